@@ -1,0 +1,3 @@
+#include "app/LoginWindow.h"
+
+void openLoginWindow() {}

@@ -1,0 +1,297 @@
+#include "app/MainWindow.h"
+
+#include "app/Backup.h"
+#include "app/LoginWindow.h"
+#include "platform/Services.h"
+#include "platform/StatusParts.h"
+#include "platform/WindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+MainWindow* theMainWindow = nullptr;
+
+QIcon programIcon()
+{
+    QPixmap picture(64, 64);
+    picture.fill(QColor(30, 90, 170));
+    QPainter painter(&picture);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(40);
+    painter.setFont(font);
+    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("蓝"));
+    return QIcon(picture);
+}
+} // namespace
+
+const QString MainWindow::programName = QStringLiteral("蓝麓商店管理系统");
+
+const QStringList MainWindow::topMenuCaptions = {"基本数据", "入库管理", "销售管理", "账款来往",
+                                                 "综合报表", "员工管理", "系统管理", "帮助"};
+
+const QStringList MainWindow::workingWindowOrder = {
+    "GoodsWindow",         "StockWindow",   "SupplierWindow",       "CustomerWindow",
+    "PurchaseWindow",      "SupplierReturnWindow", "SalesWindow",   "CustomerReturnWindow",
+    "SupplierPaymentWindow", "CustomerReceiptWindow", "ComprehensiveReportWindow"};
+
+MainWindow::MainWindow() : statusBarParts(new StatusParts(this)), timer(new QTimer(this))
+{
+    theMainWindow = this;
+    setWorkingWindowHost(this);
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(programName);
+    setWindowIcon(programIcon());
+    resize(1024, 720);
+
+    auto* background = new QWidget(this);
+    background->setObjectName(QStringLiteral("background"));
+    background->setStyleSheet(QStringLiteral(
+        "#background { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #dfeaf7, stop:1 #7fa7d8); }"));
+    setCentralWidget(background);
+
+    setStatusBar(statusBarParts);
+    statusBarParts->setPartText(0, programName);
+    statusBarParts->setPartText(1, QStringLiteral("  用户名："));
+    statusBarParts->setPartText(2, QStringLiteral("  操作员："));
+
+    buildMenus();
+
+    // Start-up: maximise, start the login timer, open the users table, show the tray icon.
+    setWindowState(windowState() | Qt::WindowMaximized);
+    timer->setObjectName(QStringLiteral("时钟1"));
+    connect(timer, &QTimer::timeout, this, &MainWindow::showLoginOnce);
+    timer->start(1);
+    users.openStoreTable(QStringLiteral("用户表"));
+    buildTray();
+}
+
+MainWindow::~MainWindow()
+{
+    if (theMainWindow == this) {
+        theMainWindow = nullptr;
+        setWorkingWindowHost(nullptr);
+    }
+}
+
+MainWindow* MainWindow::instance() { return theMainWindow; }
+
+QAction* MainWindow::addItem(QMenu* menu, const QString& caption, void (MainWindow::*routine)())
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(caption);
+    if (routine)
+        connect(action, &QAction::triggered, this, routine);
+    return action;
+}
+
+void MainWindow::buildMenus()
+{
+    struct Item {
+        const char* caption;
+        void (MainWindow::*routine)();
+    };
+    const Item separator{nullptr, nullptr};
+    const QList<QList<Item>> items = {
+        {{"供货商资料", &MainWindow::openSupplierWindow},
+         {"客户资料", &MainWindow::openCustomerWindow},
+         separator,
+         {"商品资料", &MainWindow::openGoodsWindow},
+         {"仓库资料", &MainWindow::openStockWindow},
+         separator,
+         {"现金账户", &MainWindow::openCashAccountWindow}},
+        {{"进货入库", &MainWindow::openPurchaseWindow}, {"退货", &MainWindow::openSupplierReturnWindow}},
+        {{"销售", &MainWindow::openSalesWindow}, {"客户退货", &MainWindow::openCustomerReturnWindow}},
+        {{"增加付款", &MainWindow::openSupplierPaymentWindow}, {"增加收款", &MainWindow::openCustomerReceiptWindow}},
+        {{"综合明细表", &MainWindow::openReportWindow}},
+        {{"员工资料", nullptr}},
+        {{"操作员权限分配", &MainWindow::openPermissions},
+         {"操作员个人设置", &MainWindow::openPersonalSettings},
+         separator,
+         {"备份数据", &MainWindow::backupData},
+         separator,
+         {"用户注册", &MainWindow::openUserRegistration},
+         separator,
+         {"更换用户", &MainWindow::changeUser}},
+        {{"使用教程", nullptr}, {"链接本站", nullptr}},
+    };
+    for (int m = 0; m < topMenuCaptions.size(); ++m) {
+        QMenu* menu = menuBar()->addMenu(topMenuCaptions.at(m));
+        menu->setObjectName(topMenuCaptions.at(m));
+        menu->menuAction()->setObjectName(topMenuCaptions.at(m));
+        for (const Item& item : items.at(m)) {
+            if (!item.caption)
+                menu->addSeparator();
+            else
+                addItem(menu, QString::fromUtf8(item.caption), item.routine);
+        }
+    }
+
+    tray = menuBar()->addMenu(QStringLiteral("托盘菜单"));
+    tray->setObjectName(QStringLiteral("托盘菜单"));
+    tray->menuAction()->setVisible(false);
+    addItem(tray, QStringLiteral("打开管理系统"), &MainWindow::showMainWindow);
+    addItem(tray, QStringLiteral("进入销售"), &MainWindow::trayEnterSales);
+    addItem(tray, QStringLiteral("权限设置"), &MainWindow::trayOpenPermissions);
+    addItem(tray, QStringLiteral("隐藏系统"), &MainWindow::hideToTray);
+    addItem(tray, QStringLiteral("退出"), &MainWindow::exitProgram);
+
+    // Nothing of the system menu and the tray menu is reachable before a login.
+    for (QAction* action : topMenu(QStringLiteral("系统管理"))->actions())
+        action->setEnabled(action->isSeparator());
+    for (QAction* action : tray->actions())
+        action->setEnabled(false);
+}
+
+void MainWindow::buildTray()
+{
+    if (!services::desktop().trayAvailable())
+        return;
+    trayIcon = new QSystemTrayIcon(windowIcon(), this);
+    trayIcon->setToolTip(programName);
+    connect(trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::onTrayEvent);
+    trayIcon->show();
+}
+
+QMenu* MainWindow::topMenu(const QString& caption) const
+{
+    return menuBar()->findChild<QMenu*>(caption, Qt::FindDirectChildrenOnly);
+}
+
+QAction* MainWindow::menuAction(const QString& caption) const
+{
+    for (const QString& top : topMenuCaptions) {
+        QMenu* menu = topMenu(top);
+        if (top == caption)
+            return menu->menuAction();
+        for (QAction* action : menu->actions())
+            if (action->text() == caption)
+                return action;
+    }
+    return nullptr;
+}
+
+QAction* MainWindow::trayAction(const QString& caption) const
+{
+    for (QAction* action : tray->actions())
+        if (action->text() == caption)
+            return action;
+    return nullptr;
+}
+
+bool MainWindow::menusShown() const { return topMenu(topMenuCaptions.first())->menuAction()->isVisible(); }
+
+void MainWindow::setMenusShown(bool shown)
+{
+    for (const QString& caption : topMenuCaptions)
+        topMenu(caption)->menuAction()->setVisible(shown);
+    statusBarParts->setVisible(shown);
+}
+
+void MainWindow::embedWorkingWindow(QWidget* window)
+{
+    window->setParent(this, Qt::Widget);
+    setMenusShown(false);
+    window->setGeometry(0, 0, width(), height() - 28);
+    window->show();
+    window->raise();
+}
+
+QString MainWindow::mainStatusText(int part) const { return statusBarParts->partText(part); }
+
+void MainWindow::showMenusAndStatus() { setMenusShown(true); }
+
+void MainWindow::layoutMainWindow()
+{
+    const int w = width();
+    const int h = height();
+    statusBarParts->setPartWidth(0, w / 3);
+    statusBarParts->setPartWidth(1, w / 5);
+    statusBarParts->setPartWidth(2, w / 5);
+    statusBarParts->setPartWidth(3, int(w / 3.5));
+    for (const QString& name : workingWindowOrder)
+        if (QWidget* window = windowRegistry::find(name))
+            window->resize(w, h - 28);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    layoutMainWindow();
+}
+
+void MainWindow::showLoginOnce()
+{
+    timer->stop();
+    openLoginWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    backupCopy();
+    // Without a notification area the program must stay reachable: minimise instead.
+    if (trayIcon)
+        hide();
+    else
+        showMinimized();
+    event->ignore();
+}
+
+void MainWindow::backupData() { ::backupData(this); }
+
+void MainWindow::changeUser()
+{
+    backupCopy();
+    openLoginWindow();
+}
+
+void MainWindow::showMainWindow()
+{
+    showNormal();
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    activateWindow();
+}
+
+void MainWindow::trayEnterSales()
+{
+    showMainWindow();
+    openSalesWindow();
+}
+
+void MainWindow::trayOpenPermissions()
+{
+    showMainWindow();
+    openPermissions();
+}
+
+void MainWindow::hideToTray() { hide(); }
+
+void MainWindow::exitProgram() { deleteLater(); }
+
+void MainWindow::onTrayEvent(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason == QSystemTrayIcon::Trigger)
+        showMainWindow();
+    else if (reason == QSystemTrayIcon::Context)
+        tray->popup(QCursor::pos());
+}
+
+// Each of these embeds or opens its window once that window's module provides it.
+void MainWindow::openSupplierWindow() {}
+void MainWindow::openCustomerWindow() {}
+void MainWindow::openGoodsWindow() {}
+void MainWindow::openStockWindow() {}
+void MainWindow::openCashAccountWindow() {}
+void MainWindow::openPurchaseWindow() {}
+void MainWindow::openSupplierReturnWindow() {}
+void MainWindow::openSalesWindow() {}
+void MainWindow::openCustomerReturnWindow() {}
+void MainWindow::openSupplierPaymentWindow() {}
+void MainWindow::openCustomerReceiptWindow() {}
+void MainWindow::openReportWindow() {}
+void MainWindow::openPermissions() {}
+void MainWindow::openPersonalSettings() {}
+void MainWindow::openUserRegistration() {}

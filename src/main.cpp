@@ -1,0 +1,20 @@
+#include "app/FirstRunDialog.h"
+#include "app/MainWindow.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("lanlu-store"));
+    QApplication::setApplicationDisplayName(MainWindow::programName);
+    // Hiding the main window to the tray must not end the program; destroying it does.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    if (!prepareStore())
+        return 0;
+    auto* mainWindow = new MainWindow;
+    QObject::connect(mainWindow, &QObject::destroyed, &application, &QApplication::quit);
+    mainWindow->show();
+    return application.exec();
+}

@@ -1,0 +1,179 @@
+#include "platform/Grid.h"
+
+#include <QHeaderView>
+#include <QPrinter>
+#include <QTextDocument>
+
+int GridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(rows.size());
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(captions.size());
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid())
+        return {};
+    const QStringList& cells = rows.at(index.row());
+    return index.column() < cells.size() ? cells.at(index.column()) : QString();
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return section < captions.size() ? captions.at(section) : QVariant();
+    return section + 1;
+}
+
+void GridModel::insertAt(int at, const QStringList& cells)
+{
+    if (!inBatch())
+        beginInsertRows({}, at, at);
+    rows.insert(at, cells);
+    if (!inBatch())
+        endInsertRows();
+}
+
+void GridModel::removeAt(int at)
+{
+    if (!inBatch())
+        beginRemoveRows({}, at, at);
+    rows.removeAt(at);
+    if (!inBatch())
+        endRemoveRows();
+}
+
+void GridModel::cellChanged(int at, int column)
+{
+    if (!inBatch())
+        emit dataChanged(index(at, column), index(at, column));
+}
+
+void GridModel::beginBatch()
+{
+    if (batchDepth++ == 0)
+        beginResetModel();
+}
+
+void GridModel::endBatch()
+{
+    if (--batchDepth == 0)
+        endResetModel();
+}
+
+Grid::Grid(QWidget* parent) : QTableView(parent), gridModel(new GridModel(this))
+{
+    setModel(gridModel);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verticalHeader()->setVisible(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid())
+                    emit cursorMoved(current.row() + 1);
+            });
+}
+
+void Grid::setCaptions(const QStringList& captions)
+{
+    Batch batch(this);
+    gridModel->captions = captions;
+}
+
+int Grid::rowCount() const { return int(gridModel->rows.size()) + 1; }
+int Grid::columnCount() const { return int(gridModel->captions.size()); }
+
+QString Grid::cellText(int row, int column) const
+{
+    if (row == 0)
+        return gridModel->captions.value(column);
+    if (row < 1 || row > gridModel->rows.size())
+        return {};
+    return gridModel->rows.at(row - 1).value(column);
+}
+
+void Grid::setCellText(int row, int column, const QString& text)
+{
+    if (row < 1 || row > gridModel->rows.size() || column < 0 || column >= columnCount())
+        return;
+    QStringList& cells = gridModel->rows[row - 1];
+    while (cells.size() <= column)
+        cells.append(QString());
+    cells[column] = text;
+    gridModel->cellChanged(row - 1, column);
+}
+
+QStringList Grid::rowCells(int row) const
+{
+    return row >= 1 && row <= gridModel->rows.size() ? gridModel->rows.at(row - 1) : QStringList();
+}
+
+void Grid::insertRow(int row, const QStringList& cells)
+{
+    gridModel->insertAt(std::clamp(row - 1, 0, int(gridModel->rows.size())), cells);
+}
+
+void Grid::appendRow(const QStringList& cells) { insertRow(rowCount(), cells); }
+
+void Grid::deleteRow(int row)
+{
+    if (row < 1 || row > gridModel->rows.size())
+        return;
+    gridModel->removeAt(row - 1);
+}
+
+void Grid::deleteDataRows()
+{
+    Batch batch(this);
+    gridModel->rows.clear();
+}
+
+void Grid::setRows(QList<QStringList> rows)
+{
+    Batch batch(this);
+    gridModel->rows = std::move(rows);
+}
+
+int Grid::cursorRow() const
+{
+    const QModelIndex current = selectionModel()->currentIndex();
+    return current.isValid() && selectionModel()->isRowSelected(current.row(), {}) ? current.row() + 1 : -1;
+}
+
+void Grid::setCursorRow(int row)
+{
+    if (row < 1 || row > gridModel->rows.size()) {
+        selectionModel()->clearSelection();
+        selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+        return;
+    }
+    selectionModel()->setCurrentIndex(gridModel->index(row - 1, 0),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void Grid::printGrid(QPrinter* printer, const QString& title) const
+{
+    QString html = "<html><body><h3>" + title.toHtmlEscaped()
+                   + "</h3><table border='1' cellspacing='0' cellpadding='3'><thead><tr>";
+    for (const QString& caption : gridModel->captions)
+        html += "<th>" + caption.toHtmlEscaped() + "</th>";
+    html += "</tr></thead>";
+    for (const QStringList& cells : gridModel->rows) {
+        html += "<tr>";
+        for (int column = 0; column < gridModel->captions.size(); ++column)
+            html += "<td>" + cells.value(column).toHtmlEscaped() + "</td>";
+        html += "</tr>";
+    }
+    html += "</table></body></html>";
+    QTextDocument document;
+    document.setHtml(html);
+    document.print(printer);
+}

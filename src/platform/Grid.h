@@ -1,0 +1,76 @@
+#pragma once
+#include <QAbstractTableModel>
+#include <QList>
+#include <QStringList>
+#include <QTableView>
+
+class QPrinter;
+
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    QStringList captions;
+    QList<QStringList> rows;  // data rows, the first is grid row 1
+
+    void insertAt(int at, const QStringList& cells);
+    void removeAt(int at);
+    void cellChanged(int at, int column);
+
+    void beginBatch();
+    void endBatch();
+    bool inBatch() const { return batchDepth > 0; }
+
+private:
+    int batchDepth = 0;
+};
+
+// A list of records: row 0 holds the captions (shown as the header), data rows count from 1,
+// and the cursor row is -1 while no row is selected. Whole lists are rebuilt in one model reset.
+class Grid : public QTableView {
+    Q_OBJECT
+public:
+    explicit Grid(QWidget* parent = nullptr);
+
+    void setCaptions(const QStringList& captions);
+    int rowCount() const;      // caption row included
+    int columnCount() const;
+    QString cellText(int row, int column) const;
+    void setCellText(int row, int column, const QString& text);
+    QStringList rowCells(int row) const;
+
+    void insertRow(int row, const QStringList& cells);  // row >= 1
+    void appendRow(const QStringList& cells);
+    void deleteRow(int row);
+    void deleteDataRows();
+    void setRows(QList<QStringList> rows);
+
+    int cursorRow() const;
+    void setCursorRow(int row);
+
+    // Everything between begin and end reaches the view as one reset.
+    class Batch {
+    public:
+        explicit Batch(Grid* grid) : model(grid->gridModel) { model->beginBatch(); }
+        ~Batch() { model->endBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    private:
+        GridModel* model;
+    };
+
+    // The grid as shown: captions, then every row.
+    void printGrid(QPrinter* printer, const QString& title) const;
+
+signals:
+    void cursorMoved(int row);
+
+private:
+    GridModel* gridModel;
+};

@@ -1,0 +1,134 @@
+#include "platform/Services.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QSaveFile>
+#include <QSystemTrayIcon>
+#include <QUrl>
+
+namespace {
+
+const QString programName = QStringLiteral("蓝麓商店管理系统");
+
+class BoxMessages : public MessageService {
+public:
+    void inform(QWidget* parent, const QString& text) override
+    {
+        QMessageBox::information(parent, programName, text);
+    }
+    void error(QWidget* parent, const QString& text) override
+    {
+        QMessageBox::critical(parent, programName, text);
+    }
+    bool ask(QWidget* parent, const QString& text) override
+    {
+        return QMessageBox::question(parent, programName, text, QMessageBox::Yes | QMessageBox::No)
+               == QMessageBox::Yes;
+    }
+};
+
+class ExecModal : public ModalService {
+public:
+    int openModal(QDialog* dialog) override { return dialog->exec(); }
+};
+
+class SystemClock : public ClockService {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+};
+
+class SystemDesktop : public DesktopService {
+public:
+    bool openAddress(const QUrl& address) override { return QDesktopServices::openUrl(address); }
+    bool startProgram(const QString& program, const QString& workingFolder) override
+    {
+        return QProcess::startDetached(program, {}, workingFolder);
+    }
+    bool trayAvailable() const override { return QSystemTrayIcon::isSystemTrayAvailable(); }
+};
+
+class SafeFiles : public FileService {
+public:
+    bool copyFile(const QString& source, const QString& target) override
+    {
+        QFile in(source);
+        if (!in.open(QIODevice::ReadOnly))
+            return false;
+        QSaveFile out(target);
+        if (!out.open(QIODevice::WriteOnly))
+            return false;
+        char buffer[1 << 16];
+        for (qint64 n; (n = in.read(buffer, sizeof buffer)) > 0;) {
+            if (out.write(buffer, n) != n) {
+                out.cancelWriting();
+                return false;
+            }
+        }
+        if (in.error() != QFileDevice::NoError) {
+            out.cancelWriting();
+            return false;
+        }
+        return out.commit();
+    }
+};
+
+class DialogPrinter : public PrinterService {
+public:
+    QPrinter* beginJob(QWidget* parent, const QString& title) override
+    {
+        auto* printer = new QPrinter(QPrinter::HighResolution);
+        printer->setDocName(title);
+        QPrintDialog dialog(printer, parent);
+        if (dialog.exec() != QDialog::Accepted) {
+            delete printer;
+            return nullptr;
+        }
+        return printer;
+    }
+    void endJob(QPrinter* printer) override { delete printer; }
+};
+
+template <typename Service, typename Default>
+struct Slot {
+    std::unique_ptr<Service> current;
+    Service& get()
+    {
+        if (!current)
+            current = std::make_unique<Default>();
+        return *current;
+    }
+    void set(std::unique_ptr<Service> service) { current = std::move(service); }
+};
+
+Slot<MessageService, BoxMessages> messageSlot;
+Slot<ModalService, ExecModal> modalSlot;
+Slot<ClockService, SystemClock> clockSlot;
+Slot<DesktopService, SystemDesktop> desktopSlot;
+Slot<FileService, SafeFiles> fileSlot;
+Slot<PrinterService, DialogPrinter> printerSlot;
+
+} // namespace
+
+namespace services {
+
+MessageService& messages() { return messageSlot.get(); }
+ModalService& modal() { return modalSlot.get(); }
+ClockService& clock() { return clockSlot.get(); }
+DesktopService& desktop() { return desktopSlot.get(); }
+FileService& files() { return fileSlot.get(); }
+PrinterService& printer() { return printerSlot.get(); }
+
+void setMessages(std::unique_ptr<MessageService> service) { messageSlot.set(std::move(service)); }
+void setModal(std::unique_ptr<ModalService> service) { modalSlot.set(std::move(service)); }
+void setClock(std::unique_ptr<ClockService> service) { clockSlot.set(std::move(service)); }
+void setDesktop(std::unique_ptr<DesktopService> service) { desktopSlot.set(std::move(service)); }
+void setFiles(std::unique_ptr<FileService> service) { fileSlot.set(std::move(service)); }
+void setPrinter(std::unique_ptr<PrinterService> service) { printerSlot.set(std::move(service)); }
+
+} // namespace services

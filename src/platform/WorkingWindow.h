@@ -1,0 +1,41 @@
+#pragma once
+#include <QWidget>
+
+class QVBoxLayout;
+class StatusParts;
+
+// What a working window needs of the window that embeds it.
+class WorkingWindowHost {
+public:
+    virtual ~WorkingWindowHost() = default;
+    virtual QString mainStatusText(int part) const = 0;
+    virtual void showMenusAndStatus() = 0;
+};
+
+WorkingWindowHost* workingWindowHost();
+void setWorkingWindowHost(WorkingWindowHost* host);
+
+// A window embedded in the main window: it registers under its class name, copies parts 1
+// and 2 of the main status bar into its own, and gives the menus back when it is left.
+class WorkingWindow : public QWidget {
+    Q_OBJECT
+public:
+    WorkingWindow(const QString& className, const QString& caption);
+
+    StatusParts* statusParts() const { return status; }
+    // Where a window puts its controls, above the status bar.
+    QVBoxLayout* body() const { return bodyLayout; }
+
+public slots:
+    // "返回": show the main menus and status bar again and destroy this window.
+    void returnToMain();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void leave();
+
+    StatusParts* status;
+    QVBoxLayout* bodyLayout;
+};

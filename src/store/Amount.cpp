@@ -1,0 +1,44 @@
+#include "store/Amount.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+double toAmount(const QString& text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+QString amountText(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    const double magnitude = std::fabs(value);
+    QString text;
+    if (magnitude >= 1e15) {
+        text = QString::number(value, 'g', 15);
+    } else if (magnitude == 0.0) {
+        return QStringLiteral("0");
+    } else {
+        // 15 significant digits, written out in full.
+        const int integerDigits = int(std::floor(std::log10(magnitude))) + 1;
+        const int decimals = std::clamp(15 - integerDigits, 0, 340);
+        text = QString::number(value, 'f', decimals);
+        if (text.contains('.')) {
+            while (text.endsWith('0'))
+                text.chop(1);
+            if (text.endsWith('.'))
+                text.chop(1);
+        }
+    }
+    if (text == QLatin1String("-0"))
+        return QStringLiteral("0");
+    return text;
+}
+
+bool isAmountText(const QString& text)
+{
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    return decimal.match(text.trimmed()).hasMatch();
+}

@@ -1,0 +1,236 @@
+#include "store/Store.h"
+
+#include "platform/Services.h"
+#include "platform/Settings.h"
+#include "store/Passwords.h"
+#include "store/Schema.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMap>
+#include <cstdio>
+#include <sqlcipher/sqlite3.h>
+
+struct StoreConnection::Cache {
+    QHash<QString, sqlite3_stmt*> statements;
+};
+
+namespace {
+
+QMap<QString, std::weak_ptr<StoreConnection>>& openConnections()
+{
+    static QMap<QString, std::weak_ptr<StoreConnection>> connections;
+    return connections;
+}
+
+// Opens a file with the store's password; null when it is missing, not a store or the key is wrong.
+sqlite3* openFile(const QString& path, const QString& password, int flags)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    const QByteArray key = password.toUtf8();
+    if (!key.isEmpty())
+        sqlite3_key_v2(db, "main", key.constData(), int(key.size()));
+    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, 5000);
+    return db;
+}
+
+} // namespace
+
+StoreConnection::StoreConnection(sqlite3* db, QString path)
+    : db(db), path(std::move(path)), cache(std::make_unique<Cache>())
+{
+    exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    exec(QStringLiteral("PRAGMA synchronous=FULL"));
+}
+
+StoreConnection::~StoreConnection()
+{
+    for (sqlite3_stmt* statement : std::as_const(cache->statements))
+        sqlite3_finalize(statement);
+    sqlite3_close_v2(db);
+}
+
+std::shared_ptr<StoreConnection> StoreConnection::shared()
+{
+    return open(store::storePath(), settings::storeDatabasePassword());
+}
+
+std::shared_ptr<StoreConnection> StoreConnection::open(const QString& path, const QString& password)
+{
+    const QString key = QFileInfo(path).absoluteFilePath();
+    if (auto existing = openConnections().value(key).lock())
+        return existing;
+    if (!QFileInfo::exists(key))
+        return nullptr;
+    sqlite3* db = openFile(key, password, SQLITE_OPEN_READWRITE);
+    if (!db)
+        return nullptr;
+    std::shared_ptr<StoreConnection> connection(new StoreConnection(db, key));
+    openConnections().insert(key, connection);
+    return connection;
+}
+
+sqlite3_stmt* StoreConnection::cached(const QString& sql)
+{
+    sqlite3_stmt*& statement = cache->statements[sql];
+    if (!statement) {
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &statement, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(statement);
+            cache->statements.remove(sql);
+            return nullptr;
+        }
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return statement;
+}
+
+bool StoreConnection::exec(const QString& sql)
+{
+    return sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void StoreConnection::begin()
+{
+    if (depth == 0 && !exec(QStringLiteral("BEGIN IMMEDIATE")))
+        throw StoreError("the store cannot start a transaction");
+    ++depth;
+}
+
+void StoreConnection::commit()
+{
+    if (depth == 1 && !exec(QStringLiteral("COMMIT"))) {
+        rollback();
+        throw StoreError("the store did not commit");
+    }
+    --depth;
+}
+
+void StoreConnection::rollback()
+{
+    exec(QStringLiteral("ROLLBACK"));
+    depth = 0;
+    changed();
+}
+
+namespace store {
+
+QString storePath() { return settings::dataFolder() + QStringLiteral("/db1.sqlite"); }
+
+bool storeExists() { return QFileInfo::exists(storePath()); }
+
+bool transact(const std::function<void()>& work)
+{
+    const auto connection = StoreConnection::shared();
+    if (!connection)
+        return false;
+    if (connection->inTransaction()) {
+        work();  // a failure unwinds to the outermost transaction
+        return true;
+    }
+    try {
+        connection->begin();
+        work();
+        connection->commit();
+        return true;
+    } catch (const StoreError&) {
+        if (connection->inTransaction())
+            connection->rollback();
+        return false;
+    }
+}
+
+bool transactOrReport(QWidget* parent, const std::function<void()>& work)
+{
+    if (transact(work))
+        return true;
+    services::inform(parent, QStringLiteral("保存失败"));
+    return false;
+}
+
+bool createStore(const QString& path, const QString& password, const QString& administratorName,
+                 const QString& administratorPassword)
+{
+    const QString partial = path + QStringLiteral(".new");
+    QFile::remove(partial);
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(partial.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        != SQLITE_OK) {
+        sqlite3_close(db);
+        return false;
+    }
+    const QByteArray key = password.toUtf8();
+    if (!key.isEmpty())
+        sqlite3_key_v2(db, "main", key.constData(), int(key.size()));
+
+    bool ok = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK && createSchema(db)
+              && sqlite3_exec(db,
+                              "INSERT INTO \"现金表\" (\"注入总额\", \"折扣总额\", \"回扣总额\", \"账户总额\") "
+                              "VALUES ('0', '0', '0', '0')",
+                              nullptr, nullptr, nullptr)
+                     == SQLITE_OK;
+    if (ok) {
+        QString columns = QStringLiteral("\"用户名\", \"密码\", \"姓名\"");
+        QString values = QStringLiteral("'管理员', ?, ?");
+        for (const QString& flag : permissionFields()) {
+            columns += ", " + quotedName(flag);
+            values += QStringLiteral(", 0");
+        }
+        const QByteArray sql = ("INSERT INTO \"用户表\" (" + columns + ") VALUES (" + values + ")").toUtf8();
+        const QByteArray hash = hashPassword(administratorPassword).toUtf8();
+        const QByteArray name = administratorName.toUtf8();
+        sqlite3_stmt* insert = nullptr;
+        ok = sqlite3_prepare_v2(db, sql.constData(), -1, &insert, nullptr) == SQLITE_OK
+             && sqlite3_bind_text(insert, 1, hash.constData(), int(hash.size()), SQLITE_TRANSIENT) == SQLITE_OK
+             && sqlite3_bind_text(insert, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT) == SQLITE_OK
+             && sqlite3_step(insert) == SQLITE_DONE;
+        sqlite3_finalize(insert);
+    }
+    ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok = sqlite3_close(db) == SQLITE_OK && ok;
+    if (!ok || std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(partial);
+        return false;
+    }
+    return true;
+}
+
+bool backupStoreFile(const QString& source, const QString& target, const QString& password)
+{
+    sqlite3* from = openFile(source, password, SQLITE_OPEN_READONLY);
+    if (!from)
+        return false;
+    const QString partial = target + QStringLiteral(".partial");
+    QFile::remove(partial);
+    sqlite3* to = nullptr;
+    bool ok = sqlite3_open_v2(partial.toUtf8().constData(), &to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                              nullptr)
+              == SQLITE_OK;
+    if (ok) {
+        const QByteArray key = password.toUtf8();
+        if (!key.isEmpty())
+            sqlite3_key_v2(to, "main", key.constData(), int(key.size()));
+        sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+        ok = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
+    }
+    ok = sqlite3_close(to) == SQLITE_OK && ok;
+    sqlite3_close(from);
+    if (!ok || std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
+        QFile::remove(partial);
+        return false;
+    }
+    return true;
+}
+
+} // namespace store

@@ -1,0 +1,74 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+struct sqlite3;
+struct sqlite3_stmt;
+class QWidget;
+
+// A write that the store refused.
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The one connection of the process to a store file, shared by every StoreTable on it.
+class StoreConnection {
+public:
+    ~StoreConnection();
+    StoreConnection(const StoreConnection&) = delete;
+    StoreConnection& operator=(const StoreConnection&) = delete;
+
+    // The store of the data folder, or null when it is missing or cannot be opened.
+    static std::shared_ptr<StoreConnection> shared();
+    // Opens an existing file; never creates one.
+    static std::shared_ptr<StoreConnection> open(const QString& path, const QString& password);
+
+    sqlite3* handle() const { return db; }
+    // A prepared statement kept for reuse; reset before it is handed out.
+    sqlite3_stmt* cached(const QString& sql);
+    // Runs a statement without results.
+    bool exec(const QString& sql);
+
+    // Grows with every change, so cursors know when what they read may be stale.
+    quint64 version() const { return changes; }
+    void changed() { ++changes; }
+
+    bool inTransaction() const { return depth > 0; }
+    void begin();
+    void commit();
+    void rollback();
+
+private:
+    StoreConnection(sqlite3* db, QString path);
+
+    sqlite3* db;
+    QString path;
+    quint64 changes = 0;
+    int depth = 0;
+    struct Cache;
+    std::unique_ptr<Cache> cache;
+};
+
+namespace store {
+
+QString storePath();          // db1.sqlite in the data folder
+bool storeExists();
+
+// Runs work as one transaction on the store: every write lands, or none does.
+// Nested calls join the outer transaction. False when a write failed or the store is closed.
+bool transact(const std::function<void()>& work);
+// The same, telling the user "保存失败" when it fails.
+bool transactOrReport(QWidget* parent, const std::function<void()>& work);
+
+// A new store with every table, the one 现金表 row and the administrator "管理员".
+bool createStore(const QString& path, const QString& password, const QString& administratorName,
+                 const QString& administratorPassword);
+
+// A consistent copy of a store file, also while connections to it are open. The target is
+// replaced only by a complete copy.
+bool backupStoreFile(const QString& source, const QString& target, const QString& password);
+
+} // namespace store

@@ -1,0 +1,96 @@
+#pragma once
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+class StoreConnection;
+struct TableDef;
+struct sqlite3_stmt;
+
+// A condition "field='value'": one field of the table and a value, compared exactly.
+// The value is bound as a parameter, never pasted into SQL; text() is the written form.
+struct Condition {
+    QString field;
+    QString value;
+    QString text() const;
+};
+
+Condition equalsCondition(const QString& field, const QString& value);
+
+// One table as a window holds it: a cursor over the table's records in stored order.
+// Every move and find asks the store afresh, so changes made through another StoreTable
+// are seen at once. On a closed table moves do nothing, find finds nothing, reads give
+// empty values and writes fail.
+class StoreTable {
+public:
+    StoreTable();
+    ~StoreTable();
+    StoreTable(const StoreTable&) = delete;
+    StoreTable& operator=(const StoreTable&) = delete;
+
+    bool openStoreTable(const QString& tableName);
+    bool isOpen() const { return connection != nullptr; }
+    QString tableName() const;
+
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+    bool atRecord() const;  // false before the first and after the last record
+    bool find(const Condition& condition);
+    int recordCount() const;
+
+    QString readText(const QString& field) const;
+    int readInteger(const QString& field) const;
+    bool readLogical(const QString& field) const;
+    double readDateTime(const QString& field) const;
+
+    void writeText(const QString& field, const QString& value);
+    void writeInteger(const QString& field, int value);
+    void writeLogical(const QString& field, bool value);
+    void writeDateTime(const QString& field, double value);
+
+    void addNew();
+    // Stores the changes of the current record. False when the store refused them; inside a
+    // transaction a refusal throws StoreError, so the whole transaction is rolled back.
+    bool update();
+    bool deleteCurrent();
+
+    // Whole records in stored order, optionally those matching a condition, read in one query.
+    QList<QVariantList> readRows(const QStringList& fields, const Condition* where = nullptr) const;
+
+private:
+    enum class Position { BeforeFirst, OnRecord, AfterLast };
+    enum class Walk { None, Forward, Backward };
+
+    void walk(Walk direction, qint64 from);
+    bool stepWalk();
+    void loadRow(sqlite3_stmt* statement);
+    void refreshIfStale() const;
+    QVariant value(const QString& field) const;
+    void write(const QString& field, const QVariant& value);
+    bool fail() const;
+    QString selectColumns() const;
+
+    std::shared_ptr<StoreConnection> connection;
+    const TableDef* table = nullptr;
+    QStringList columns;  // key column first
+    QHash<QString, int> columnIndex;
+
+    Position position = Position::BeforeFirst;
+    qint64 currentKey = 0;
+    bool currentDeleted = false;
+    mutable QVariantList row;
+    mutable quint64 rowVersion = 0;
+
+    bool adding = false;
+    QHash<QString, QVariant> pending;
+    bool unknownFieldWritten = false;
+
+    sqlite3_stmt* walkStatement = nullptr;
+    Walk walkDirection = Walk::None;
+    quint64 walkVersion = 0;
+};

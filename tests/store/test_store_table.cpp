@@ -1,0 +1,244 @@
+#include "TestSupport.h"
+#include "platform/Grid.h"
+#include "store/Amount.h"
+#include "store/Dates.h"
+#include "store/Store.h"
+#include "store/StoreTable.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace {
+void addUnit(StoreTable& table, const QString& unit)
+{
+    table.addNew();
+    table.writeText("单位", unit);
+    QVERIFY(table.update());
+}
+} // namespace
+
+class StoreTableTest : public QObject {
+    Q_OBJECT
+private slots:
+    void walksInStoredOrder()
+    {
+        TestWorld world;
+        StoreTable units;
+        QVERIFY(units.openStoreTable("单位表"));
+        for (const char* unit : {"箱", "个", "瓶"})
+            addUnit(units, unit);
+
+        QStringList forward;
+        units.moveFirst();
+        for (int i = 0; i < units.recordCount(); ++i, units.moveNext())
+            forward << units.readText("单位");
+        QCOMPARE(forward, QStringList({"箱", "个", "瓶"}));
+        QVERIFY(!units.atRecord());
+
+        // Walking back from the last record and inserting each at the top gives stored order too.
+        Grid grid;
+        grid.setCaptions({"单位"});
+        units.moveLast();
+        for (int i = 0; i < units.recordCount(); ++i, units.movePrevious())
+            grid.insertRow(1, {units.readText("单位")});
+        QCOMPARE(grid.rowCount(), 4);
+        QCOMPARE(grid.cellText(1, 0), QString("箱"));
+        QCOMPARE(grid.cellText(3, 0), QString("瓶"));
+    }
+
+    void findSearchesForwardFromTheCurrentRecord()
+    {
+        TestWorld world;
+        StoreTable units;
+        units.openStoreTable("单位表");
+        for (const char* unit : {"箱", "个", "箱", "瓶"})
+            addUnit(units, unit);
+        units.moveFirst();
+        QVERIFY(units.find(equalsCondition("单位", "箱")));
+        const int first = units.readInteger("id");
+        units.moveNext();
+        QVERIFY(units.find(equalsCondition("单位", "箱")));
+        QVERIFY(units.readInteger("id") > first);
+        units.moveNext();
+        QVERIFY(!units.find(equalsCondition("单位", "箱")));
+        QVERIFY(!units.find(equalsCondition("不存在的字段", "箱")));
+    }
+
+    void changesAreSeenAtOnceThroughAnotherTable()
+    {
+        TestWorld world;
+        StoreTable writer, reader;
+        writer.openStoreTable("仓库资料表");
+        reader.openStoreTable("仓库资料表");
+        writer.addNew();
+        writer.writeText("商品编码", "SPMC001");
+        writer.writeInteger("库存数量", 5);
+        QVERIFY(writer.update());
+
+        reader.moveFirst();
+        QVERIFY(reader.find(equalsCondition("商品编码", "SPMC001")));
+        QCOMPARE(reader.readInteger("库存数量"), 5);
+
+        writer.writeInteger("库存数量", 8);
+        QVERIFY(writer.update());
+        QCOMPARE(reader.readInteger("库存数量"), 8);  // no move needed
+
+        writer.deleteCurrent();
+        writer.update();
+        QCOMPARE(reader.recordCount(), 0);
+        QCOMPARE(reader.readText("商品编码"), QString());
+    }
+
+    void apostrophesAreValuesNotSyntax()
+    {
+        TestWorld world;
+        StoreTable users;
+        users.openStoreTable("用户表");
+        users.addNew();
+        users.writeText("用户名", "O'Brien");
+        users.writeText("姓名", "奥布莱恩");
+        QVERIFY(users.update());
+
+        QCOMPARE(equalsCondition("用户名", "O'Brien").text(), QString("用户名='O''Brien'"));
+        users.moveFirst();
+        QVERIFY(users.find(equalsCondition("用户名", "O'Brien")));
+        QCOMPARE(users.readText("姓名"), QString("奥布莱恩"));
+        users.moveFirst();
+        QVERIFY(!users.find(equalsCondition("用户名", "O' OR '1'='1")));
+    }
+
+    void newRecordsTakeTheTableDefaults()
+    {
+        TestWorld world;
+        StoreTable users;
+        users.openStoreTable("用户表");
+        users.addNew();
+        users.writeText("用户名", "新人");
+        QVERIFY(users.update());
+        QVERIFY(users.readLogical("商品资料"));  // new users are forbidden everything
+        QCOMPARE(users.readText("密码"), QString());
+    }
+
+    void missingStoreLeavesTablesClosed()
+    {
+        TestWorld world;
+        QFile::remove(store::storePath());
+        StoreTable users;
+        QVERIFY(!users.openStoreTable("用户表"));
+        users.moveFirst();
+        users.moveLast();
+        users.movePrevious();
+        QVERIFY(!users.find(equalsCondition("用户名", "管理员")));
+        QCOMPARE(users.recordCount(), 0);
+        QCOMPARE(users.readText("用户名"), QString());
+        QCOMPARE(users.readInteger("id"), 0);
+        users.addNew();
+        users.writeText("用户名", "x");
+        QVERIFY(!users.update());  // refused, not lost silently
+        QVERIFY(!QFile::exists(store::storePath()));
+    }
+
+    void transactionRollsBackWhenALaterWriteFails()
+    {
+        TestWorld world;
+        StoreTable stock;
+        stock.openStoreTable("仓库资料表");
+        const bool ok = store::transact([&] {
+            stock.addNew();
+            stock.writeText("商品编码", "SPMC001");
+            stock.update();
+            stock.addNew();
+            stock.writeText("没有的字段", "x");
+            stock.update();
+        });
+        QVERIFY(!ok);
+        QCOMPARE(stock.recordCount(), 0);
+
+        QVERIFY(store::transactOrReport(nullptr, [&] {
+            stock.addNew();
+            stock.writeText("商品编码", "SPMC002");
+            stock.update();
+        }));
+        QCOMPARE(stock.recordCount(), 1);
+        QVERIFY(world.messages->shown.isEmpty());
+
+        QVERIFY(!store::transactOrReport(nullptr, [&] {
+            stock.moveFirst();
+            stock.deleteCurrent();
+            stock.update();
+            stock.deleteCurrent();  // the record is gone already
+        }));
+        QCOMPARE(world.messages->last(), QString("保存失败"));
+        QCOMPARE(stock.recordCount(), 1);
+    }
+
+    void readRowsKeepsStoredOrder()
+    {
+        TestWorld world;
+        StoreTable units;
+        units.openStoreTable("单位表");
+        for (const char* unit : {"c", "a", "b", "a"})
+            addUnit(units, unit);
+        const Condition onlyA = equalsCondition("单位", "a");
+        QCOMPARE(units.readRows({"单位"}).size(), 4);
+        QCOMPARE(units.readRows({"单位"}).first().first().toString(), QString("c"));
+        QCOMPARE(units.readRows({"单位"}, &onlyA).size(), 2);
+    }
+
+    void amountsRoundTrip_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("binary noise") << 0.1 + 0.2 << "0.3";
+        QTest::newRow("half") << 1234567.5 << "1234567.5";
+        QTest::newRow("tiny") << 1e-7 << "0.0000001";
+        QTest::newRow("large") << 99999999.99 << "99999999.99";
+        QTest::newRow("negative") << -3.25 << "-3.25";
+        QTest::newRow("whole") << 42.0 << "42";
+        QTest::newRow("below 1e15") << 123456789012345.0 << "123456789012345";
+    }
+
+    void amountsRoundTrip()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(amountText(value), text);
+        QVERIFY(!text.contains('e'));
+        QCOMPARE(toAmount(amountText(value)), value == 0.1 + 0.2 ? 0.3 : value);
+    }
+
+    void amountTextsConvert()
+    {
+        QCOMPARE(toAmount(""), 0.0);
+        QCOMPARE(toAmount("abc"), 0.0);
+        QCOMPARE(toAmount(" 12.5 "), 12.5);
+        QVERIFY(isAmountText("-3.5"));
+        QVERIFY(isAmountText(".5"));
+        QVERIFY(!isAmountText("1e5"));
+        QVERIFY(!isAmountText("12元"));
+        QVERIFY(!isAmountText(""));
+    }
+
+    void datesHaveOneTextForm()
+    {
+        const double day = dayNumber(QDate(2026, 12, 21));
+        QCOMPARE(dateText(day), QString("2026-12-21"));
+        QCOMPARE(dateText(dateTimeValue(QDateTime(QDate(2026, 12, 21), QTime(8, 5, 9)))),
+                 QString("2026-12-21 08:05:09"));
+        QCOMPARE(datePart(day + 0.75), day);
+        QCOMPARE(dayNumber(QDate(1899, 12, 30)), 0.0);
+        // Before the epoch the fraction still counts forward from midnight.
+        QCOMPARE(dateText(-1.25), QString("1899-12-29 06:00:00"));
+        QCOMPARE(datePart(-1.25), -1.0);
+        QCOMPARE(dateText(dayNumber(QDate(9999, 12, 31))), QString("9999-12-31"));
+        QCOMPARE(dateText(dayNumber(QDate(100, 1, 1))), QString("0100-01-01"));
+        QVERIFY(isValidDateValue(2958465.5));
+        QVERIFY(!isValidDateValue(2958466));
+        QVERIFY(!isValidDateValue(-657435));
+    }
+};
+
+QTEST_MAIN(StoreTableTest)
+#include "test_store_table.moc"

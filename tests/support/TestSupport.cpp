@@ -1,0 +1,76 @@
+#include "TestSupport.h"
+
+#include "platform/Settings.h"
+#include "store/Store.h"
+
+#include <QDir>
+#include <QProcess>
+
+QStringList FakeMessages::texts() const
+{
+    QStringList all;
+    for (const ShownMessage& message : shown)
+        all.append(message.text);
+    return all;
+}
+
+QPrinter* PdfPrinter::beginJob(QWidget*, const QString& title)
+{
+    auto* printer = new QPrinter(QPrinter::ScreenResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    printer->setDocName(title);
+    ++jobs;
+    return printer;
+}
+
+void PdfPrinter::endJob(QPrinter* printer) { delete printer; }
+
+QString pdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+const QString TestWorld::adminPassword = QStringLiteral("admin");
+
+TestWorld::TestWorld()
+{
+    qputenv("STORE_DATA_DIR", QFile::encodeName(folder.path()));
+    QDir(folder.path()).mkpath(QStringLiteral("备份"));
+    settings::setValue(QStringLiteral("backupFolder"), backupFolder());
+    store::createStore(store::storePath(), QString(), QStringLiteral("系统管理员"), adminPassword);
+
+    auto messageFake = std::make_unique<FakeMessages>();
+    auto modalFake = std::make_unique<FakeModal>();
+    auto clockFake = std::make_unique<FakeClock>();
+    auto desktopFake = std::make_unique<FakeDesktop>();
+    auto printerFake = std::make_unique<PdfPrinter>(pdfPath());
+    messages = messageFake.get();
+    modal = modalFake.get();
+    clock = clockFake.get();
+    desktop = desktopFake.get();
+    printer = printerFake.get();
+    services::setMessages(std::move(messageFake));
+    services::setModal(std::move(modalFake));
+    services::setClock(std::move(clockFake));
+    services::setDesktop(std::move(desktopFake));
+    services::setPrinter(std::move(printerFake));
+    services::setFiles(nullptr);
+}
+
+TestWorld::~TestWorld()
+{
+    services::setMessages(nullptr);
+    services::setModal(nullptr);
+    services::setClock(nullptr);
+    services::setDesktop(nullptr);
+    services::setPrinter(nullptr);
+    services::setFiles(nullptr);
+    qunsetenv("STORE_DATA_DIR");
+}
+
+QString TestWorld::backupFolder() const { return folder.path() + QStringLiteral("/备份"); }
+QString TestWorld::pdfPath() const { return folder.path() + QStringLiteral("/printed.pdf"); }

@@ -1,0 +1,120 @@
+#pragma once
+#include "platform/Services.h"
+
+#include <QDialog>
+#include <QList>
+#include <QPrinter>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <functional>
+
+// Fakes for the desktop services: tests read what was shown and answer what was asked.
+
+struct ShownMessage {
+    enum Kind { Info, Error, Question } kind;
+    QString text;
+};
+
+class FakeMessages : public MessageService {
+public:
+    QList<ShownMessage> shown;
+    QList<bool> answers;        // taken in order by ask(); empty means "no"
+    std::function<void()> onShow;  // runs after each message is recorded
+
+    void inform(QWidget*, const QString& text) override { record(ShownMessage::Info, text); }
+    void error(QWidget*, const QString& text) override { record(ShownMessage::Error, text); }
+    bool ask(QWidget*, const QString& text) override
+    {
+        record(ShownMessage::Question, text);
+        return answers.isEmpty() ? false : answers.takeFirst();
+    }
+    QStringList texts() const;
+    QString last() const { return shown.isEmpty() ? QString() : shown.last().text; }
+    void clear() { shown.clear(); }
+
+private:
+    void record(ShownMessage::Kind kind, const QString& text)
+    {
+        shown.append({kind, text});
+        if (onShow)
+            onShow();
+    }
+};
+
+// Modal windows are handed to a handler instead of running their own event loop.
+class FakeModal : public ModalService {
+public:
+    QStringList opened;  // object names, in order
+    // Drives the dialog and returns its result; without one the dialog is left and rejected.
+    std::function<int(QDialog*)> handler;
+
+    int openModal(QDialog* dialog) override
+    {
+        opened.append(dialog->objectName());
+        return handler ? handler(dialog) : int(QDialog::Rejected);
+    }
+};
+
+class FakeClock : public ClockService {
+public:
+    QDateTime current{QDate(2026, 12, 21), QTime(9, 30)};
+    QDateTime now() const override { return current; }
+};
+
+class FakeDesktop : public DesktopService {
+public:
+    QList<QUrl> openedAddresses;
+    QStringList startedPrograms;
+    bool tray = false;
+    bool startSucceeds = true;
+
+    bool openAddress(const QUrl& address) override
+    {
+        openedAddresses.append(address);
+        return true;
+    }
+    bool startProgram(const QString& program, const QString&) override
+    {
+        startedPrograms.append(program);
+        return startSucceeds;
+    }
+    bool trayAvailable() const override { return tray; }
+};
+
+// Prints every job into one PDF file.
+class PdfPrinter : public PrinterService {
+public:
+    explicit PdfPrinter(QString path) : path(std::move(path)) {}
+    QString path;
+    int jobs = 0;
+
+    QPrinter* beginJob(QWidget*, const QString& title) override;
+    void endJob(QPrinter* printer) override;
+};
+
+// Text of a PDF, read with pdftotext.
+QString pdfText(const QString& path);
+
+// One test's world: a fresh data folder with a new store (administrator "管理员", password
+// "admin"), a backup folder inside it, and fakes in place of every desktop service.
+class TestWorld {
+public:
+    TestWorld();
+    ~TestWorld();
+
+    QString dataFolder() const { return folder.path(); }
+    QString backupFolder() const;
+    QString pdfPath() const;
+
+    FakeMessages* messages;
+    FakeModal* modal;
+    FakeClock* clock;
+    FakeDesktop* desktop;
+    PdfPrinter* printer;
+
+    static const QString adminPassword;
+
+private:
+    QTemporaryDir folder;
+};
