@@ -1,0 +1,3 @@
+#include "app/VersionCheck.h"
+
+void checkForNewVersion(QWidget*) {}
