@@ -1,0 +1,21 @@
+#pragma once
+#include "store/legacy/LegacySource.h"
+
+// An Access (Jet 3 or Jet 4) file read through libmdb; the file is only ever opened for reading.
+class JetSource : public LegacySource {
+public:
+    // Null, with a message naming the file in error, when it is not a Jet 3 or Jet 4 file,
+    // is truncated or damaged, or is encrypted in a way that cannot be read.
+    static std::unique_ptr<JetSource> open(const QString& path, QString& error);
+    ~JetSource() override;
+
+    QStringList tableNames() const override;
+    std::unique_ptr<LegacyRows> openTable(const QString& name, QString& error) override;
+
+private:
+    struct File; // the open libmdb handle
+    explicit JetSource(std::unique_ptr<File> file);
+
+    std::unique_ptr<File> file;
+    QStringList names;
+};
