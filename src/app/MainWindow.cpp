@@ -2,6 +2,7 @@
 
 #include "app/Backup.h"
 #include "app/LoginWindow.h"
+#include "masterdata/CashAccountWindow.h"
 #include "platform/Services.h"
 #include "platform/StatusParts.h"
 #include "platform/WindowRegistry.h"
@@ -9,6 +10,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -53,7 +55,10 @@ MainWindow::MainWindow() : statusBarParts(new StatusParts(this)), timer(new QTim
         "#background { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #dfeaf7, stop:1 #7fa7d8); }"));
     setCentralWidget(background);
 
-    setStatusBar(statusBarParts);
+    auto* bar = new QStatusBar;
+    bar->setSizeGripEnabled(false);
+    bar->addWidget(statusBarParts, 1);
+    setStatusBar(bar);
     statusBarParts->setPartText(0, programName);
     statusBarParts->setPartText(1, QStringLiteral("  用户名："));
     statusBarParts->setPartText(2, QStringLiteral("  操作员："));
@@ -188,7 +193,7 @@ void MainWindow::setMenusShown(bool shown)
 {
     for (const QString& caption : topMenuCaptions)
         topMenu(caption)->menuAction()->setVisible(shown);
-    statusBarParts->setVisible(shown);
+    statusBar()->setVisible(shown);
 }
 
 void MainWindow::embedWorkingWindow(QWidget* window)
@@ -284,7 +289,11 @@ void MainWindow::openSupplierWindow() {}
 void MainWindow::openCustomerWindow() {}
 void MainWindow::openGoodsWindow() {}
 void MainWindow::openStockWindow() {}
-void MainWindow::openCashAccountWindow() {}
+void MainWindow::openCashAccountWindow()
+{
+    CashAccountWindow window(this);
+    services::openModal(&window);
+}
 void MainWindow::openPurchaseWindow() {}
 void MainWindow::openSupplierReturnWindow() {}
 void MainWindow::openSalesWindow() {}

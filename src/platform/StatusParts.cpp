@@ -2,18 +2,43 @@
 
 #include <QLabel>
 
-StatusParts::StatusParts(QWidget* parent) : QStatusBar(parent)
+StatusParts::StatusParts(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("状态条1"));
-    setSizeGripEnabled(false);
+    setFrameShape(QFrame::NoFrame);
     for (int part = 0; part < 4; ++part) {
         parts[part] = new QLabel(this);
         parts[part]->setObjectName(QStringLiteral("状态条1_%1").arg(part));
-        addWidget(parts[part]);
+        parts[part]->setFrameShape(QFrame::StyledPanel);
     }
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    placeParts();
 }
 
 QString StatusParts::partText(int part) const { return parts.at(part)->text(); }
 void StatusParts::setPartText(int part, const QString& text) { parts.at(part)->setText(text); }
-int StatusParts::partWidth(int part) const { return parts.at(part)->width(); }
-void StatusParts::setPartWidth(int part, int width) { parts.at(part)->setFixedWidth(width); }
+int StatusParts::partWidth(int part) const { return widths.at(part); }
+
+void StatusParts::setPartWidth(int part, int width)
+{
+    widths.at(part) = width;
+    placeParts();
+}
+
+QSize StatusParts::sizeHint() const { return {widths[0] + widths[1] + widths[2] + widths[3], fontMetrics().height() + 8}; }
+QSize StatusParts::minimumSizeHint() const { return {0, sizeHint().height()}; }
+
+void StatusParts::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    placeParts();
+}
+
+void StatusParts::placeParts()
+{
+    int x = 0;
+    for (int part = 0; part < 4; ++part) {
+        parts[part]->setGeometry(x, 0, widths[part], height());
+        x += widths[part];
+    }
+}

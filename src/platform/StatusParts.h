@@ -1,11 +1,12 @@
 #pragma once
-#include <QStatusBar>
+#include <QFrame>
 #include <array>
 
 class QLabel;
 
-// A status bar of four numbered parts, each with a text and a width.
-class StatusParts : public QStatusBar {
+// A status bar of four numbered parts, each with a text and a width. The parts are laid side
+// by side at their widths; whatever does not fit is clipped, the bar never widens its window.
+class StatusParts : public QFrame {
     Q_OBJECT
 public:
     explicit StatusParts(QWidget* parent = nullptr);
@@ -15,6 +16,15 @@ public:
     int partWidth(int part) const;
     void setPartWidth(int part, int width);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void placeParts();
+
     std::array<QLabel*, 4> parts{};
+    std::array<int, 4> widths{200, 160, 160, 200};
 };

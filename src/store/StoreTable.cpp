@@ -87,11 +87,17 @@ QString StoreTable::selectColumns() const
 
 bool StoreTable::atRecord() const { return position == Position::OnRecord; }
 
-void StoreTable::walk(Walk direction, qint64 from)
+void StoreTable::endWalk()
 {
+    liveStatement = nullptr;
     sqlite3_finalize(walkStatement);
     walkStatement = nullptr;
     walkDirection = Walk::None;
+}
+
+void StoreTable::walk(Walk direction, qint64 from)
+{
+    endWalk();
     const QString key = quotedName(table->keyColumn);
     const QString sql = "SELECT " + selectColumns() + " FROM " + quotedName(table->name) + " WHERE " + key
                         + (direction == Walk::Forward ? " > ? ORDER BY " + key : " < ? ORDER BY " + key + " DESC");
@@ -111,12 +117,13 @@ bool StoreTable::stepWalk()
 {
     const Walk direction = walkDirection;
     if (walkStatement && sqlite3_step(walkStatement) == SQLITE_ROW) {
-        loadRow(walkStatement);
+        // The walk's own statement holds the row until its next step: fields are read from it.
+        row.clear();
+        liveStatement = walkStatement;
+        enterRecord(sqlite3_column_int64(walkStatement, 0));
         return true;
     }
-    walkDirection = Walk::None;
-    sqlite3_finalize(walkStatement);
-    walkStatement = nullptr;
+    endWalk();
     position = direction == Walk::Backward ? Position::BeforeFirst : Position::AfterLast;
     row.clear();
     return false;
@@ -124,12 +131,18 @@ bool StoreTable::stepWalk()
 
 void StoreTable::loadRow(sqlite3_stmt* statement)
 {
+    liveStatement = nullptr;
     row.clear();
     row.reserve(columns.size());
     for (int i = 0; i < columns.size(); ++i)
         row.append(columnValue(statement, i));
+    enterRecord(row.at(0).toLongLong());
+}
+
+void StoreTable::enterRecord(qint64 key)
+{
     position = Position::OnRecord;
-    currentKey = row.at(0).toLongLong();
+    currentKey = key;
     currentDeleted = false;
     rowVersion = connection->version();
     adding = false;
@@ -184,9 +197,7 @@ bool StoreTable::find(const Condition& condition)
         return false;
     sqlite3_bind_int64(statement, 1, position == Position::BeforeFirst ? lowestKey : currentKey);
     bindText(statement, 2, condition.value);
-    sqlite3_finalize(walkStatement);
-    walkStatement = nullptr;
-    walkDirection = Walk::None;
+    endWalk();
     const bool found = sqlite3_step(statement) == SQLITE_ROW;
     if (found) {
         loadRow(statement);
@@ -215,6 +226,7 @@ void StoreTable::refreshIfStale() const
     if (rowVersion == connection->version())
         return;
     rowVersion = connection->version();
+    liveStatement = nullptr;
     sqlite3_stmt* statement = connection->cached("SELECT " + selectColumns() + " FROM " + quotedName(table->name)
                                                  + " WHERE " + quotedName(table->keyColumn) + " = ?");
     if (!statement)
@@ -239,6 +251,8 @@ QVariant StoreTable::value(const QString& field) const
         return {};
     refreshIfStale();
     const int index = columnIndex.value(field, -1);
+    if (liveStatement)
+        return index >= 0 ? columnValue(liveStatement, index) : QVariant();
     return index >= 0 && index < row.size() ? row.at(index) : QVariant();
 }
 
@@ -337,9 +351,7 @@ bool StoreTable::update()
         position = Position::OnRecord;
         currentDeleted = false;
         adding = false;
-        sqlite3_finalize(walkStatement);
-        walkStatement = nullptr;
-        walkDirection = Walk::None;
+        endWalk();
     }
     pending.clear();
     return true;

@@ -67,6 +67,8 @@ private:
     enum class Walk { None, Forward, Backward };
 
     void walk(Walk direction, qint64 from);
+    void endWalk();
+    void enterRecord(qint64 key);
     bool stepWalk();
     void loadRow(sqlite3_stmt* statement);
     void refreshIfStale() const;
@@ -84,6 +86,7 @@ private:
     qint64 currentKey = 0;
     bool currentDeleted = false;
     mutable QVariantList row;
+    mutable sqlite3_stmt* liveStatement = nullptr;  // the walk's statement while it holds the row
     mutable quint64 rowVersion = 0;
 
     bool adding = false;

@@ -1,0 +1,117 @@
+// Reads 100,000 goods rows three ways: raw SQLite, walking a StoreTable backwards, and
+// filling the grid; prints the times and their ratios to the raw read.
+#include "TestSupport.h"
+#include "platform/Grid.h"
+#include "store/Store.h"
+#include "store/StoreTable.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <sqlcipher/sqlite3.h>
+
+namespace {
+const QStringList fields = {"商品编码", "商品名称", "单位", "零售单价", "初始数量"};
+
+void fill(int count)
+{
+    StoreTable goods;
+    goods.openStoreTable("商品资料表");
+    store::transact([&] {
+        for (int i = 1; i <= count; ++i) {
+            goods.addNew();
+            goods.writeText("商品编码", QString("SPMC%1").arg(i, 3, 10, QChar('0')));
+            goods.writeText("商品名称", QString("商品%1").arg(i));
+            goods.writeText("单位", "个");
+            goods.writeText("零售单价", QString::number(i % 100) + ".5");
+            goods.writeInteger("初始数量", i % 50);
+            goods.update();
+        }
+    });
+}
+
+double rawRead()
+{
+    QElapsedTimer timer;
+    timer.start();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(store::storePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT \"商品编码\", \"商品名称\", \"单位\", \"零售单价\", \"初始数量\" FROM \"商品资料表\" "
+                       "ORDER BY id",
+                       -1, &statement, nullptr);
+    qint64 bytes = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int i = 0; i < 4; ++i)
+            bytes += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, i))).size();
+        bytes += sqlite3_column_int(statement, 4);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return timer.nsecsElapsed() / 1e6 + 0 * bytes;
+}
+
+QList<QStringList> walkBackwards(double* ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    StoreTable goods;
+    goods.openStoreTable("商品资料表");
+    QList<QStringList> rows;
+    goods.moveLast();
+    for (int i = 0, n = goods.recordCount(); i < n; ++i, goods.movePrevious())
+        rows.prepend({goods.readText(fields[0]), goods.readText(fields[1]), goods.readText(fields[2]),
+                      goods.readText(fields[3]), QString::number(goods.readInteger(fields[4]))});
+    *ms = timer.nsecsElapsed() / 1e6;
+    return rows;
+}
+
+double fillGrid(const QList<QStringList>& rows, int count)
+{
+    Grid grid;
+    grid.setCaptions(fields);
+    QElapsedTimer timer;
+    timer.start();
+    {
+        Grid::Batch batch(&grid);
+        for (int i = count - 1; i >= 0; --i)
+            grid.insertRow(1, rows.at(i));
+    }
+    return timer.nsecsElapsed() / 1e6;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    TestWorld world;
+    const int count = 100000;
+    fill(count);
+
+    const double raw = rawRead();
+    double walk = 0;
+    const QList<QStringList> rows = walkBackwards(&walk);
+    // The best of three runs, at three sizes, to show how filling grows.
+    auto bestFill = [&](int n) {
+        double best = 1e300;
+        for (int run = 0; run < 3; ++run)
+            best = std::min(best, fillGrid(rows, n));
+        return best;
+    };
+    const double quarterGrid = bestFill(count / 4);
+    const double halfGrid = bestFill(count / 2);
+    const double grid = bestFill(count);
+
+    std::printf("raw_read: %.1f ms\n", raw);
+    std::printf("store_table_walk: %.1f ms\n", walk);
+    std::printf("grid_fill: %.1f ms\n", grid);
+    std::printf("walk_to_raw: %.2f ratio\n", walk / raw);
+    std::printf("grid_to_raw: %.2f ratio\n", grid / raw);
+    std::printf("grid_fill_25000: %.1f ms\n", quarterGrid);
+    std::printf("grid_fill_50000: %.1f ms\n", halfGrid);
+    std::printf("grid_full_to_half: %.2f ratio\n", grid / halfGrid);
+    return rows.size() == count ? 0 : 1;
+}

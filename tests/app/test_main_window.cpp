@@ -1,0 +1,183 @@
+#include "TestSupport.h"
+#include "app/MainWindow.h"
+#include "platform/StatusParts.h"
+#include "platform/WindowRegistry.h"
+
+#include <QDir>
+#include <QMenuBar>
+#include <QPointer>
+#include <QtTest>
+
+namespace {
+// A stand-in for an embedded window, registered under a working window's class name.
+class StandInWindow : public WorkingWindow {
+public:
+    explicit StandInWindow(const QString& name) : WorkingWindow(name, name) {}
+};
+
+std::unique_ptr<MainWindow> makeMainWindow()
+{
+    auto window = std::make_unique<MainWindow>();
+    window->loginTimer()->stop();
+    window->resize(900, 600);
+    return window;
+}
+
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startsWithTitleMenusAndStatus()
+    {
+        TestWorld world;
+        MainWindow window;
+        QCOMPARE(window.windowTitle(), QString("蓝麓商店管理系统"));
+        QVERIFY(window.windowState() & Qt::WindowMaximized);
+        QVERIFY(window.loginTimer()->isActive());
+        QCOMPARE(window.loginTimer()->interval(), 1);
+        QStringList shown;
+        for (QAction* action : window.menuBar()->actions())
+            if (action->isVisible())
+                shown << action->text();
+        QCOMPARE(shown, MainWindow::topMenuCaptions);
+        QVERIFY(!window.trayMenu()->menuAction()->isVisible());
+        QCOMPARE(window.status()->partText(1), QString("  用户名："));
+        QCOMPARE(window.status()->partText(2), QString("  操作员："));
+        QVERIFY(window.usersTable().isOpen());
+        for (const char* item : {"打开管理系统", "进入销售", "权限设置", "隐藏系统", "退出"})
+            QVERIFY(!window.trayAction(item)->isEnabled());
+        QVERIFY(!window.menuAction("备份数据")->isEnabled());
+    }
+
+    void everyMenuItemIsThere()
+    {
+        TestWorld world;
+        auto window = makeMainWindow();
+        QStringList items;
+        for (const QString& caption : MainWindow::topMenuCaptions)
+            for (QAction* action : window->topMenu(caption)->actions())
+                items << (action->isSeparator() ? QString("-") : action->text());
+        QCOMPARE(items, QStringList({"供货商资料", "客户资料", "-", "商品资料", "仓库资料", "-", "现金账户",
+                                     "进货入库", "退货", "销售", "客户退货", "增加付款", "增加收款", "综合明细表",
+                                     "员工资料", "操作员权限分配", "操作员个人设置", "-", "备份数据", "-",
+                                     "用户注册", "-", "更换用户", "使用教程", "链接本站"}));
+    }
+
+    void embeddingHidesMenusUntilTheWindowIsLeft()
+    {
+        TestWorld world;
+        auto window = makeMainWindow();
+        window->status()->setPartText(1, "用户名：  管理员");
+        QPointer<StandInWindow> goods = new StandInWindow("GoodsWindow");
+        QCOMPARE(goods->statusParts()->partText(1), QString("用户名：  管理员"));
+        window->embedWorkingWindow(goods);
+        QCOMPARE(goods->parentWidget(), window.get());
+        QVERIFY(!window->menusShown());
+        QVERIFY(!window->status()->isVisibleTo(window.get()));
+        QCOMPARE(goods->size(), QSize(window->width(), window->height() - 28));
+
+        goods->returnToMain();
+        QVERIFY(window->menusShown());
+        QVERIFY(window->status()->isVisibleTo(window.get()));
+        QVERIFY(!windowRegistry::isLoaded("GoodsWindow"));
+        flushDeletes();
+        QVERIFY(goods.isNull());
+
+        QPointer<StandInWindow> stock = new StandInWindow("StockWindow");
+        window->embedWorkingWindow(stock);
+        QVERIFY(stock->close());
+        QVERIFY(window->menusShown());
+        flushDeletes();
+        QVERIFY(stock.isNull());
+    }
+
+    void leavingEitherOfTwoWindowsShowsTheMenus()
+    {
+        TestWorld world;
+        auto window = makeMainWindow();
+        auto* goods = new StandInWindow("GoodsWindow");
+        auto* sales = new StandInWindow("SalesWindow");
+        window->embedWorkingWindow(goods);
+        window->embedWorkingWindow(sales);
+        sales->returnToMain();
+        QVERIFY(window->menusShown());
+        QVERIFY(windowRegistry::isLoaded("GoodsWindow"));
+        window->embedWorkingWindow(new StandInWindow("SalesWindow"));
+        goods->close();
+        QVERIFY(window->menusShown());
+    }
+
+    void resizeSetsPartWidthsAndWorkingWindowSizes()
+    {
+        TestWorld world;
+        auto window = makeMainWindow();
+        window->show();
+        window->setWindowState(Qt::WindowNoState);
+        window->resize(700, 500);
+        QCOMPARE(window->status()->partWidth(0), 700 / 3);
+        QCOMPARE(window->status()->partWidth(1), 700 / 5);
+        QCOMPARE(window->status()->partWidth(3), int(700 / 3.5));
+        auto* customers = new StandInWindow("CustomerWindow");
+        auto* report = new StandInWindow("ComprehensiveReportWindow");
+        window->embedWorkingWindow(customers);
+        window->embedWorkingWindow(report);
+        window->resize(1000, 640);
+        QCOMPARE(customers->size(), QSize(1000, 612));
+        QCOMPARE(report->size(), QSize(1000, 612));
+        QCOMPARE(window->status()->partWidth(2), 200);
+    }
+
+    void closingBacksUpSilentlyAndHides_data()
+    {
+        QTest::addColumn<bool>("tray");
+        QTest::newRow("notification area") << true;
+        QTest::newRow("no notification area") << false;
+    }
+
+    void closingBacksUpSilentlyAndHides()
+    {
+        QFETCH(bool, tray);
+        TestWorld world;
+        world.desktop->tray = tray;
+        auto window = makeMainWindow();
+        window->show();
+        auto* goods = new StandInWindow("GoodsWindow");
+        window->embedWorkingWindow(goods);
+        QVERIFY(!window->close());
+        QVERIFY(QFile::exists(world.backupFolder() + "/db1.sqlite"));
+        QVERIFY(world.messages->shown.isEmpty());
+        if (tray)
+            QVERIFY(window->isHidden());
+        else
+            QVERIFY(window->isMinimized() && window->isVisible());
+        QVERIFY(windowRegistry::isLoaded("GoodsWindow"));
+        QVERIFY(!goods->isHidden());
+    }
+
+    void exitEndsWithoutBackup()
+    {
+        TestWorld world;
+        QPointer<MainWindow> window = new MainWindow;
+        window->loginTimer()->stop();
+        window->trayAction("退出")->setEnabled(true);
+        window->trayAction("退出")->trigger();
+        flushDeletes();
+        QVERIFY(window.isNull());
+        QVERIFY(QDir(world.backupFolder()).isEmpty());
+    }
+
+    void staffItemDoesNothing()
+    {
+        TestWorld world;
+        auto window = makeMainWindow();
+        window->menuAction("员工资料")->trigger();
+        QVERIFY(world.messages->shown.isEmpty());
+        QVERIFY(world.modal->opened.isEmpty());
+        QVERIFY(window->menusShown());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"
