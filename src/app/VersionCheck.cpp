@@ -1,3 +1,45 @@
 #include "app/VersionCheck.h"
 
-void checkForNewVersion(QWidget*) {}
+#include "app/FrontBackChooser.h"
+#include "app/UpdateWindow.h"
+#include "platform/Services.h"
+#include "platform/Settings.h"
+#include "platform/net/Network.h"
+
+#include <QStringEncoder>
+
+const QString ownVersionText = QStringLiteral("蓝麓商店管理系统v1.0(标准版)");
+
+QByteArray ownVersionBytes()
+{
+    QStringEncoder gbk("GBK");
+    return gbk.encode(ownVersionText);
+}
+
+QString versionTextAddress()
+{
+    const QString site = settings::webSiteAddress();
+    return site.isEmpty() ? QString() : site + QStringLiteral("plomvek1.1.txt");
+}
+
+namespace {
+
+// Without a web site there is nothing to compare with.
+bool isCurrent()
+{
+    const QString address = versionTextAddress();
+    return address.isEmpty() || net::httpGet(address) == ownVersionBytes();
+}
+
+} // namespace
+
+void checkForNewVersion(QWidget* parent)
+{
+    if (isCurrent()) {
+        FrontBackChooser chooser(parent);
+        services::openModal(&chooser);
+    } else {
+        UpdateWindow update(parent);
+        services::openModal(&update);
+    }
+}
