@@ -1,0 +1,297 @@
+#include "masterdata/CashAccountWindow.h"
+
+#include "platform/Controls.h"
+#include "platform/Services.h"
+#include "platform/StatusParts.h"
+#include "platform/WindowRegistry.h"
+#include "platform/WorkingWindow.h"
+#include "store/Amount.h"
+#include "store/Dates.h"
+#include "store/Store.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString injectionTable = QStringLiteral("现金账户表");
+const QString cashTable = QStringLiteral("现金表");
+const QStringList injectionFields = {"编号", "日期", "注入人", "身份证号", "币种", "注入金额", "备注"};
+
+QLineEdit* box(const QString& name, const QString& caption, bool readOnly)
+{
+    auto* edit = named(new QLineEdit, name, caption);
+    edit->setReadOnly(readOnly);
+    edit->setStyleSheet(readOnly ? QStringLiteral("background-color: #C0C0C0") : QStringLiteral("background-color: #FFFFFF"));
+    return edit;
+}
+
+QPushButton* button(const QString& caption)
+{
+    auto* pushButton = named(new QPushButton(caption), caption);
+    pushButton->setAutoDefault(false);  // Enter in a box must not press a button
+    return pushButton;
+}
+
+} // namespace
+
+const QStringList CashAccountWindow::currencies = {"人民币", "美元", "港元", "台币", "英镑"};
+
+CashAccountWindow::CashAccountWindow(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("CashAccountWindow"));
+    windowRegistry::add(this, objectName());
+    buildCashAccountWindow();
+    initCashAccountWindow();
+}
+
+CashAccountWindow::~CashAccountWindow() { windowRegistry::remove(this); }
+
+void CashAccountWindow::buildCashAccountWindow()
+{
+    formDate = named(new QDateTimeEdit(services::clock().now(), this), QStringLiteral("日期框1"));
+    formDate->hide();
+    dateBox = box(QStringLiteral("编辑框10"), QStringLiteral("日期："), true);
+    injectorBox = box(QStringLiteral("编辑框6"), QStringLiteral("注入人："), false);
+    identityBox = box(QStringLiteral("编辑框8"), QStringLiteral("身份证："), false);
+    currencyBox = box(QStringLiteral("编辑框3"), QStringLiteral("币种："), true);
+    currencyBox->setText(currencies.first());
+    currencyList = named(new QComboBox, QStringLiteral("组合框1"), QStringLiteral("币种："));
+    currencyList->addItems(currencies);
+    amountBox = box(QStringLiteral("编辑框1"), QStringLiteral("金额："), false);
+    noteBox = named(new QPlainTextEdit, QStringLiteral("编辑框2"), QStringLiteral("注入说明："));
+    noteBox->setFixedHeight(2 * noteBox->fontMetrics().lineSpacing() + 12);
+    injectedTotalBox = box(QStringLiteral("编辑框7"), QStringLiteral("注入总额："), true);
+    discountTotalBox = box(QStringLiteral("编辑框5"), QStringLiteral("折扣总额："), true);
+    rebateTotalBox = box(QStringLiteral("编辑框9"), QStringLiteral("回扣总额："), true);
+    accountTotalBox = box(QStringLiteral("编辑框4"), QStringLiteral("账户总额："), true);
+
+    auto* toolbar = new QHBoxLayout;
+    const std::pair<const char*, void (CashAccountWindow::*)()> tools[] = {
+        {"撤出", &CashAccountWindow::withdrawCapital},
+        {"打印", nullptr},
+        {"取消", &CashAccountWindow::clearCapitalInjectionForm},
+        {"返回", &CashAccountWindow::closeCashAccountWindow},
+        {"显示全部", &CashAccountWindow::showAllCapitalInjections}};
+    for (const auto& [caption, routine] : tools) {
+        QPushButton* tool = button(QString::fromUtf8(caption));
+        if (routine)
+            connect(tool, &QPushButton::clicked, this, routine);
+        toolbar->addWidget(tool);
+    }
+    toolbar->addStretch();
+
+    auto* currencyRow = new QHBoxLayout;
+    currencyRow->addWidget(currencyBox, 1);
+    currencyRow->addWidget(currencyList);
+    connect(currencyList, &QComboBox::activated, this, [this](int index) { currencyBox->setText(currencies.value(index)); });
+
+    auto* injectionGroup = new QGroupBox(QStringLiteral("注入资金"));
+    auto* injectionForm = new QFormLayout(injectionGroup);
+    injectionForm->addRow(QStringLiteral("日期："), dateBox);
+    injectionForm->addRow(QStringLiteral("注入人："), injectorBox);
+    injectionForm->addRow(QStringLiteral("身份证："), identityBox);
+    injectionForm->addRow(QStringLiteral("币种："), currencyRow);
+    injectionForm->addRow(QStringLiteral("金额："), amountBox);
+    injectionForm->addRow(QStringLiteral("注入说明："), noteBox);
+    QPushButton* injectButton = named(button(QStringLiteral("注入")), QStringLiteral("超级按钮6"), QStringLiteral("注入"));
+    connect(injectButton, &QPushButton::clicked, this, &CashAccountWindow::injectCapital);
+    injectionForm->addRow(injectButton);
+
+    auto* totalsGroup = new QGroupBox(QStringLiteral("账户额度"));
+    auto* totalsForm = new QFormLayout(totalsGroup);
+    totalsForm->addRow(QStringLiteral("注入总额："), injectedTotalBox);
+    totalsForm->addRow(QStringLiteral("折扣总额："), discountTotalBox);
+    totalsForm->addRow(QStringLiteral("回扣总额："), rebateTotalBox);
+    totalsForm->addRow(QStringLiteral("账户总额："), accountTotalBox);
+
+    injectionList = named(new QTreeWidget, QStringLiteral("注入资金列表"));
+    injectionList->setRootIsDecorated(false);
+    injectionList->setHeaderLabels({"编号", "注入日期", "注入人", "身份证", "币种", "注入金额", "注入说明"});
+    injectionList->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(injectionList, &QTreeWidget::itemSelectionChanged, this, &CashAccountWindow::onCapitalInjectionSelected);
+    auto* listGroup = new QGroupBox(QStringLiteral("注入资金列表"));
+    (new QVBoxLayout(listGroup))->addWidget(injectionList);
+
+    auto* groups = new QHBoxLayout;
+    groups->addWidget(injectionGroup, 3);
+    groups->addWidget(totalsGroup, 2);
+
+    status = new StatusParts(this);
+    auto* frame = new QVBoxLayout(this);
+    frame->addLayout(toolbar);
+    frame->addLayout(groups);
+    frame->addWidget(listGroup, 1);
+    frame->addWidget(status);
+    resize(900, 640);
+}
+
+void CashAccountWindow::initCashAccountWindow()
+{
+    dateBox->setText(dateText(datePart(dateTimeValue(formDate->dateTime()))));
+    if (injections.openStoreTable(injectionTable))
+        setWindowTitle(QStringLiteral("现金账户"));
+    if (cash.openStoreTable(cashTable)) {
+        cash.moveFirst();
+        showCashTotals();
+    }
+    status->setPartText(0, QStringLiteral("现金账户"));
+    if (WorkingWindowHost* host = workingWindowHost()) {
+        status->setPartText(1, host->mainStatusText(1));
+        status->setPartText(2, host->mainStatusText(2));
+    }
+    const int w = width();
+    status->setPartWidth(0, w / 3);
+    status->setPartWidth(1, w / 5);
+    status->setPartWidth(2, w / 5);
+    status->setPartWidth(3, int(w / 3.5));
+}
+
+void CashAccountWindow::showCashTotals()
+{
+    if (!cash.atRecord())
+        return;
+    injectedTotalBox->setText(cash.readText("注入总额"));
+    discountTotalBox->setText(cash.readText("折扣总额"));
+    rebateTotalBox->setText(cash.readText("回扣总额"));
+    accountTotalBox->setText(cash.readText("账户总额"));
+}
+
+void CashAccountWindow::loadCapitalInjectionList()
+{
+    QList<QTreeWidgetItem*> items;
+    for (const QVariantList& record : injections.readRows(injectionFields)) {
+        auto* item = new QTreeWidgetItem;
+        item->setText(0, QString::number(record.at(0).toLongLong()));
+        item->setText(1, dateText(record.at(1).toDouble()));
+        for (int column = 2; column < injectionFields.size(); ++column)
+            item->setText(column, record.at(column).toString());
+        items.append(item);
+    }
+    injectionList->addTopLevelItems(items);
+}
+
+void CashAccountWindow::showAllCapitalInjections()
+{
+    injectionList->clear();
+    loadCapitalInjectionList();
+}
+
+void CashAccountWindow::onCapitalInjectionSelected()
+{
+    const QList<QTreeWidgetItem*> selected = injectionList->selectedItems();
+    if (selected.isEmpty())
+        return;
+    injections.moveFirst();
+    if (injections.find(equalsCondition("编号", selected.first()->text(0))))
+        showCapitalInjectionRecord();
+}
+
+// The form's date stays as it is: a new injection carries the date that the form shows.
+void CashAccountWindow::showCapitalInjectionRecord()
+{
+    injectorBox->setText(injections.readText("注入人"));
+    identityBox->setText(injections.readText("身份证号"));
+    currencyBox->setText(injections.readText("币种"));
+    amountBox->setText(injections.readText("注入金额"));
+    noteBox->setPlainText(injections.readText("备注"));
+}
+
+bool CashAccountWindow::checkCapitalInjectionForm()
+{
+    const std::pair<QLineEdit*, const char*> required[] = {
+        {injectorBox, "请输入注入人"}, {identityBox, "请输入身份证号"}, {amountBox, "请输入金额"}};
+    for (const auto& [entry, message] : required) {
+        if (entry->text().isEmpty()) {
+            services::inform(this, QString::fromUtf8(message));
+            return false;
+        }
+    }
+    if (!isAmountText(amountBox->text())) {
+        services::inform(this, QStringLiteral("金额只能输入数字"));
+        return false;
+    }
+    return true;
+}
+
+// Adds an amount to 注入总额 and 账户总额 of the one 现金表 row, as stored now.
+void CashAccountWindow::postToCashTotals(double amount)
+{
+    cash.moveFirst();
+    if (!cash.atRecord())
+        throw StoreError("现金表 holds no row");
+    cash.writeText("注入总额", amountText(toAmount(cash.readText("注入总额")) + amount));
+    cash.writeText("账户总额", amountText(toAmount(cash.readText("账户总额")) + amount));
+    cash.update();
+}
+
+void CashAccountWindow::injectCapital()
+{
+    if (!checkCapitalInjectionForm())
+        return;
+    const bool saved = store::transactOrReport(this, [this] {
+        injections.moveLast();
+        injections.addNew();
+        injections.writeDateTime("日期", datePart(dateTimeValue(formDate->dateTime())));
+        injections.writeText("注入人", injectorBox->text());
+        injections.writeText("身份证号", identityBox->text());
+        injections.writeText("币种", currencyBox->text());
+        injections.writeText("注入金额", amountBox->text());
+        injections.writeText("备注", noteBox->toPlainText());
+        injections.update();
+        postToCashTotals(toAmount(amountBox->text()));
+    });
+    if (!saved)
+        return;
+    showAllCapitalInjections();
+    showCashTotals();
+    clearCapitalInjectionForm();
+}
+
+void CashAccountWindow::withdrawCapital()
+{
+    const QList<QTreeWidgetItem*> selected = injectionList->selectedItems();
+    if (selected.isEmpty()) {
+        services::inform(this, QStringLiteral("请选择要撤出的信息"));
+        return;
+    }
+    if (!services::ask(this, "你确定要删除‘" + selected.first()->text(1) + "’的注入资金信息吗？"))
+        return;
+    const QString number = selected.first()->text(0);
+    bool found = false;
+    const bool saved = store::transactOrReport(this, [&] {
+        injections.moveFirst();
+        found = injections.find(equalsCondition("编号", number));
+        if (!found)
+            return;
+        const double amount = toAmount(injections.readText("注入金额"));
+        injections.deleteCurrent();
+        postToCashTotals(-amount);
+    });
+    if (!saved)
+        return;
+    if (found) {
+        showAllCapitalInjections();
+        showCashTotals();
+    }
+    clearCapitalInjectionForm();
+}
+
+void CashAccountWindow::clearCapitalInjectionForm()
+{
+    injectorBox->clear();
+    identityBox->clear();
+    amountBox->clear();
+    noteBox->clear();
+}
+
+void CashAccountWindow::closeCashAccountWindow() { reject(); }
