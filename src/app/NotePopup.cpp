@@ -1,0 +1,38 @@
+#include "app/NotePopup.h"
+
+#include "platform/Controls.h"
+#include "platform/Services.h"
+#include "platform/WindowRegistry.h"
+
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+const QStringList NotePopup::noteWindowOrder = {"CustomerReceiptWindow", "SupplierPaymentWindow", "PurchaseWindow",
+                                                "CustomerReturnWindow", "SupplierReturnWindow"};
+
+NotePopup::NotePopup(QWidget* parent) : QDialog(parent), box(named(new QPlainTextEdit, QStringLiteral("备注")))
+{
+    setObjectName(QStringLiteral("NotePopup"));
+    setModal(true);
+    box->setReadOnly(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(box);
+    resize(480, 360);
+    initNotePopup();
+}
+
+void NotePopup::initNotePopup()
+{
+    move(700, 50);
+    if (const NoteSource* source = windowRegistry::firstLoadedAs<NoteSource>(noteWindowOrder)) {
+        setWindowTitle(QStringLiteral("备注详细"));
+        box->setPlainText(source->noteText());
+    }
+}
+
+void openNotePopup(QWidget* parent)
+{
+    NotePopup popup(parent);
+    services::openModal(&popup);
+}
