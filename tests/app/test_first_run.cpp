@@ -1,0 +1,94 @@
+#include "TestSupport.h"
+#include "app/FirstRunDialog.h"
+#include "platform/Settings.h"
+#include "store/Passwords.h"
+#include "store/Schema.h"
+#include "store/Store.h"
+#include "store/StoreTable.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+// Fills the setup dialog and presses "确定"; returns the dialog's result.
+int fillSetup(QDialog* dialog, const QString& name, const QString& password, const QString& confirm)
+{
+    dialog->findChild<QLineEdit*>("管理员姓名")->setText(name);
+    dialog->findChild<QLineEdit*>("密码")->setText(password);
+    dialog->findChild<QLineEdit*>("确认密码")->setText(confirm);
+    dialog->findChild<QPushButton*>("确定")->click();
+    return dialog->result();
+}
+} // namespace
+
+class FirstRunTest : public QObject {
+    Q_OBJECT
+private slots:
+    void createsTheStoreWithItsAdministrator()
+    {
+        TestWorld world;
+        QFile::remove(store::storePath());
+        world.modal->handler = [](QDialog* dialog) {
+            dialog->findChild<QLineEdit*>("商店名称")->setText("湖畔小店");
+            return fillSetup(dialog, "张三", "开门", "开门");
+        };
+        QVERIFY(prepareStore());
+        QCOMPARE(world.modal->opened, QStringList({"FirstRunDialog"}));
+        QCOMPARE(settings::shopName(), QString("湖畔小店"));
+        QCOMPARE(QFile::permissions(settings::settingsPath()) & 0x0077, QFileDevice::Permissions());
+
+        StoreTable users, cash;
+        QVERIFY(users.openStoreTable("用户表"));
+        QCOMPARE(users.recordCount(), 1);
+        users.moveFirst();
+        QCOMPARE(users.readText("用户名"), QString("管理员"));
+        QCOMPARE(users.readText("姓名"), QString("张三"));
+        QVERIFY(isPasswordHash(users.readText("密码")));
+        QVERIFY(passwordMatches(users.readText("密码"), "开门"));
+        for (const QString& flag : permissionFields())
+            QVERIFY2(!users.readLogical(flag), qPrintable(flag));
+        QVERIFY(cash.openStoreTable("现金表"));
+        QCOMPARE(cash.recordCount(), 1);
+        cash.moveFirst();
+        for (const char* total : {"注入总额", "折扣总额", "回扣总额", "账户总额"})
+            QCOMPARE(cash.readText(total), QString("0"));
+    }
+
+    void badEntriesCreateNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("confirm");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no name") << "" << "a" << "a" << "请输入姓名";
+        QTest::newRow("no password") << "张三" << "" << "" << "请输入密码";
+        QTest::newRow("passwords differ") << "张三" << "a" << "b" << "密码不一致";
+    }
+
+    void badEntriesCreateNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(QString, confirm);
+        QFETCH(QString, message);
+        TestWorld world;
+        QFile::remove(store::storePath());
+        FirstRunDialog dialog;
+        QCOMPARE(fillSetup(&dialog, name, password, confirm), int(QDialog::Rejected));
+        QCOMPARE(world.messages->texts(), QStringList({message}));
+        QVERIFY(!store::storeExists());
+    }
+
+    void cancellingLeavesNoStore()
+    {
+        TestWorld world;
+        QFile::remove(store::storePath());
+        QVERIFY(!prepareStore());  // the fake modal rejects
+        QVERIFY(!store::storeExists());
+    }
+};
+
+QTEST_MAIN(FirstRunTest)
+#include "test_first_run.moc"
