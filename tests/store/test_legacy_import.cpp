@@ -1,0 +1,336 @@
+#include "TestSupport.h"
+#include "app/LegacyImportDialog.h"
+#include "store/Passwords.h"
+#include "store/Schema.h"
+#include "store/Store.h"
+#include "store/StoreTable.h"
+#include "store/legacy/LegacyImport.h"
+#include "store/legacy/MemorySource.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+#include <sqlcipher/sqlite3.h>
+
+Q_DECLARE_METATYPE(LegacyColumn)
+
+namespace {
+
+LegacyKind legacyKind(FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::Text: return LegacyKind::Text;
+    case FieldKind::Integer: return LegacyKind::Integer;
+    case FieldKind::Logical: return LegacyKind::Logical;
+    case FieldKind::DateTime: return LegacyKind::DateTime;
+    }
+    return LegacyKind::Other;
+}
+
+// A value of its kind that tells the table, the field and the record apart.
+QVariant sampleValue(const FieldDef& field, int fieldIndex, int record)
+{
+    switch (field.kind) {
+    case FieldKind::Text: return QStringLiteral("%1-%2").arg(field.name).arg(record);
+    case FieldKind::Integer: return qint64(record * 100 + fieldIndex);
+    case FieldKind::Logical: return (record + fieldIndex) % 2 == 0;
+    case FieldKind::DateTime: return 46000.0 + record + fieldIndex / 8.0;
+    }
+    return {};
+}
+
+// The value as the store gives it back, for comparison with sampleValue.
+QVariant asKind(const QVariant& value, FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::Text: return value.toString();
+    case FieldKind::Integer: return value.toLongLong();
+    case FieldKind::Logical: return value.toLongLong() != 0;
+    case FieldKind::DateTime: return value.toDouble();
+    }
+    return {};
+}
+
+// Every table of ours but one left out, with every field, the columns in reverse order and
+// one unknown column first, and records holding sample values; and one unknown table.
+MemorySource fullSource(int records, const QString& leftOut = {})
+{
+    MemorySource source;
+    for (const TableDef& table : storeTables()) {
+        if (table.name == leftOut)
+            continue;
+        QList<LegacyColumn> columns{{QStringLiteral("旧字段"), LegacyKind::Text}};
+        for (auto field = table.fields.crbegin(); field != table.fields.crend(); ++field)
+            columns.append({field->name, legacyKind(field->kind)});
+        source.addTable(table.name, columns);
+        for (int record = 1; record <= records; ++record) {
+            QVariantList values{QStringLiteral("不要")};
+            for (int i = table.fields.size() - 1; i >= 0; --i)
+                values.append(sampleValue(table.fields.at(i), i, record));
+            source.addRow(table.name, values);
+        }
+    }
+    source.addTable(QStringLiteral("旧表"), {{QStringLiteral("名称"), LegacyKind::Text}});
+    source.addRow(QStringLiteral("旧表"), {QStringLiteral("不要")});
+    return source;
+}
+
+QStringList fieldNames(const TableDef& table)
+{
+    QStringList names;
+    for (const FieldDef& field : table.fields)
+        names.append(field.name);
+    return names;
+}
+
+QList<QVariantList> storedRows(const QString& tableName)
+{
+    StoreTable table;
+    if (!table.openStoreTable(tableName))
+        return {};
+    return table.readRows(fieldNames(*storeTable(tableName)));
+}
+
+QStringList storeTableNames()
+{
+    QStringList names;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(StoreConnection::shared()->handle(),
+                       "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'", -1,
+                       &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        names.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))));
+    sqlite3_finalize(statement);
+    return names;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A test world whose data folder has no store yet.
+struct EmptyDataFolder : TestWorld {
+    EmptyDataFolder() { QFile::remove(store::storePath()); }
+
+    QStringList files() const { return QDir(dataFolder()).entryList(QDir::Files); }
+};
+
+bool import(LegacySource& source, QString& error)
+{
+    return store::importLegacyStore(source, store::storePath(), QString(), error);
+}
+
+} // namespace
+
+class LegacyImportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void copiesEveryTableAndFieldInStoredOrder()
+    {
+        EmptyDataFolder folder;
+        MemorySource source = fullSource(3);
+        QMap<QString, qint64> lastReported;
+        QString error;
+        QVERIFY2(store::importLegacyStore(source, store::storePath(), QString(), error,
+                                          [&](const QString& table, qint64 read, qint64 count) {
+                                              QCOMPARE(count, 3);
+                                              lastReported[table] = read;
+                                          }),
+                 qPrintable(error));
+
+        for (const TableDef& table : storeTables()) {
+            const QList<QVariantList> rows = storedRows(table.name);
+            QCOMPARE(rows.size(), 3);
+            for (int record = 1; record <= 3; ++record)
+                for (int i = 0; i < table.fields.size(); ++i) {
+                    const FieldDef& field = table.fields.at(i);
+                    const QVariant stored = rows.at(record - 1).at(i);
+                    if (table.name == "用户表" && field.name == "密码") {
+                        QVERIFY(isPasswordHash(stored.toString()));
+                        QVERIFY(passwordMatches(stored.toString(), sampleValue(field, i, record).toString()));
+                        continue;
+                    }
+                    QCOMPARE(asKind(stored, field.kind), sampleValue(field, i, record));
+                }
+            QCOMPARE(lastReported.value(table.name), 3);
+        }
+        QVERIFY(!storeTableNames().contains("旧表"));
+        QVERIFY(!lastReported.contains("旧表"));
+    }
+
+    void missingTablesAndFieldsTakeTheDefaults()
+    {
+        EmptyDataFolder folder;
+        MemorySource source;
+        source.addTable("商品资料表", {{"商品名称", LegacyKind::Text}, {"商品编码", LegacyKind::Text}});
+        source.addRow("商品资料表", {"可乐", "SPMC001"});
+        source.addRow("商品资料表", {QVariant(), "SPMC002"}); // an empty field
+        source.addTable("用户表", {{"用户名", LegacyKind::Text}, {"密码", LegacyKind::Text}});
+        source.addRow("用户表", {"张三", "1234"});
+        QString error;
+        QVERIFY2(import(source, error), qPrintable(error));
+
+        StoreTable goods;
+        QVERIFY(goods.openStoreTable("商品资料表"));
+        const QList<QVariantList> rows = goods.readRows({"商品编码", "商品名称", "日期", "初始数量", "进货单价"});
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0), (QVariantList{"SPMC001", "可乐", 0.0, 0, ""}));
+        QCOMPARE(rows.at(1), (QVariantList{"SPMC002", "", 0.0, 0, ""}));
+
+        // Its own users stay as they are: no administrator is added, and flags it lacks forbid.
+        StoreTable users;
+        QVERIFY(users.openStoreTable("用户表"));
+        QCOMPARE(users.recordCount(), 1);
+        users.moveFirst();
+        QCOMPARE(users.readText("用户名"), QString("张三"));
+        QVERIFY(passwordMatches(users.readText("密码"), "1234"));
+        QVERIFY(!passwordMatches(users.readText("密码"), "12345"));
+        QVERIFY(users.readLogical("系统管理"));
+
+        for (const TableDef& table : storeTables())
+            if (table.name != "商品资料表" && table.name != "用户表" && table.name != "现金表")
+                QVERIFY2(storedRows(table.name).isEmpty(), qPrintable(table.name));
+        // The one row of cash totals that every store holds.
+        QCOMPARE(storedRows("现金表"), (QList<QVariantList>{{"0", "0", "0", "0"}}));
+    }
+
+    void keepsTheCashRowAndHashedPasswords()
+    {
+        EmptyDataFolder folder;
+        const QString hash = hashPassword("老密码");
+        MemorySource source;
+        source.addTable("现金表", {{"账户总额", LegacyKind::Text}, {"注入总额", LegacyKind::Text}});
+        source.addRow("现金表", {"1250.5", "2000"});
+        source.addTable("用户表", {{"用户名", LegacyKind::Text}, {"密码", LegacyKind::Text}});
+        source.addRow("用户表", {"管理员", hash});
+        QString error;
+        QVERIFY2(import(source, error), qPrintable(error));
+
+        QCOMPARE(storedRows("现金表"), (QList<QVariantList>{{"2000", "", "", "1250.5"}}));
+        QCOMPARE(storedRows("用户表").at(0).at(1).toString(), hash);
+    }
+
+    void convertsValuesThatFitTheirField()
+    {
+        EmptyDataFolder folder;
+        MemorySource source;
+        source.addTable("仓库资料表", {{"商品编码", LegacyKind::Integer}, {"库存数量", LegacyKind::Text}});
+        source.addRow("仓库资料表", {qint64(1001), "-25"});
+        QString error;
+        QVERIFY2(import(source, error), qPrintable(error));
+        StoreTable stock;
+        QVERIFY(stock.openStoreTable("仓库资料表"));
+        QCOMPARE(stock.readRows({"商品编码", "库存数量"}), (QList<QVariantList>{{"1001", -25}}));
+    }
+
+    void stopsAtABadValueAndLeavesNoStore_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<LegacyColumn>("column");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("text in an integer") << "销售表" << LegacyColumn{"数量", LegacyKind::Text}
+                                            << QVariant("三箱") << "表“销售表”第 2 条记录的字段“数量”的值“三箱”不是整数";
+        QTest::newRow("integer out of range") << "进货入库表" << LegacyColumn{"数量", LegacyKind::Integer}
+                                              << QVariant(qint64(1) << 40) << "不是整数";
+        QTest::newRow("date after 9999") << "退货表" << LegacyColumn{"日期", LegacyKind::DateTime}
+                                         << QVariant(2958466.0) << "不是 0100-01-01 至 9999-12-31 之间的日期";
+        QTest::newRow("date before 0100") << "增加收款表" << LegacyColumn{"日期", LegacyKind::DateTime}
+                                          << QVariant(-657435.0) << "表“增加收款表”第 2 条记录的字段“日期”";
+        QTest::newRow("logical as text") << "客户资料表" << LegacyColumn{"可否欠账", LegacyKind::Text}
+                                         << QVariant("是") << "不是逻辑值";
+        QTest::newRow("currency in a text") << "增加付款表" << LegacyColumn{"实付款", LegacyKind::Other}
+                                            << QVariant("12.5000") << "不是文本";
+    }
+
+    void stopsAtABadValueAndLeavesNoStore()
+    {
+        QFETCH(QString, table);
+        QFETCH(LegacyColumn, column);
+        QFETCH(QVariant, value);
+        QFETCH(QString, expected);
+
+        EmptyDataFolder folder;
+        const QStringList before = folder.files();
+        // Whole tables before it are written already when the bad record comes.
+        MemorySource source = fullSource(2, table);
+        source.addTable(table, {{"编码", LegacyKind::Text}, column});
+        source.addRow(table, {"A1", QVariant()});
+        source.addRow(table, {"A2", value});
+        source.addRow(table, {"A3", QVariant()});
+
+        QString error;
+        QVERIFY(!import(source, error));
+        QVERIFY2(error.contains(expected), qPrintable(error));
+        QCOMPARE(folder.files(), before);
+    }
+
+    void aFailedReadPartWayLeavesNoStore()
+    {
+        EmptyDataFolder folder;
+        const QStringList before = folder.files();
+        MemorySource source = fullSource(5);
+        source.failAt("客户退货表", 3, "表“客户退货表”应有 5 条记录，只读到 3 条：文件不完整或已损坏。");
+        QString error;
+        QVERIFY(!import(source, error));
+        QCOMPARE(error, QString("表“客户退货表”应有 5 条记录，只读到 3 条：文件不完整或已损坏。"));
+        QCOMPARE(folder.files(), before);
+        QVERIFY(!store::storeExists());
+    }
+
+    void neverReplacesAStore()
+    {
+        TestWorld world;
+        const QByteArray before = fileBytes(store::storePath());
+        MemorySource source = fullSource(1);
+        QString error;
+        QVERIFY(!import(source, error));
+        QVERIFY2(error.contains("db1.sqlite"), qPrintable(error));
+        QCOMPARE(fileBytes(store::storePath()), before);
+    }
+
+    void importsAWaitingJetFileAtStartUp()
+    {
+        EmptyDataFolder folder;
+        QVERIFY(!legacyStoreWaiting());
+        QVERIFY(QFile::copy(qEnvironmentVariable("STORE_FIXTURES") + "/nwind.mdb", store::legacyStorePath()));
+        const QByteArray legacy = fileBytes(store::legacyStorePath());
+        QVERIFY(legacyStoreWaiting());
+
+        QVERIFY(importLegacyStoreIfPresent(nullptr));
+        QVERIFY(folder.messages->shown.isEmpty());
+        QVERIFY(store::storeExists());
+        QVERIFY(!legacyStoreWaiting());
+        QCOMPARE(fileBytes(store::legacyStorePath()), legacy);
+        // None of its tables is ours: every table starts empty, without an administrator.
+        QCOMPARE(storedRows("用户表").size(), 0);
+        QCOMPARE(storedRows("现金表").size(), 1);
+        QVERIFY(!storeTableNames().contains("Umsätze"));
+
+        QVERIFY(importLegacyStoreIfPresent(nullptr)); // once only
+        QVERIFY(folder.messages->shown.isEmpty());
+    }
+
+    void tellsWhyAJetFileCannotBeImported()
+    {
+        EmptyDataFolder folder;
+        QFile text(store::legacyStorePath());
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("不是数据库\n");
+        text.close();
+        const QStringList before = folder.files();
+
+        QVERIFY(!importLegacyStoreIfPresent(nullptr));
+        QCOMPARE(folder.messages->shown.size(), 1);
+        QCOMPARE(folder.messages->shown.at(0).kind, ShownMessage::Error);
+        QCOMPARE(folder.messages->last(), QString("无法导入旧的数据库：“db1.mdb”不是 Access 数据库文件。"));
+        QCOMPARE(folder.files(), before);
+        QCOMPARE(fileBytes(store::legacyStorePath()), QByteArray("不是数据库\n"));
+    }
+};
+
+QTEST_MAIN(LegacyImportTest)
+#include "test_legacy_import.moc"
