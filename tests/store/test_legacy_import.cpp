@@ -314,6 +314,30 @@ private slots:
         QVERIFY(folder.messages->shown.isEmpty());
     }
 
+    void theDialogFollowsTheTableBeingRead()
+    {
+        EmptyDataFolder folder;
+        MemorySource source;
+        source.addTable("单位表", {{"单位", LegacyKind::Text}});
+        for (int i = 0; i < 2500; ++i)
+            source.addRow("单位表", {QString("单位%1").arg(i)});
+        LegacyImportDialog dialog;
+        QStringList labels;
+        QList<int> values;
+        QString error;
+        QVERIFY(store::importLegacyStore(source, store::storePath(), QString(), error,
+                                         [&](const QString& table, qint64 read, qint64 count) {
+                                             dialog.showProgress(table, read, count);
+                                             labels.append(dialog.labelText());
+                                             values.append(dialog.value());
+                                         }));
+        QCOMPARE(labels.first(), QString("正在读取“单位表”：0 / 2500 条记录"));
+        QCOMPARE(labels.at(1), QString("正在读取“单位表”：1000 / 2500 条记录"));
+        QCOMPARE(labels.last(), QString("正在读取“单位表”：2500 / 2500 条记录"));
+        QCOMPARE(values.at(1), dialog.maximum() * 2 / 5);
+        QCOMPARE(values.last(), dialog.maximum());
+    }
+
     void tellsWhyAJetFileCannotBeImported()
     {
         EmptyDataFolder folder;
