@@ -160,6 +160,18 @@ void TestJetSource::readsJet3WithItsCodePage()
     std::unique_ptr<LegacyRows> rows = source->openTable("Umsätze", error);
     QCOMPARE(rows->columns().at(7).kind, LegacyKind::Other);
     QCOMPARE(rows->columns().at(8).kind, LegacyKind::Text);
+
+    // Products: 16-bit integers and the logical Discontinued, true for 8 of 77.
+    rows = source->openTable("Products", error);
+    QCOMPARE(rows->columns().at(6).kind, LegacyKind::Integer);
+    QCOMPARE(rows->columns().at(9).kind, LegacyKind::Logical);
+    const QList<QVariantList> products = readAll(*source, "Products", error);
+    QCOMPARE(products.size(), 77);
+    QCOMPARE(products.at(1).at(1).toString(), QString("Chang"));
+    QCOMPARE(products.at(1).at(9), QVariant(false));
+    QCOMPARE(products.at(4).at(9), QVariant(true));
+    QCOMPARE(std::count_if(products.cbegin(), products.cend(), [](const QVariantList& p) { return p.at(9).toBool(); }),
+             8);
 }
 
 void TestJetSource::decodesJet3TextsInTheHeadersCodePage()

@@ -81,7 +81,8 @@ bool unreadableEncryption(const MdbHandle* mdb, const QByteArray& header)
 
 // libmdb takes the Jet 3 code page from the header (MDB_JET3_CHARSET overrides it) but the
 // output encoding from MDBICONV; texts must come out as UTF-8 whatever the environment says.
-void useUtf8(MdbHandle* mdb)
+// False when the file's code page is unknown.
+bool useUtf8(MdbHandle* mdb)
 {
     QByteArray source = "UCS-2LE";
     if (mdb->f->jet_version == MDB_VER_JET3) {
@@ -96,11 +97,12 @@ void useUtf8(MdbHandle* mdb)
             iconv_close(in);
         if (out != iconv_t(-1))
             iconv_close(out);
-        return; // an unknown code page: keep libmdb's own choice
+        return false;
     }
     mdb_iconv_close(mdb);
     mdb->iconv_in = in;
     mdb->iconv_out = out;
+    return true;
 }
 
 // Reads a whole table and compares with the number of records its definition holds, which
@@ -288,7 +290,12 @@ std::unique_ptr<JetSource> JetSource::open(const QString& path, QString& error)
         error = encryptedFile(path);
         return nullptr;
     }
-    useUtf8(mdb);
+    if (!useUtf8(mdb)) {
+        error = QStringLiteral("“%1”的文字编码（代码页 %2）无法识别，无法读取。")
+                    .arg(QFileInfo(path).fileName())
+                    .arg(mdb->f->code_page);
+        return nullptr;
+    }
     if (!catalogComplete(mdb)) {
         error = mdb->f->db_key != 0 ? encryptedFile(path) : damagedFile(path);
         return nullptr;
