@@ -168,6 +168,7 @@ void TestJetSource::readsJet3WithItsCodePage()
     const QList<QVariantList> products = readAll(*source, "Products", error);
     QCOMPARE(products.size(), 77);
     QCOMPARE(products.at(1).at(1).toString(), QString("Chang"));
+    QCOMPARE(products.at(1).at(6), QVariant(qint64(17)));
     QCOMPARE(products.at(1).at(9), QVariant(false));
     QCOMPARE(products.at(4).at(9), QVariant(true));
     QCOMPARE(std::count_if(products.cbegin(), products.cend(), [](const QVariantList& p) { return p.at(9).toBool(); }),
