@@ -1,0 +1,549 @@
+#include "masterdata/RecordListWindow.h"
+
+#include "platform/Controls.h"
+#include "platform/Grid.h"
+#include "platform/Services.h"
+#include "platform/StatusParts.h"
+#include "store/Codes.h"
+#include "store/Dates.h"
+#include "store/Schema.h"
+#include "store/Store.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString modifyText = QStringLiteral("修改");
+
+struct ToolbarButton {
+    const char* caption;
+    QStyle::StandardPixmap icon;
+};
+
+const ToolbarButton toolbarButtons[] = {
+    {"增加", QStyle::SP_FileIcon},         {"修改", QStyle::SP_FileDialogDetailedView},
+    {"删除", QStyle::SP_TrashIcon},        {"打印", QStyle::SP_ComputerIcon},
+    {"返回", QStyle::SP_ArrowBack},        {"保存", QStyle::SP_DialogSaveButton},
+    {"取消", QStyle::SP_DialogCancelButton},
+};
+
+constexpr int buttonWidth = 64;
+constexpr int toolbarHeight = 56;
+constexpr int groupTop = toolbarHeight + 6;
+
+// A stored value as the list shows it: dates as date text, integers as decimal text.
+QString fieldText(const FieldDef* field, const QVariant& value)
+{
+    if (!field || value.isNull())
+        return value.toString();
+    switch (field->kind) {
+    case FieldKind::DateTime:
+        return dateText(value.toDouble());
+    case FieldKind::Integer:
+    case FieldKind::Logical:
+        return QString::number(value.toLongLong());
+    case FieldKind::Text:
+        break;
+    }
+    return value.toString();
+}
+
+} // namespace
+
+void setBoxReadOnly(QLineEdit* box, bool readOnly)
+{
+    box->setReadOnly(readOnly);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, QColor(readOnly ? 0xC0C0C0 : 0xFFFFFF));
+    box->setPalette(palette);
+}
+
+BoxOverList::BoxOverList(const QString& boxName, const QString& listName, const QString& caption,
+                         QWidget* parent)
+    : QWidget(parent),
+      underList(named(new QComboBox(this), listName, caption)),
+      overBox(named(new QLineEdit(this), boxName, caption))
+{
+    overBox->raise();
+}
+
+QSize BoxOverList::sizeHint() const { return underList->sizeHint().expandedTo({140, 0}); }
+
+void BoxOverList::resizeEvent(QResizeEvent*)
+{
+    underList->setGeometry(rect());
+    const int button = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    overBox->setGeometry(0, 0, std::max(width() - button, 0), height());
+}
+
+RecordListWindow::RecordListWindow(Member description)
+    : WorkingWindow(description.className, description.title),
+      member(std::move(description)),
+      area(new QWidget),
+      toolbar(new QWidget(area)),
+      separator(new QFrame(area)),
+      listBox(new QGroupBox(member.listCaption, area)),
+      listGrid(named(new Grid(listBox), QStringLiteral("高级表格1"), member.listCaption))
+{
+    body()->addWidget(area, 1);
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    buildToolbar();
+    buildGroups();
+    connect(listGrid, &Grid::cursorMoved, this, &RecordListWindow::onRowSelected);
+}
+
+void RecordListWindow::buildToolbar()
+{
+    int number = 1;
+    for (const ToolbarButton& spec : toolbarButtons) {
+        const QString caption = QString::fromUtf8(spec.caption);
+        auto* tool = named(new QToolButton(toolbar), QStringLiteral("超级按钮%1").arg(number++), caption);
+        tool->setText(caption);
+        tool->setIcon(style()->standardIcon(spec.icon));
+        tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        buttons.append(tool);
+    }
+    // "保存" and "取消" stand in the places of "增加" and "修改".
+    for (int i = 0; i < buttons.size(); ++i)
+        buttons[i]->setGeometry(4 + (i < 5 ? i : i - 5) * (buttonWidth + 2), 2, buttonWidth, toolbarHeight - 4);
+    connect(buttons[0], &QToolButton::clicked, this, &RecordListWindow::startAdd);
+    connect(buttons[1], &QToolButton::clicked, this, &RecordListWindow::startModify);
+    connect(buttons[2], &QToolButton::clicked, this, &RecordListWindow::deleteSelected);
+    connect(buttons[3], &QToolButton::clicked, this, &RecordListWindow::printList);
+    connect(buttons[4], &QToolButton::clicked, this, &RecordListWindow::closeWindow);
+    connect(buttons[5], &QToolButton::clicked, this, &RecordListWindow::save);
+    connect(buttons[6], &QToolButton::clicked, this, &RecordListWindow::cancelEdit);
+}
+
+void RecordListWindow::buildGroups()
+{
+    if (member.editing) {
+        form = new QGroupBox(member.formCaption, area);
+        dateBox = named(new QDateTimeEdit(form), QStringLiteral("日期框1"), QStringLiteral("日期："));
+        dateBox->setDateTimeRange(QDateTime(QDate(100, 1, 1), QTime(0, 0)),
+                                  QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
+        dateBox->hide();
+        dateTextBox = named(new QLineEdit(form), member.dateBoxName, QStringLiteral("日期："));
+        setBoxReadOnly(dateTextBox, true);
+        if (!member.modeFlagGlobal) {
+            modifyModeFlag = named(new QLabel(QStringLiteral("修改按钮专用"), form), QStringLiteral("标签9"));
+            modifyModeFlag->hide();
+        }
+        if (!member.codePrefix.isEmpty()) {
+            newCodeNumber = named(new QLabel(QStringLiteral("增加按钮专用"), form), QStringLiteral("标签10"));
+            newCodeNumber->hide();
+        }
+        setFormDateNow();
+    }
+    if (member.search) {
+        const SearchGroup& group = *member.search;
+        searchBox = new QGroupBox(group.caption, area);
+        auto* fields = new QFormLayout(searchBox);
+        searchMode = new BoxOverList(group.modeBoxName, group.modeListName, group.modeCaption, searchBox);
+        for (const SearchMode& mode : group.modes)
+            searchMode->list()->addItem(mode.caption);
+        searchMode->list()->setCurrentIndex(-1);
+        setBoxReadOnly(searchMode->box(), true);
+        filter = named(new QLineEdit(searchBox), group.filterBoxName, group.filterCaption);
+        setBoxReadOnly(filter, true);
+        fields->addRow(group.modeCaption, searchMode);
+        fields->addRow(group.filterCaption, filter);
+        connect(searchMode->list(), &QComboBox::activated, this, &RecordListWindow::chooseSearchMode);
+        connect(filter, &QLineEdit::textChanged, this, &RecordListWindow::filterListByText);
+    }
+}
+
+void RecordListWindow::initRecordList()
+{
+    if (dateTextBox)
+        dateTextBox->setText(dateText(datePart(formDate())));
+    listGrid->setCaptions(member.captions);
+    listGrid->setAlternatingRowColors(true);
+    listGrid->horizontalHeader()->setHighlightSections(false);
+    if (records.openStoreTable(member.table)) {
+        setWindowTitle(member.title);
+        records.moveLast();
+        rebuildList();
+    } else {
+        setWindowTitle(QString());
+    }
+    if (member.editing) {
+        setEditMode(false, false);
+    } else {
+        for (int i : {0, 1, 2, 5, 6})
+            buttons[i]->hide();
+    }
+}
+
+QToolButton* RecordListWindow::button(int number) const { return buttons.value(number - 1); }
+
+bool RecordListWindow::inEditMode() const { return !buttons[5]->isHidden(); }
+
+QString RecordListWindow::modeFlag() const
+{
+    if (member.modeFlagGlobal)
+        return *member.modeFlagGlobal;
+    return modifyModeFlag ? modifyModeFlag->text() : QString();
+}
+
+void RecordListWindow::setModeFlag(const QString& text)
+{
+    if (member.modeFlagGlobal)
+        *member.modeFlagGlobal = text;
+    else if (modifyModeFlag)
+        modifyModeFlag->setText(text);
+}
+
+QLineEdit* RecordListWindow::modeBox() const { return searchMode ? searchMode->box() : nullptr; }
+
+double RecordListWindow::formDate() const { return dateBox ? dateTimeValue(dateBox->dateTime()) : 0; }
+
+void RecordListWindow::setFormDate(double dateTime)
+{
+    if (dateBox)
+        dateBox->setDateTime(dateTimeOfValue(dateTime));
+}
+
+void RecordListWindow::setFormDateNow() { setFormDate(dateTimeValue(services::clock().now())); }
+
+void RecordListWindow::setEditMode(bool editing, bool modifying)
+{
+    const bool addStays = modifying && member.modifyHides == ModifyHides::AllButAdd;
+    for (int i = 0; i < 5; ++i)
+        buttons[i]->setVisible(!editing || (i == 0 && addStays));
+    buttons[5]->setVisible(editing);
+    buttons[6]->setVisible(editing);
+    buttons[5]->raise();
+    buttons[6]->raise();
+    for (QWidget* widget : editOnlyWidgets)
+        widget->setVisible(editing);
+    for (QWidget* list : editOnlyLists)
+        list->setEnabled(editing);
+    if (searchMode)
+        searchMode->list()->setEnabled(!editing);
+}
+
+void RecordListWindow::showOperator(const StoreTable& record)
+{
+    statusParts()->setPartText(3, QStringLiteral("原始") + record.readText(QStringLiteral("操作员")));
+}
+
+QString RecordListWindow::cursorKey() const
+{
+    const int row = listGrid->cursorRow();
+    return row >= 1 ? listGrid->cellText(row, 0) : QString();
+}
+
+bool RecordListWindow::findByKey(const QString& key)
+{
+    records.moveFirst();
+    return records.find(equalsCondition(member.keyField, key));
+}
+
+// Lists
+
+QStringList RecordListWindow::listCells(const QVariantList& values) const
+{
+    const TableDef* table = storeTable(member.table);
+    QStringList cells;
+    cells.reserve(member.listFields.size());
+    for (int i = 0; i < member.listFields.size(); ++i)
+        cells.append(fieldText(table ? table->field(member.listFields[i]) : nullptr, values.value(i)));
+    return cells;
+}
+
+void RecordListWindow::loadList(const Condition* where, const QStringList& extraFields,
+                                const std::function<bool(const QVariantList& values)>& keep)
+{
+    const QList<QVariantList> stored = records.readRows(member.listFields + extraFields, where);
+    QList<QStringList> rows;
+    rows.reserve(stored.size());
+    for (const QVariantList& values : stored)
+        if (!keep || keep(values))
+            rows.append(listCells(values));
+    listGrid->setRows(std::move(rows));
+}
+
+void RecordListWindow::rebuildList() { loadList(); }
+
+void RecordListWindow::loadListByCategory()
+{
+    const Condition category = equalsCondition(QStringLiteral("类别"), categoryFilterText());
+    loadList(&category);
+}
+
+// Row selection
+
+void RecordListWindow::onRowSelected(int row)
+{
+    if (row < 1 || member.selectionActsIn == SelectionActsIn::Never)
+        return;
+    if (member.selectionActsIn == SelectionActsIn::BrowseAndModify && inEditMode() && modeFlag() != modifyText)
+        return;
+    if (!findByKey(listGrid->cellText(row, 0)))
+        return;
+    setFormDate(records.readDateTime(QStringLiteral("日期")));
+    showRecord(records);
+    showOperator(records);
+}
+
+// Toolbar
+
+void RecordListWindow::makeNextCode()
+{
+    if (!codeBox)
+        return;
+    const QString prefix = member.codePrefix;
+    const QString lastCode = listGrid->rowCount() > 1 ? listGrid->cellText(listGrid->rowCount() - 1, 0) : QString();
+    const RecordCode next =
+        nextRecordCode(lastCode, prefix, [&prefix](const QString& code) { return masterCodeInUse(prefix, code); });
+    codeBox->setText(next.code);
+    if (newCodeNumber)
+        newCodeNumber->setText(next.number);
+}
+
+void RecordListWindow::startAdd()
+{
+    setEditMode(true, false);
+    if (member.flagEmptiedBy == FlagEmptiedBy::Add)
+        setModeFlag(QString());
+    makeNextCode();
+    for (QLineEdit* box : entryBoxes)
+        box->clear();
+    statusParts()->setPartText(3, QString());
+    startAddExtras();
+    setFormDateNow();
+    if (firstEntry)
+        firstEntry->setFocus();
+}
+
+void RecordListWindow::startModify()
+{
+    if (listGrid->cursorRow() < 1) {
+        services::inform(this, QStringLiteral("请选择数据"));
+        return;
+    }
+    setEditMode(true, true);
+    setModeFlag(modifyText);
+}
+
+void RecordListWindow::save()
+{
+    if (!checkForm())
+        return;
+    if (modeFlag() == modifyText)
+        saveModified();
+    else
+        saveAdded();
+}
+
+void RecordListWindow::saveModified()
+{
+    const QString key = cursorKey();
+    bool found = false;
+    const bool stored = store::transactOrReport(this, [&] {
+        found = !key.isEmpty() && findByKey(key);
+        if (!found)
+            return;
+        writeRecord(records, false);
+        records.update();
+        savedWith(key, false);
+    });
+    if (!stored || !found)
+        return;
+    rebuildList();
+    afterSave();
+    cancelEdit();
+}
+
+void RecordListWindow::saveAdded()
+{
+    const QString key = codeBox ? codeBox->text() : QString();
+    if (findByKey(key)) {
+        services::inform(this, member.existsMessage);
+        return;
+    }
+    const bool stored = store::transactOrReport(this, [&] {
+        records.moveLast();
+        records.addNew();
+        writeRecord(records, true);
+        records.update();
+        savedWith(key, true);
+    });
+    if (!stored)
+        return;
+    rebuildList();
+    afterSave();
+    if (services::ask(this, member.continueQuestion))
+        startAdd();
+    else
+        cancelEdit();
+}
+
+void RecordListWindow::cancelEdit()
+{
+    setEditMode(false, false);
+    statusParts()->setPartText(3, QString());
+    if (member.flagEmptiedBy == FlagEmptiedBy::Cancel)
+        setModeFlag(QString());
+}
+
+void RecordListWindow::deleteSelected()
+{
+    const int row = listGrid->cursorRow();
+    if (row < 1) {
+        services::inform(this, QStringLiteral("请选择数据"));
+        return;
+    }
+    const QString key = listGrid->cellText(row, 0);
+    if (!mayDelete(key) || !services::ask(this, deleteQuestion(row)))
+        return;
+    bool found = false;
+    const bool stored = store::transactOrReport(this, [&] {
+        found = findByKey(key);
+        if (!found)
+            return;
+        records.deleteCurrent();
+        deletedWith(key);
+    });
+    if (!stored || !found)
+        return;
+    rebuildList();
+    statusParts()->setPartText(3, QString());
+    clearFormAfterDelete();
+}
+
+void RecordListWindow::clearFormAfterDelete()
+{
+    if (codeBox)
+        codeBox->clear();
+    for (QLineEdit* box : entryBoxes)
+        box->clear();
+    setFormDateNow();
+}
+
+void RecordListWindow::printList()
+{
+    QPrinter* printer = services::printer().beginJob(this, member.title);
+    if (!printer)
+        return;
+    listGrid->printGrid(printer, member.title);
+    services::printer().endJob(printer);
+}
+
+void RecordListWindow::closeWindow() { returnToMain(); }
+
+// Search
+
+QString RecordListWindow::searchModeText() const { return modeBox() ? modeBox()->text() : QString(); }
+
+QString RecordListWindow::categoryFilterText() const { return filter ? filter->text() : QString(); }
+
+void RecordListWindow::setCategoryFilterText(const QString& category)
+{
+    if (filter)
+        filter->setText(category);
+}
+
+const RecordListWindow::SearchMode* RecordListWindow::chosenMode() const
+{
+    if (!member.search)
+        return nullptr;
+    for (const SearchMode& mode : member.search->modes)
+        if (mode.caption == searchModeText())
+            return &mode;
+    return nullptr;
+}
+
+void RecordListWindow::chooseSearchMode(int index)
+{
+    if (!member.search || index < 0 || index >= member.search->modes.size())
+        return;
+    const SearchMode mode = member.search->modes.at(index);
+    searchMode->box()->setText(mode.caption);
+    filter->clear();
+    setBoxReadOnly(filter, mode.kind != SearchKind::Typed);
+    switch (mode.kind) {
+    case SearchKind::ShowAll:
+        loadList();
+        break;
+    case SearchKind::Category:
+    case SearchKind::Typed:
+        break;
+    case SearchKind::Other:
+        chooseOtherSearchMode(mode);
+        break;
+    }
+}
+
+void RecordListWindow::filterListByText()
+{
+    const SearchMode* mode = chosenMode();
+    const QString text = categoryFilterText();
+    if (!mode || mode->kind != SearchKind::Typed || text.isEmpty())
+        return;
+    // The searched field is read after the listed ones; "contains" compares characters.
+    const TableDef* table = storeTable(member.table);
+    const FieldDef* searched = table ? table->field(mode->field) : nullptr;
+    loadList(nullptr, {mode->field}, [searched, &text](const QVariantList& values) {
+        return fieldText(searched, values.last()).contains(text, Qt::CaseSensitive);
+    });
+}
+
+// Layout
+
+void RecordListWindow::resizeEvent(QResizeEvent* event)
+{
+    WorkingWindow::resizeEvent(event);
+    layoutRecordList();
+}
+
+void RecordListWindow::placeGroups(int width, int)
+{
+    const int left = width / 2 - member.groupLeftLess;
+    if (form) {
+        const QSize size = form->sizeHint();
+        form->setGeometry(left, groupTop, size.width(), size.height());
+        if (searchBox)
+            searchBox->setGeometry(left + std::max(720, size.width() + 10), groupTop,
+                                   searchBox->sizeHint().width() + 60, size.height());
+    } else if (searchBox) {
+        const QSize size = searchBox->sizeHint();
+        searchBox->setGeometry(left, groupTop, size.width() + 200, size.height());
+    }
+}
+
+void RecordListWindow::layoutRecordList()
+{
+    const int w = width();
+    const int h = height();
+    statusParts()->setPartWidth(0, w / 3);
+    statusParts()->setPartWidth(1, w / 5);
+    statusParts()->setPartWidth(2, w / 5);
+    statusParts()->setPartWidth(3, int(w / 3.5));
+    toolbar->setGeometry(0, 0, w, toolbarHeight);
+    separator->setGeometry(0, toolbarHeight, w, 2);
+    placeGroups(w, h);
+    int top = groupTop;
+    for (QWidget* group : {static_cast<QWidget*>(form), static_cast<QWidget*>(searchBox)})
+        if (group)
+            top = std::max(top, group->geometry().bottom() + 6);
+    const int listWidth = std::max(w - 22, 0);
+    const int listHeight = std::max(h - member.listHeightLess, 0);
+    listBox->setGeometry(10, top, listWidth, listHeight);
+    const int gridWidth = std::max(listWidth - 20, 0);
+    listGrid->setGeometry(10, 25, gridWidth, std::max(listHeight - member.gridHeightLess, 0));
+    const int columns = std::max(listGrid->columnCount(), 1);
+    for (int column = 0; column < listGrid->columnCount(); ++column)
+        listGrid->setColumnWidth(column, gridWidth / columns);
+}

@@ -1,0 +1,245 @@
+#pragma once
+#include "masterdata/CategoryTargets.h"
+#include "platform/WorkingWindow.h"
+#include "store/StoreTable.h"
+
+#include <QList>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class Grid;
+class QComboBox;
+class QDateTimeEdit;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+// Read-only boxes are grey (0xC0C0C0), typeable ones white (0xFFFFFF).
+void setBoxReadOnly(QLineEdit* box, bool readOnly);
+
+// A read-only box lying over a combo box, narrower than it, so that only the list's drop-down
+// button shows beside the box: the search-mode box over the search-mode list, the unit box
+// over the unit list.
+class BoxOverList : public QWidget {
+    Q_OBJECT
+public:
+    BoxOverList(const QString& boxName, const QString& listName, const QString& caption,
+                QWidget* parent = nullptr);
+    QLineEdit* box() const { return overBox; }
+    QComboBox* list() const { return underList; }
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QComboBox* underList;
+    QLineEdit* overBox;
+};
+
+// The record list window: a toolbar, a form that shows one record, a grid listing one table in
+// stored order, an optional search group and the status bar. It is written once here; a member
+// window (goods, suppliers, customers, customer returns, customer receipts, the purchasing
+// windows; the stock window uses the read-only half) states how it differs:
+//
+// - in its Member description, given to the constructor, the columns of "How the members differ":
+//     modeFlagGlobal     the mode flag: null for the hidden label 标签9 (modifyModeFlag), else the
+//                        member's global text (customerReturnModifyFlag, receiptModifyFlag);
+//     flagEmptiedBy      FlagEmptiedBy::Cancel, or ::Add (customer window);
+//     selectionActsIn    SelectionActsIn::EveryMode (goods), ::BrowseAndModify, ::Never (stock);
+//     modifyHides        ModifyHides::BrowseButtons, or ::AllButAdd (document windows: "增加"
+//                        stays under "保存");
+//     the list at creation and after every save or delete: override rebuildList() (the default
+//                        lists every record; customer returns list today's);
+//     search             the search group with its modes, or none;
+//   and its title, table, key field, list captions and fields, code prefix, texts and layout
+//   numbers;
+// - by building its form in formGroup() and registering its boxes (setCodeBox, addEntryBox,
+//   addEditOnlyWidget, addEditOnlyList, setFirstEntryBox), then calling initRecordList();
+// - by overriding the hooks below: checkForm, writeRecord, showRecord, the writes that go with a
+//   save or a delete (savedWith / deletedWith, inside the same transaction), mayDelete,
+//   deleteQuestion, and the few particular steps.
+//
+// The routines of the pattern have one name here for every member: initRecordList (created),
+// layoutRecordList (size changed), startAdd, startModify, deleteSelected, printList,
+// closeWindow, save, cancelEdit, onRowSelected, chooseSearchMode, filterListByText,
+// loadList (the loaders) and showRecord.
+//
+// Lists are read in one ordered query and shown in one model reset; after a rebuild no row is
+// selected. "修改", "保存" and "删除" act on the record whose key is in column 0 of the selected
+// row. Every write of one user action runs in one store transaction.
+class RecordListWindow : public WorkingWindow, public CategoryListTarget {
+    Q_OBJECT
+public:
+    enum class FlagEmptiedBy { Cancel, Add };
+    enum class SelectionActsIn { EveryMode, BrowseAndModify, Never };
+    enum class ModifyHides { BrowseButtons, AllButAdd };
+    enum class SearchKind { ShowAll, Typed, Category, Other };
+
+    struct SearchMode {
+        QString caption;  // "编码查找"
+        SearchKind kind;
+        QString field;    // the field a typed mode searches
+    };
+    struct SearchGroup {
+        QString caption;        // "查找筛选条件"
+        QString modeCaption;    // "筛选条件："
+        QString filterCaption;  // "输入筛选内容："
+        QString modeBoxName, modeListName, filterBoxName;
+        QList<SearchMode> modes;
+    };
+    struct Member {
+        QString className;      // "GoodsWindow"
+        QString title;          // "商品资料", the caption once the table is open
+        QString table;          // the list's table
+        QString keyField;       // shown in column 0
+        QStringList captions;   // row 0 of the grid
+        QStringList listFields; // the fields of the columns, in order
+        bool editing = true;    // false: only "打印" and "返回" (stock window)
+        QString codePrefix;     // the master code "增加" makes; empty for documents
+        QString* modeFlagGlobal = nullptr;
+        FlagEmptiedBy flagEmptiedBy = FlagEmptiedBy::Cancel;
+        SelectionActsIn selectionActsIn = SelectionActsIn::BrowseAndModify;
+        ModifyHides modifyHides = ModifyHides::BrowseButtons;
+        QString existsMessage;     // "此商品已存在"
+        QString continueQuestion;  // "你是否继续增加下一条商品数据"
+        QString formCaption, listCaption;  // group captions
+        QString dateBoxName;    // the read-only box that shows the form's date
+        std::optional<SearchGroup> search;
+        int groupLeftLess = 356;   // the first group's left edge is W / 2 less this
+        int listHeightLess = 210;  // the list group's height is H less this
+        int gridHeightLess = 40;   // the grid's height is the list group's less this
+    };
+
+    explicit RecordListWindow(Member member);
+
+    Grid* grid() const { return listGrid; }
+    StoreTable& listTable() { return records; }
+    bool inEditMode() const;
+    QString modeFlag() const;
+    QLineEdit* modeBox() const;
+    QLineEdit* filterBox() const { return filter; }
+
+    // CategoryListTarget
+    QString searchModeText() const override;
+    QString categoryFilterText() const override;
+    void setCategoryFilterText(const QString& category) override;
+    void loadListByCategory() override;
+
+public slots:
+    void startAdd();
+    void startModify();
+    void deleteSelected();
+    void printList();
+    void closeWindow();
+    void save();
+    void cancelEdit();
+    void chooseSearchMode(int index);
+    void filterListByText();
+
+protected:
+    // Creation, after the member has built its form: date box, captions, the list's table and
+    // list, status parts. The member then opens its other tables.
+    void initRecordList();
+
+    QGroupBox* formGroup() const { return form; }
+    QGroupBox* searchGroup() const { return searchBox; }
+    QGroupBox* listGroup() const { return listBox; }
+    QWidget* canvas() const { return area; }
+    QToolButton* button(int number) const;  // 超级按钮1 .. 超级按钮7
+    QLabel* newCodeNumberLabel() const { return newCodeNumber; }
+    QLineEdit* dateShownBox() const { return dateTextBox; }  // the member places it in its form
+
+    void setCodeBox(QLineEdit* box) { codeBox = box; }
+    QLineEdit* recordCodeBox() const { return codeBox; }
+    void addEntryBox(QLineEdit* box) { entryBoxes.append(box); }  // emptied by "增加"
+    void addEditOnlyWidget(QWidget* widget) { editOnlyWidgets.append(widget); }  // shown in edit mode
+    void addEditOnlyList(QWidget* list) { editOnlyLists.append(list); }          // enabled in edit mode
+    void setFirstEntryBox(QWidget* box) { firstEntry = box; }
+
+    // The form's date: the hidden date box 日期框1.
+    double formDate() const;
+    void setFormDate(double dateTime);
+    void setFormDateNow();
+
+    // Rebuilds the list whole from one ordered read of the list's table: the records that match
+    // where (all when null) and that keep accepts (all when empty), in stored order. keep sees
+    // the values of listFields followed by those of extraFields.
+    void loadList(const Condition* where = nullptr, const QStringList& extraFields = {},
+                  const std::function<bool(const QVariantList& values)>& keep = {});
+    // The list at creation and after every save and delete: every record.
+    virtual void rebuildList();
+    // The cells of one list row from the values of listFields: each as text, dates as date text.
+    virtual QStringList listCells(const QVariantList& values) const;
+
+    // The member's checks in form order; a failing one shows its message and returns false.
+    virtual bool checkForm() { return true; }
+    // Writes the member's fields to the list's current record (the key too when adding).
+    virtual void writeRecord(StoreTable& record, bool adding) { Q_UNUSED(record) Q_UNUSED(adding) }
+    // Fills the form from the list's current record.
+    virtual void showRecord(const StoreTable& record) { Q_UNUSED(record) }
+    // Further writes of a save, in its transaction: key is the saved record's key.
+    virtual void savedWith(const QString& key, bool adding) { Q_UNUSED(key) Q_UNUSED(adding) }
+    // After a save's transaction has landed and the list is rebuilt.
+    virtual void afterSave() {}
+    // The guard of "删除" with its message; false ends the deletion.
+    virtual bool mayDelete(const QString& key) { Q_UNUSED(key) return true; }
+    virtual QString deleteQuestion(int row) const { Q_UNUSED(row) return {}; }
+    // Further writes of a deletion, in its transaction.
+    virtual void deletedWith(const QString& key) { Q_UNUSED(key) }
+    // The form after a deletion: by default every box emptied and the date now.
+    virtual void clearFormAfterDelete();
+    // The member's own steps of "增加" after the common ones.
+    virtual void startAddExtras() {}
+    // The next code into the code box: the master code of codePrefix by default.
+    virtual void makeNextCode();
+    // A search mode of kind Other was chosen.
+    virtual void chooseOtherSearchMode(const SearchMode& mode) { Q_UNUSED(mode) }
+    // Places the groups: the form group (or, without one, the search group) at W / 2 less
+    // groupLeftLess, the search group right of the form group.
+    virtual void placeGroups(int width, int height);
+    // Shows the current record's operator in status part 3.
+    void showOperator(const StoreTable& record);
+
+    void resizeEvent(QResizeEvent* event) override;
+
+private slots:
+    void onRowSelected(int row);
+
+private:
+    void buildToolbar();
+    void buildGroups();
+    void layoutRecordList();
+    void setEditMode(bool editing, bool modifying);
+    void setModeFlag(const QString& text);
+    QString cursorKey() const;
+    bool findByKey(const QString& key);
+    void saveModified();
+    void saveAdded();
+    const SearchMode* chosenMode() const;
+
+    Member member;
+    QWidget* area;
+    QWidget* toolbar;
+    QFrame* separator;
+    QList<QToolButton*> buttons;  // 超级按钮1 .. 超级按钮7
+    QGroupBox* form = nullptr;
+    QGroupBox* searchBox = nullptr;
+    QGroupBox* listBox;
+    Grid* listGrid;
+    BoxOverList* searchMode = nullptr;
+    QLineEdit* filter = nullptr;
+    QDateTimeEdit* dateBox = nullptr;
+    QLineEdit* dateTextBox = nullptr;
+    QLabel* modifyModeFlag = nullptr;  // 标签9
+    QLabel* newCodeNumber = nullptr;   // 标签10
+    QLineEdit* codeBox = nullptr;
+    QList<QLineEdit*> entryBoxes;
+    QList<QWidget*> editOnlyWidgets;
+    QList<QWidget*> editOnlyLists;
+    QWidget* firstEntry = nullptr;
+    StoreTable records;
+};

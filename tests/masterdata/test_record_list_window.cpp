@@ -1,0 +1,274 @@
+#include "TestSupport.h"
+#include "masterdata/RecordListWindow.h"
+#include "platform/Controls.h"
+#include "platform/Grid.h"
+#include "platform/StatusParts.h"
+#include "platform/WindowRegistry.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+// A small member over the supplier table: a code box and a name box, with a search group.
+class SampleWindow : public RecordListWindow {
+public:
+    static Member sample()
+    {
+        Member m;
+        m.className = "SampleWindow";
+        m.title = "样例资料";
+        m.table = "供货商资料表";
+        m.keyField = "编码";
+        m.captions = {"编码", "日期", "名称"};
+        m.listFields = {"编码", "日期", "供货商名称"};
+        m.codePrefix = "GHS";
+        m.existsMessage = "此样例已存在";
+        m.continueQuestion = "继续吗";
+        m.dateBoxName = "编辑框9";
+        m.search = SearchGroup{"查找", "筛选条件：", "筛选内容：", "模式框", "模式列表", "筛选框",
+                               {{"显示全部", SearchKind::ShowAll, {}},
+                                {"编码查找", SearchKind::Typed, "编码"},
+                                {"名称查找", SearchKind::Typed, "供货商名称"}}};
+        return m;
+    }
+
+    SampleWindow() : RecordListWindow(sample())
+    {
+        auto* fields = new QFormLayout(formGroup());
+        fields->addRow("日期：", dateShownBox());
+        code = named(new QLineEdit, "编辑框1", "编号：");
+        setBoxReadOnly(code, true);
+        name = named(new QLineEdit, "编辑框2", "名称：");
+        fields->addRow("编号：", code);
+        fields->addRow("名称：", name);
+        setCodeBox(code);
+        addEntryBox(name);
+        setFirstEntryBox(name);
+        initRecordList();
+    }
+
+    bool checkForm() override
+    {
+        if (name->text().isEmpty()) {
+            services::inform(this, "请输入名称");
+            return false;
+        }
+        return true;
+    }
+    void writeRecord(StoreTable& record, bool adding) override
+    {
+        if (adding)
+            record.writeText("编码", code->text());
+        record.writeDateTime("日期", formDate());
+        record.writeText("供货商名称", name->text());
+        record.writeText("操作员", statusParts()->partText(1));
+    }
+    void showRecord(const StoreTable& record) override
+    {
+        code->setText(record.readText("编码"));
+        name->setText(record.readText("供货商名称"));
+    }
+    QString deleteQuestion(int row) const override { return "删除" + grid()->cellText(row, 2) + "吗"; }
+
+    QLineEdit* code;
+    QLineEdit* name;
+};
+
+void addSupplier(const QString& code, const QString& name)
+{
+    StoreTable table;
+    QVERIFY(table.openStoreTable("供货商资料表"));
+    table.addNew();
+    table.writeText("编码", code);
+    table.writeText("供货商名称", name);
+    table.writeText("操作员", "老王");
+    QVERIFY(table.update());
+}
+
+QStringList column(const Grid* grid, int col)
+{
+    QStringList cells;
+    for (int row = 1; row < grid->rowCount(); ++row)
+        cells << grid->cellText(row, col);
+    return cells;
+}
+
+QString storedName(const QString& code)
+{
+    StoreTable table;
+    table.openStoreTable("供货商资料表");
+    table.moveFirst();
+    return table.find(equalsCondition("编码", code)) ? table.readText("供货商名称") : QString();
+}
+
+void click(QWidget* window, const char* name) { window->findChild<QToolButton*>(name)->click(); }
+
+void chooseMode(SampleWindow& window, int index)
+{
+    emit window.findChild<QComboBox*>("模式列表")->activated(index);
+}
+
+} // namespace
+
+class RecordListWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void listsInStoredOrderAndSearchesKeepIt()
+    {
+        TestWorld world;
+        addSupplier("GHS001", "甲");
+        addSupplier("GHS002", "乙");
+        addSupplier("GHS003", "甲乙");
+        SampleWindow window;
+        QCOMPARE(window.windowTitle(), QString("样例资料"));
+        QCOMPARE(window.grid()->cellText(0, 2), QString("名称"));
+        QCOMPARE(column(window.grid(), 0), QStringList({"GHS001", "GHS002", "GHS003"}));
+        QCOMPARE(window.grid()->cursorRow(), -1);
+
+        chooseMode(window, 2);
+        QCOMPARE(window.modeBox()->text(), QString("名称查找"));
+        QVERIFY(!window.filterBox()->isReadOnly());
+        QCOMPARE(column(window.grid(), 0).size(), 3);  // nothing typed yet
+        window.filterBox()->setText("甲");
+        QCOMPARE(column(window.grid(), 0), QStringList({"GHS001", "GHS003"}));
+        window.filterBox()->clear();  // an empty filter leaves the list standing
+        QCOMPARE(column(window.grid(), 0), QStringList({"GHS001", "GHS003"}));
+
+        chooseMode(window, 0);
+        QVERIFY(window.filterBox()->isReadOnly());
+        QCOMPARE(window.filterBox()->palette().color(QPalette::Base), QColor(0xC0C0C0));
+        QCOMPARE(column(window.grid(), 0).size(), 3);
+    }
+
+    void searchComparesCharactersNotBytes()
+    {
+        TestWorld world;
+        // In GBK, "第" is D7 B5 and "单" is B5 A5: a byte search for "单" would match "第三".
+        addSupplier("GHS001", "第三");
+        addSupplier("GHS002", "单位");
+        SampleWindow window;
+        chooseMode(window, 2);
+        window.filterBox()->setText("单");
+        QCOMPARE(column(window.grid(), 0), QStringList({"GHS002"}));
+    }
+
+    void addSavesAndRebuildsWithoutSelection()
+    {
+        TestWorld world;
+        addSupplier("GHS001", "甲");
+        SampleWindow window;
+        window.grid()->setCursorRow(1);
+        QCOMPARE(window.statusParts()->partText(3), QString("原始老王"));
+        click(&window, "超级按钮1");
+        QVERIFY(window.inEditMode());
+        QVERIFY(window.findChild<QToolButton*>("超级按钮1")->isHidden());
+        QVERIFY(window.findChild<QToolButton*>("超级按钮5")->isHidden());
+        QCOMPARE(window.code->text(), QString("GHS002"));
+        QCOMPARE(window.findChild<QLabel*>("标签10")->text(), QString("2"));
+        QCOMPARE(window.statusParts()->partText(3), QString());
+
+        click(&window, "超级按钮6");  // empty name
+        QCOMPARE(world.messages->texts(), QStringList({"请输入名称"}));
+        QVERIFY(window.inEditMode());
+
+        window.name->setText("乙");
+        world.messages->answers = {false};
+        click(&window, "超级按钮6");
+        QCOMPARE(world.messages->last(), QString("继续吗"));
+        QVERIFY(!window.inEditMode());
+        QCOMPARE(column(window.grid(), 0), QStringList({"GHS001", "GHS002"}));
+        QCOMPARE(window.grid()->cursorRow(), -1);
+        QCOMPARE(storedName("GHS002"), QString("乙"));
+    }
+
+    void clickedRowDuringAddIsNotDuplicated()
+    {
+        TestWorld world;
+        addSupplier("GHS001", "甲");
+        SampleWindow window;
+        click(&window, "超级按钮1");
+        window.name->setText("乙");
+        QCOMPARE(window.code->text(), QString("GHS002"));
+        // The default member acts on row selection only in browse and modify mode.
+        window.grid()->setCursorRow(1);
+        QCOMPARE(window.code->text(), QString("GHS002"));
+    }
+
+    void modifyRewritesTheRowSelectedAtSaveTime()
+    {
+        TestWorld world;
+        addSupplier("GHS001", "甲");
+        addSupplier("GHS002", "乙");
+        SampleWindow window;
+        click(&window, "超级按钮2");
+        QCOMPARE(world.messages->last(), QString("请选择数据"));
+        QVERIFY(!window.inEditMode());
+
+        window.grid()->setCursorRow(1);
+        click(&window, "超级按钮2");
+        QCOMPARE(window.modeFlag(), QString("修改"));
+        window.grid()->setCursorRow(2);
+        QCOMPARE(window.name->text(), QString("乙"));
+        window.name->setText("乙改");
+        click(&window, "超级按钮6");
+        QCOMPARE(storedName("GHS001"), QString("甲"));
+        QCOMPARE(storedName("GHS002"), QString("乙改"));
+        QVERIFY(!window.inEditMode());
+        QCOMPARE(window.modeFlag(), QString());
+        QCOMPARE(window.grid()->cellText(2, 2), QString("乙改"));
+        QCOMPARE(window.grid()->cursorRow(), -1);
+    }
+
+    void deleteAsksAndRemovesTheSelectedRecord()
+    {
+        TestWorld world;
+        addSupplier("GHS001", "甲");
+        addSupplier("GHS002", "乙");
+        SampleWindow window;
+        click(&window, "超级按钮3");
+        QCOMPARE(world.messages->last(), QString("请选择数据"));
+
+        window.grid()->setCursorRow(2);
+        world.messages->answers = {false};
+        click(&window, "超级按钮3");
+        QCOMPARE(world.messages->last(), QString("删除乙吗"));
+        QCOMPARE(column(window.grid(), 0).size(), 2);
+
+        world.messages->answers = {true};
+        click(&window, "超级按钮3");
+        QCOMPARE(column(window.grid(), 0), QStringList({"GHS001"}));
+        QCOMPARE(storedName("GHS002"), QString());
+        QCOMPARE(window.code->text(), QString());
+        QCOMPARE(window.grid()->cellText(0, 0), QString("编码"));
+    }
+
+    void printsTheGridAsShown()
+    {
+        TestWorld world;
+        SampleWindow window;
+        click(&window, "超级按钮4");
+        QCOMPARE(world.printer->jobs, 1);
+        const QString text = pdfText(world.pdfPath());
+        QVERIFY2(text.contains("编码") && text.contains("名称"), qPrintable(text));
+    }
+
+    void returnLeavesTheRegistry()
+    {
+        TestWorld world;
+        auto* window = new SampleWindow;
+        QVERIFY(windowRegistry::isLoaded("SampleWindow"));
+        click(window, "超级按钮5");
+        QVERIFY(!windowRegistry::isLoaded("SampleWindow"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+QTEST_MAIN(RecordListWindowTest)
+#include "test_record_list_window.moc"
