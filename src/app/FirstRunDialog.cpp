@@ -1,5 +1,6 @@
 #include "app/FirstRunDialog.h"
 
+#include "app/LegacyImportDialog.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
@@ -20,6 +21,7 @@ FirstRunDialog::FirstRunDialog(QWidget* parent)
 {
     setObjectName(QStringLiteral("FirstRunDialog"));
     setWindowTitle(QStringLiteral("初始设置"));
+    setMinimumWidth(380);
     passwordBox->setEchoMode(QLineEdit::Password);
     confirmBox->setEchoMode(QLineEdit::Password);
 
@@ -63,6 +65,9 @@ bool prepareStore()
 {
     if (store::storeExists())
         return true;
+    // A failed import must not fall through to an empty new store.
+    if (legacyStoreWaiting())
+        return importLegacyStoreIfPresent(nullptr);
     FirstRunDialog dialog;
     return services::openModal(&dialog) == QDialog::Accepted && store::storeExists();
 }

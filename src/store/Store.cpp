@@ -158,51 +158,75 @@ bool transactOrReport(QWidget* parent, const std::function<void()>& work)
     return false;
 }
 
-bool createStore(const QString& path, const QString& password, const QString& administratorName,
-                 const QString& administratorPassword)
+NewStoreFile::NewStoreFile(const QString& path, const QString& password)
+    : path(path), partial(path + QStringLiteral(".new"))
 {
-    const QString partial = path + QStringLiteral(".new");
-    QFile::remove(partial);
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(partial.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
-        != SQLITE_OK) {
-        sqlite3_close(db);
-        return false;
-    }
+    removePartial();
+    if (sqlite3_open_v2(QFile::encodeName(partial).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr)
+        != SQLITE_OK)
+        return;
     const QByteArray key = password.toUtf8();
     if (!key.isEmpty())
         sqlite3_key_v2(db, "main", key.constData(), int(key.size()));
+    ready = exec("BEGIN") && createSchema(db);
+}
 
-    bool ok = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK && createSchema(db)
-              && sqlite3_exec(db,
-                              "INSERT INTO \"现金表\" (\"注入总额\", \"折扣总额\", \"回扣总额\", \"账户总额\") "
-                              "VALUES ('0', '0', '0', '0')",
-                              nullptr, nullptr, nullptr)
-                     == SQLITE_OK;
-    if (ok) {
-        QString columns = QStringLiteral("\"用户名\", \"密码\", \"姓名\"");
-        QString values = QStringLiteral("'管理员', ?, ?");
-        for (const QString& flag : permissionFields()) {
-            columns += ", " + quotedName(flag);
-            values += QStringLiteral(", 0");
-        }
-        const QByteArray sql = ("INSERT INTO \"用户表\" (" + columns + ") VALUES (" + values + ")").toUtf8();
-        const QByteArray hash = hashPassword(administratorPassword).toUtf8();
-        const QByteArray name = administratorName.toUtf8();
-        sqlite3_stmt* insert = nullptr;
-        ok = sqlite3_prepare_v2(db, sql.constData(), -1, &insert, nullptr) == SQLITE_OK
-             && sqlite3_bind_text(insert, 1, hash.constData(), int(hash.size()), SQLITE_TRANSIENT) == SQLITE_OK
-             && sqlite3_bind_text(insert, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT) == SQLITE_OK
-             && sqlite3_step(insert) == SQLITE_DONE;
-        sqlite3_finalize(insert);
-    }
-    ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-    ok = sqlite3_close(db) == SQLITE_OK && ok;
-    if (!ok || std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(partial);
+NewStoreFile::~NewStoreFile()
+{
+    sqlite3_close(db);
+    if (!placed)
+        removePartial();
+}
+
+bool NewStoreFile::exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+QString NewStoreFile::lastError() const { return QString::fromUtf8(sqlite3_errmsg(db)); }
+
+bool NewStoreFile::addCashRow()
+{
+    return exec("INSERT INTO \"现金表\" (\"注入总额\", \"折扣总额\", \"回扣总额\", \"账户总额\") "
+                "VALUES ('0', '0', '0', '0')");
+}
+
+bool NewStoreFile::putInPlace()
+{
+    if (!ready || !exec("COMMIT") || sqlite3_close(db) != SQLITE_OK)
         return false;
+    db = nullptr;
+    placed = !QFileInfo::exists(path) && QFile::rename(partial, path);
+    return placed;
+}
+
+void NewStoreFile::removePartial()
+{
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(partial + QLatin1String(suffix));
+}
+
+bool createStore(const QString& path, const QString& password, const QString& administratorName,
+                 const QString& administratorPassword)
+{
+    NewStoreFile file(path, password);
+    if (!file.isReady() || !file.addCashRow())
+        return false;
+    QString columns = QStringLiteral("\"用户名\", \"密码\", \"姓名\"");
+    QString values = QStringLiteral("'管理员', ?, ?");
+    for (const QString& flag : permissionFields()) {
+        columns += ", " + quotedName(flag);
+        values += QStringLiteral(", 0");
     }
-    return true;
+    const QByteArray sql = ("INSERT INTO \"用户表\" (" + columns + ") VALUES (" + values + ")").toUtf8();
+    const QByteArray hash = hashPassword(administratorPassword).toUtf8();
+    const QByteArray name = administratorName.toUtf8();
+    sqlite3_stmt* insert = nullptr;
+    const bool added =
+        !hash.isEmpty() && sqlite3_prepare_v2(file.handle(), sql.constData(), -1, &insert, nullptr) == SQLITE_OK
+        && sqlite3_bind_text(insert, 1, hash.constData(), int(hash.size()), SQLITE_TRANSIENT) == SQLITE_OK
+        && sqlite3_bind_text(insert, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT) == SQLITE_OK
+        && sqlite3_step(insert) == SQLITE_DONE;
+    sqlite3_finalize(insert);
+    return added && file.putInPlace();
 }
 
 bool backupStoreFile(const QString& source, const QString& target, const QString& password)

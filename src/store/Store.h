@@ -63,6 +63,34 @@ bool transact(const std::function<void()>& work);
 // The same, telling the user "保存失败" when it fails.
 bool transactOrReport(QWidget* parent, const std::function<void()>& work);
 
+// A store file being written under a temporary name: every table is created in one open
+// transaction, and the file appears at its path only when put in place; otherwise it is removed.
+class NewStoreFile {
+public:
+    NewStoreFile(const QString& path, const QString& password);
+    ~NewStoreFile();
+    NewStoreFile(const NewStoreFile&) = delete;
+    NewStoreFile& operator=(const NewStoreFile&) = delete;
+
+    bool isReady() const { return ready; }
+    sqlite3* handle() const { return db; }
+    bool exec(const char* sql);
+    QString lastError() const;
+    // The single 现金表 row, with "0" in each total.
+    bool addCashRow();
+    // Commits and renames the file to its path, which must not exist yet.
+    bool putInPlace();
+
+private:
+    void removePartial();
+
+    QString path;
+    QString partial;
+    sqlite3* db = nullptr;
+    bool ready = false;
+    bool placed = false;
+};
+
 // A new store with every table, the one 现金表 row and the administrator "管理员".
 bool createStore(const QString& path, const QString& password, const QString& administratorName,
                  const QString& administratorPassword);

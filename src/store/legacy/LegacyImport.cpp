@@ -4,6 +4,7 @@
 #include "store/Dates.h"
 #include "store/Passwords.h"
 #include "store/Schema.h"
+#include "store/Store.h"
 #include "store/legacy/LegacySource.h"
 
 #include <QFile>
@@ -18,57 +19,6 @@ const QString usersTableName = QStringLiteral("用户表");
 const QString passwordField = QStringLiteral("密码");
 const QString cashTableName = QStringLiteral("现金表");
 constexpr qint64 progressStep = 1000;
-
-// A store file being written under a temporary name; removed unless it is put in place.
-class NewStoreFile {
-public:
-    NewStoreFile(const QString& path, const QString& password) : partial(path + QStringLiteral(".import"))
-    {
-        removePartial();
-        if (sqlite3_open_v2(QFile::encodeName(partial).constData(), &db,
-                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
-            != SQLITE_OK)
-            return;
-        const QByteArray key = password.toUtf8();
-        if (!key.isEmpty())
-            sqlite3_key_v2(db, "main", key.constData(), int(key.size()));
-        ready = exec("BEGIN") && createSchema(db);
-    }
-
-    ~NewStoreFile()
-    {
-        sqlite3_close(db);
-        if (!placed)
-            removePartial();
-    }
-
-    bool isReady() const { return ready; }
-    sqlite3* handle() const { return db; }
-    bool exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-    QString lastError() const { return QString::fromUtf8(sqlite3_errmsg(db)); }
-
-    // Commits and renames the file to path, which must not exist yet.
-    bool putInPlace(const QString& path)
-    {
-        if (!exec("COMMIT") || sqlite3_close(db) != SQLITE_OK)
-            return false;
-        db = nullptr;
-        placed = QFile::rename(partial, path);
-        return placed;
-    }
-
-private:
-    void removePartial()
-    {
-        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-            QFile::remove(partial + QLatin1String(suffix));
-    }
-
-    QString partial;
-    sqlite3* db = nullptr;
-    bool ready = false;
-    bool placed = false;
-};
 
 // One prepared INSERT, reused for every record of a table.
 class Insert {
@@ -171,7 +121,7 @@ QString insertSql(const TableDef& table, const QList<Mapping>& mappings)
 
 class Importer {
 public:
-    Importer(LegacySource& source, NewStoreFile& target, const ImportProgress& progress)
+    Importer(LegacySource& source, store::NewStoreFile& target, const ImportProgress& progress)
         : source(source), target(target), progress(progress), names(source.tableNames())
     {
     }
@@ -258,9 +208,7 @@ private:
         const bool empty = sqlite3_prepare_v2(target.handle(), sql.constData(), -1, &count, nullptr) == SQLITE_OK
                            && sqlite3_step(count) == SQLITE_ROW && sqlite3_column_int64(count, 0) == 0;
         sqlite3_finalize(count);
-        if (empty
-            && !target.exec("INSERT INTO \"现金表\" (\"注入总额\", \"折扣总额\", \"回扣总额\", \"账户总额\") "
-                            "VALUES ('0', '0', '0', '0')"))
+        if (empty && !target.addCashRow())
             return writeFailed(error);
         return true;
     }
@@ -278,7 +226,7 @@ private:
     }
 
     LegacySource& source;
-    NewStoreFile& target;
+    store::NewStoreFile& target;
     const ImportProgress& progress;
     const QStringList names;
 };
@@ -303,7 +251,7 @@ bool importLegacyStore(LegacySource& source, const QString& path, const QString&
     }
     if (!Importer(source, target, progress).importTables(error))
         return false;
-    if (!target.putInPlace(path)) {
+    if (!target.putInPlace()) {
         error = QStringLiteral("无法保存新的数据库“%1”。").arg(QFileInfo(path).fileName());
         return false;
     }
