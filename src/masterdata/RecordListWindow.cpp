@@ -1,5 +1,6 @@
 #include "masterdata/RecordListWindow.h"
 
+#include "masterdata/CategoryDialog.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
 #include "platform/Services.h"
@@ -477,7 +478,11 @@ void RecordListWindow::chooseSearchMode(int index)
     case SearchKind::ShowAll:
         loadList();
         break;
-    case SearchKind::Category:
+    case SearchKind::Category: {
+        GoodsCategoryDialog dialog(this);
+        services::openModal(&dialog);
+        break;
+    }
     case SearchKind::Typed:
         break;
     case SearchKind::Other:
