@@ -3,6 +3,7 @@
 #include "app/Backup.h"
 #include "app/LoginWindow.h"
 #include "masterdata/CashAccountWindow.h"
+#include "masterdata/SupplierWindow.h"
 #include "platform/Services.h"
 #include "platform/StatusParts.h"
 #include "platform/WindowRegistry.h"
@@ -285,7 +286,7 @@ void MainWindow::onTrayEvent(QSystemTrayIcon::ActivationReason reason)
 }
 
 // Each of these embeds or opens its window once that window's module provides it.
-void MainWindow::openSupplierWindow() {}
+void MainWindow::openSupplierWindow() { embedWorkingWindow(new SupplierWindow); }
 void MainWindow::openCustomerWindow() {}
 void MainWindow::openGoodsWindow() {}
 void MainWindow::openStockWindow() {}

@@ -1,0 +1,126 @@
+#include "masterdata/PartnerWindow.h"
+
+#include "platform/Controls.h"
+#include "platform/Grid.h"
+#include "platform/Services.h"
+#include "platform/StatusParts.h"
+#include "store/Amount.h"
+#include "store/Dates.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <cmath>
+
+namespace {
+
+const QString keyField = QStringLiteral("编码");
+constexpr int formColumns = 4;
+constexpr double zeroBalance = 1e-7;
+
+double balanceOf(const QString& running, const QString& opening) { return toAmount(running) + toAmount(opening); }
+
+} // namespace
+
+// The list reads the opening balance after the shown fields, the running one in the balance column.
+PartnerWindow::PartnerWindow(const Member& member, Balance balance)
+    : RecordListWindow(member),
+      balance(std::move(balance)),
+      formGrid(new QGridLayout(formGroup())),
+      runningColumn(int(member.listFields.indexOf(this->balance.runningField))),
+      openingColumn(int(member.listFields.indexOf(this->balance.openingField)))
+{
+}
+
+void PartnerWindow::addToForm(const QString& caption, QWidget* control)
+{
+    const int row = placed / formColumns;
+    const int column = placed % formColumns * 2;
+    formGrid->addWidget(new QLabel(caption, formGroup()), row, column, Qt::AlignRight);
+    formGrid->addWidget(control, row, column + 1);
+    ++placed;
+}
+
+QLineEdit* PartnerWindow::addFieldBox(const QString& field, const QString& boxName, const QString& caption,
+                                      const QString& emptyMessage)
+{
+    auto* box = named(new QLineEdit(formGroup()), boxName, caption);
+    setBoxReadOnly(box, false);
+    addToForm(caption, box);
+    addEntryBox(box);
+    fields.append({field, box, caption, emptyMessage});
+    return box;
+}
+
+void PartnerWindow::addCodeBox()
+{
+    auto* box = named(new QLineEdit(formGroup()), QStringLiteral("编辑框1"), QStringLiteral("编号："));
+    setBoxReadOnly(box, true);
+    addToForm(QStringLiteral("编号："), box);
+    setCodeBox(box);
+}
+
+bool PartnerWindow::checkForm()
+{
+    for (const FieldBox& entry : std::as_const(fields)) {
+        const QString text = entry.box->text();
+        QString message;
+        if (text.isEmpty())
+            message = entry.emptyMessage;
+        else if (entry.field == balance.openingField && !isAmountText(text))
+            message = entry.caption.chopped(1) + QStringLiteral("只能输入数字");
+        if (!message.isEmpty()) {
+            services::inform(this, message);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The running balance belongs to the documents: it starts at "0" and is never written again here.
+void PartnerWindow::writeRecord(StoreTable& record, bool adding)
+{
+    if (adding)
+        record.writeText(keyField, recordCodeBox()->text());
+    record.writeDateTime(QStringLiteral("日期"), datePart(formDate()));
+    for (const FieldBox& entry : std::as_const(fields))
+        record.writeText(entry.field, entry.box->text());
+    if (adding)
+        record.writeText(balance.runningField, QStringLiteral("0"));
+    record.writeText(QStringLiteral("操作员"), statusParts()->partText(1));
+}
+
+void PartnerWindow::showRecord(const StoreTable& record)
+{
+    recordCodeBox()->setText(record.readText(keyField));
+    for (const FieldBox& entry : std::as_const(fields))
+        entry.box->setText(record.readText(entry.field));
+}
+
+QStringList PartnerWindow::listCells(const QVariantList& values) const
+{
+    QStringList cells = RecordListWindow::listCells(values);
+    cells[runningColumn] = amountText(balanceOf(cells.at(runningColumn), cells.at(openingColumn)));
+    cells.remove(openingColumn, cells.size() - openingColumn);
+    return cells;
+}
+
+// The balance as stored now, not as a list shown earlier may still show it.
+bool PartnerWindow::mayDelete(const QString& key)
+{
+    StoreTable& record = listTable();
+    record.moveFirst();
+    if (!record.find(equalsCondition(keyField, key)))
+        return false;
+    if (std::fabs(balanceOf(record.readText(balance.runningField), record.readText(balance.openingField)))
+        <= zeroBalance)
+        return true;
+    services::inform(this, balance.refusal);
+    return false;
+}
+
+QString PartnerWindow::deleteQuestion(int row) const
+{
+    return QStringLiteral("你确定要删除‘") + grid()->cellText(row, balance.nameColumn) + balance.questionEnd;
+}

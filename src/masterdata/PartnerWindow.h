@@ -1,0 +1,55 @@
+#pragma once
+#include "masterdata/RecordListWindow.h"
+
+#include <QList>
+
+class QGridLayout;
+
+// Suppliers and customers: record list windows over a table keyed by 编码 whose records carry an
+// opening balance typed here and a running balance that the documents move (应付款, 应收款).
+// The list shows their sum; this window writes the running balance only when it adds a record.
+class PartnerWindow : public RecordListWindow {
+    Q_OBJECT
+public:
+    struct Balance {
+        QString runningField;  // "应付款"
+        QString openingField;  // "初始应付款"
+        QString refusal;       // "应付款有数据不能删除"
+        int nameColumn;        // the list column whose name the delete question carries
+        QString questionEnd;   // "’的供货商信息吗？"
+    };
+
+    PartnerWindow(const Member& member, Balance balance);
+
+protected:
+    // The form is built in form order, four captioned controls to a row.
+    void addToForm(const QString& caption, QWidget* control);
+    // A box for a field, with the message shown when it is left empty (none: it may stay empty).
+    // The box of the opening balance takes only decimal numbers.
+    QLineEdit* addFieldBox(const QString& field, const QString& boxName, const QString& caption,
+                           const QString& emptyMessage = {});
+    // The read-only code box 编辑框1 "编号：".
+    void addCodeBox();
+
+    bool checkForm() override;
+    void writeRecord(StoreTable& record, bool adding) override;
+    void showRecord(const StoreTable& record) override;
+    QStringList listCells(const QVariantList& values) const override;
+    bool mayDelete(const QString& key) override;
+    QString deleteQuestion(int row) const override;
+
+private:
+    struct FieldBox {
+        QString field;
+        QLineEdit* box;
+        QString caption;
+        QString emptyMessage;
+    };
+
+    Balance balance;
+    QList<FieldBox> fields;
+    QGridLayout* formGrid;
+    int placed = 0;
+    int runningColumn;
+    int openingColumn;
+};
