@@ -3,6 +3,7 @@
 #include "app/Backup.h"
 #include "app/LoginWindow.h"
 #include "masterdata/CashAccountWindow.h"
+#include "masterdata/CustomerWindow.h"
 #include "masterdata/SupplierWindow.h"
 #include "platform/Services.h"
 #include "platform/StatusParts.h"
@@ -287,7 +288,7 @@ void MainWindow::onTrayEvent(QSystemTrayIcon::ActivationReason reason)
 
 // Each of these embeds or opens its window once that window's module provides it.
 void MainWindow::openSupplierWindow() { embedWorkingWindow(new SupplierWindow); }
-void MainWindow::openCustomerWindow() {}
+void MainWindow::openCustomerWindow() { embedWorkingWindow(new CustomerWindow); }
 void MainWindow::openGoodsWindow() {}
 void MainWindow::openStockWindow() {}
 void MainWindow::openCashAccountWindow()

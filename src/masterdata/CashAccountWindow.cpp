@@ -217,7 +217,7 @@ bool CashAccountWindow::checkCapitalInjectionForm()
         }
     }
     if (!isAmountText(amountBox->text())) {
-        services::inform(this, QStringLiteral("金额只能输入数字"));
+        services::inform(this, QStringLiteral("金额必须是数字"));
         return false;
     }
     return true;

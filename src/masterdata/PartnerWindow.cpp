@@ -9,6 +9,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
@@ -43,11 +44,20 @@ void PartnerWindow::addToForm(const QString& caption, QWidget* control)
 }
 
 QLineEdit* PartnerWindow::addFieldBox(const QString& field, const QString& boxName, const QString& caption,
-                                      const QString& emptyMessage)
+                                      const QString& emptyMessage, QWidget* beside)
 {
-    auto* box = named(new QLineEdit(formGroup()), boxName, caption);
+    auto* box = named(new QLineEdit, boxName, caption);
     setBoxReadOnly(box, false);
-    addToForm(caption, box);
+    if (beside) {
+        auto* pair = new QWidget(formGroup());
+        auto* row = new QHBoxLayout(pair);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(box, 1);
+        row->addWidget(beside);
+        addToForm(caption, pair);
+    } else {
+        addToForm(caption, box);
+    }
     addEntryBox(box);
     fields.append({field, box, caption, emptyMessage});
     return box;
@@ -69,7 +79,7 @@ bool PartnerWindow::checkForm()
         if (text.isEmpty())
             message = entry.emptyMessage;
         else if (entry.field == balance.openingField && !isAmountText(text))
-            message = entry.caption.chopped(1) + QStringLiteral("只能输入数字");
+            message = entry.caption.chopped(1) + QStringLiteral("必须是数字");
         if (!message.isEmpty()) {
             services::inform(this, message);
             return false;

@@ -24,10 +24,10 @@ public:
 protected:
     // The form is built in form order, four captioned controls to a row.
     void addToForm(const QString& caption, QWidget* control);
-    // A box for a field, with the message shown when it is left empty (none: it may stay empty).
-    // The box of the opening balance takes only decimal numbers.
+    // A box for a field, with the message shown when it is left empty (none: it may stay empty)
+    // and a control beside it. The box of the opening balance takes only decimal numbers.
     QLineEdit* addFieldBox(const QString& field, const QString& boxName, const QString& caption,
-                           const QString& emptyMessage = {});
+                           const QString& emptyMessage = {}, QWidget* beside = nullptr);
     // The read-only code box 编辑框1 "编号：".
     void addCodeBox();
 

@@ -5,21 +5,25 @@
 #include "platform/Grid.h"
 #include "platform/Services.h"
 #include "platform/StatusParts.h"
+#include "store/Amount.h"
 #include "store/Codes.h"
 #include "store/Dates.h"
 #include "store/Schema.h"
 #include "store/Store.h"
 
 #include <QComboBox>
-#include <QDateTimeEdit>
+#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -66,6 +70,36 @@ void setBoxReadOnly(QLineEdit* box, bool readOnly)
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, QColor(readOnly ? 0xC0C0C0 : 0xFFFFFF));
     box->setPalette(palette);
+}
+
+void setDecimalInput(QLineEdit* box)
+{
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*\\.?[0-9]*")), box));
+}
+
+std::optional<int> integerBoxValue(QWidget* parent, const QLineEdit* box, const QString& name)
+{
+    const QString text = box->text();
+    if (text.isEmpty())
+        return 0;
+    if (!isAmountText(text)) {
+        services::inform(parent, name + QStringLiteral("必须是数字"));
+        return std::nullopt;
+    }
+    const double value = std::trunc(toAmount(text));
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        services::inform(parent, name + QStringLiteral("超出范围"));
+        return std::nullopt;
+    }
+    return int(value);
+}
+
+bool checkAmountBox(QWidget* parent, const QLineEdit* box, const QString& name)
+{
+    if (box->text().isEmpty() || isAmountText(box->text()))
+        return true;
+    services::inform(parent, name + QStringLiteral("必须是数字"));
+    return false;
 }
 
 BoxOverList::BoxOverList(const QString& boxName, const QString& listName, const QString& caption,
@@ -130,9 +164,8 @@ void RecordListWindow::buildGroups()
 {
     if (member.editing) {
         form = new QGroupBox(member.formCaption, area);
-        dateBox = named(new QDateTimeEdit(form), QStringLiteral("日期框1"), QStringLiteral("日期："));
-        dateBox->setDateTimeRange(QDateTime(QDate(100, 1, 1), QTime(0, 0)),
-                                  QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
+        dateBox = named(new QDateEdit(form), QStringLiteral("日期框1"), QStringLiteral("日期："));
+        dateBox->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
         dateBox->hide();
         dateTextBox = named(new QLineEdit(form), member.dateBoxName, QStringLiteral("日期："));
         setBoxReadOnly(dateTextBox, true);
@@ -167,7 +200,7 @@ void RecordListWindow::buildGroups()
 void RecordListWindow::initRecordList()
 {
     if (dateTextBox)
-        dateTextBox->setText(dateText(datePart(formDate())));
+        dateTextBox->setText(dateText(formDate()));
     listGrid->setCaptions(member.captions);
     listGrid->setAlternatingRowColors(true);
     listGrid->horizontalHeader()->setHighlightSections(false);
@@ -207,15 +240,15 @@ void RecordListWindow::setModeFlag(const QString& text)
 
 QLineEdit* RecordListWindow::modeBox() const { return searchMode ? searchMode->box() : nullptr; }
 
-double RecordListWindow::formDate() const { return dateBox ? dateTimeValue(dateBox->dateTime()) : 0; }
+double RecordListWindow::formDate() const { return dateBox ? dayNumber(dateBox->date()) : 0; }
 
 void RecordListWindow::setFormDate(double dateTime)
 {
     if (dateBox)
-        dateBox->setDateTime(dateTimeOfValue(dateTime));
+        dateBox->setDate(dateOfValue(dateTime));
 }
 
-void RecordListWindow::setFormDateNow() { setFormDate(dateTimeValue(services::clock().now())); }
+void RecordListWindow::setFormDateNow() { setFormDate(dayNumber(services::clock().today())); }
 
 void RecordListWindow::setEditMode(bool editing, bool modifying)
 {

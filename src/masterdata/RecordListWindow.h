@@ -10,7 +10,7 @@
 
 class Grid;
 class QComboBox;
-class QDateTimeEdit;
+class QDateEdit;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -19,6 +19,13 @@ class QToolButton;
 
 // Read-only boxes are grey (0xC0C0C0), typeable ones white (0xFFFFFF).
 void setBoxReadOnly(QLineEdit* box, bool readOnly);
+// A box that takes only the characters of a decimal number.
+void setDecimalInput(QLineEdit* box);
+// The number in an integer box truncated toward zero, an empty box counting as 0. A text that is
+// no number, or a number outside the 32-bit range, is refused with a message naming the box.
+std::optional<int> integerBoxValue(QWidget* parent, const QLineEdit* box, const QString& name);
+// Whether an empty or decimal-number amount box is acceptable; otherwise a message naming it.
+bool checkAmountBox(QWidget* parent, const QLineEdit* box, const QString& name);
 
 // A read-only box lying over a combo box, narrower than it, so that only the list's drop-down
 // button shows beside the box: the search-mode box over the search-mode list, the unit box
@@ -160,7 +167,7 @@ protected:
     void addEditOnlyList(QWidget* list) { editOnlyLists.append(list); }          // enabled in edit mode
     void setFirstEntryBox(QWidget* box) { firstEntry = box; }
 
-    // The form's date: the hidden date box 日期框1.
+    // The form's date: the hidden date box 日期框1, which holds a date without a time of day.
     double formDate() const;
     void setFormDate(double dateTime);
     void setFormDateNow();
@@ -232,7 +239,7 @@ private:
     Grid* listGrid;
     BoxOverList* searchMode = nullptr;
     QLineEdit* filter = nullptr;
-    QDateTimeEdit* dateBox = nullptr;
+    QDateEdit* dateBox = nullptr;
     QLineEdit* dateTextBox = nullptr;
     QLabel* modifyModeFlag = nullptr;  // 标签9
     QLabel* newCodeNumber = nullptr;   // 标签10

@@ -156,9 +156,9 @@ private slots:
         QTest::newRow("no injector") << "" << "" << "" << "请输入注入人";
         QTest::newRow("no identity") << "张三" << "" << "50" << "请输入身份证号";
         QTest::newRow("no amount") << "张三" << "110101199001011234" << "" << "请输入金额";
-        QTest::newRow("currency sign") << "张三" << "110101199001011234" << "50元" << "金额只能输入数字";
-        QTest::newRow("exponent") << "张三" << "110101199001011234" << "1e3" << "金额只能输入数字";
-        QTest::newRow("words") << "张三" << "110101199001011234" << "五十" << "金额只能输入数字";
+        QTest::newRow("currency sign") << "张三" << "110101199001011234" << "50元" << "金额必须是数字";
+        QTest::newRow("exponent") << "张三" << "110101199001011234" << "1e3" << "金额必须是数字";
+        QTest::newRow("words") << "张三" << "110101199001011234" << "五十" << "金额必须是数字";
     }
 
     void injectionChecksInFormOrder()

@@ -67,9 +67,9 @@ private slots:
         QTest::newRow("nothing") << QStringList{"", "", "", "", ""} << "请输入供货商名称";
         QTest::newRow("no name") << QStringList{"", "李四", "1", "5", "路"} << "请输入供货商名称";
         QTest::newRow("no contact") << QStringList{"湖光", "", "1", "5", "路"} << "请输入联系人";
-        QTest::newRow("opening in words") << QStringList{"湖光", "李四", "", "五十", ""} << "初始应付款只能输入数字";
-        QTest::newRow("opening with unit") << QStringList{"湖光", "李四", "", "50元", "路"} << "初始应付款只能输入数字";
-        QTest::newRow("opening exponent") << QStringList{"湖光", "李四", "", "1e3", "路"} << "初始应付款只能输入数字";
+        QTest::newRow("opening in words") << QStringList{"湖光", "李四", "", "五十", ""} << "初始应付款必须是数字";
+        QTest::newRow("opening with unit") << QStringList{"湖光", "李四", "", "50元", "路"} << "初始应付款必须是数字";
+        QTest::newRow("opening exponent") << QStringList{"湖光", "李四", "", "1e3", "路"} << "初始应付款必须是数字";
         QTest::newRow("no address") << QStringList{"湖光", "李四", "", "50", ""} << "请输入地址";
     }
 
@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(storedCount(table), 0);
         QCOMPARE(window.grid()->rowCount(), 1);
         QCOMPARE(form(window), QStringList({"", "", "", "", "", ""}));
-        QCOMPARE(formDate(&window), world.clock->current);
+        QCOMPARE(formDate(&window).date(), world.clock->current.date());
         QCOMPARE(window.statusParts()->partText(3), QString());
     }
 

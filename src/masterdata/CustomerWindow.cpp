@@ -1,0 +1,115 @@
+#include "masterdata/CustomerWindow.h"
+
+#include "masterdata/CategoryDialog.h"
+#include "platform/Controls.h"
+#include "platform/Grid.h"
+#include "platform/Services.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+RecordListWindow::Member customerMember()
+{
+    RecordListWindow::Member member;
+    member.className = QStringLiteral("CustomerWindow");
+    member.title = QStringLiteral("客户资料");
+    member.table = QStringLiteral("客户资料表");
+    member.keyField = QStringLiteral("编码");
+    member.captions = {"编码", "日期", "类别", "客户名称", "联系人", "电话", "地址", "应收款"};
+    member.listFields = {"编码", "日期", "类别", "客户名称", "联系人", "电话", "地址", "应收款", "初始应收款"};
+    member.codePrefix = QStringLiteral("KH");
+    member.flagEmptiedBy = RecordListWindow::FlagEmptiedBy::Add;
+    member.existsMessage = QStringLiteral("此客户已存在");
+    member.continueQuestion = QStringLiteral("你是否继续增加下一条客户数据");
+    member.formCaption = QStringLiteral("客户资料");
+    member.listCaption = QStringLiteral("客户列表");
+    member.dateBoxName = QStringLiteral("编辑框8");
+    member.listHeightLess = 210;
+    return member;
+}
+
+// The share of the grid's width that each column takes, as a divisor.
+constexpr int columnDivisors[] = {10, 8, 10, 6, 10, 8, 6, 10};
+constexpr int settingsLeftOfForm = 813;
+
+} // namespace
+
+CustomerWindow::CustomerWindow()
+    : PartnerWindow(customerMember(),
+                    {QStringLiteral("应收款"), QStringLiteral("初始应收款"), QStringLiteral("应收款有数据不能删除"), 3,
+                     QStringLiteral("’的客户信息吗？")}),
+      settings(new QGroupBox(QStringLiteral("客户设置"), canvas())),
+      noCredit(named(new QRadioButton(QStringLiteral("不可欠账")), QStringLiteral("单选框1"), QStringLiteral("不可欠账"))),
+      mayCredit(named(new QRadioButton(QStringLiteral("可以欠账")), QStringLiteral("单选框2"), QStringLiteral("可以欠账")))
+{
+    auto* choice = new QVBoxLayout(settings);
+    choice->addWidget(noCredit);
+    choice->addWidget(mayCredit);
+    noCredit->setChecked(true);
+
+    auto* categoryButton = named(new QToolButton, QStringLiteral("超级按钮8"), QStringLiteral("客户类别"));
+    categoryButton->setText(QStringLiteral("…"));
+    connect(categoryButton, &QToolButton::clicked, this, &CustomerWindow::openCustomerCategoryDialog);
+    addEditOnlyWidget(categoryButton);
+
+    addToForm(QStringLiteral("日期："), dateShownBox());
+    QLineEdit* name = addFieldBox(QStringLiteral("客户名称"), QStringLiteral("编辑框2"), QStringLiteral("客户名称："),
+                                  QStringLiteral("请输入客户名称"));
+    setFirstEntryBox(name);
+    addFieldBox(QStringLiteral("联系人"), QStringLiteral("编辑框3"), QStringLiteral("联系人："), QStringLiteral("请输入联系人"));
+    addFieldBox(QStringLiteral("电话"), QStringLiteral("编辑框4"), QStringLiteral("电话："));
+    addCodeBox();
+    categoryBox = addFieldBox(QStringLiteral("类别"), QStringLiteral("编辑框6"), QStringLiteral("客户类别："), {},
+                              categoryButton);
+    setBoxReadOnly(categoryBox, true);
+    addFieldBox(QStringLiteral("地址"), QStringLiteral("编辑框5"), QStringLiteral("地址："), QStringLiteral("请输入地址"));
+    addFieldBox(QStringLiteral("初始应收款"), QStringLiteral("编辑框7"), QStringLiteral("初始应收款："));
+    initRecordList();
+    name->setFocus();
+}
+
+void CustomerWindow::setCategoryBoxText(const QString& category) { categoryBox->setText(category); }
+
+void CustomerWindow::openCustomerCategoryDialog()
+{
+    CustomerCategoryDialog dialog(this);
+    services::openModal(&dialog);
+}
+
+void CustomerWindow::writeRecord(StoreTable& record, bool adding)
+{
+    PartnerWindow::writeRecord(record, adding);
+    record.writeLogical(QStringLiteral("可否欠账"), noCredit->isChecked());
+}
+
+void CustomerWindow::showRecord(const StoreTable& record)
+{
+    PartnerWindow::showRecord(record);
+    const bool refused = record.readLogical(QStringLiteral("可否欠账"));
+    noCredit->setChecked(refused);
+    mayCredit->setChecked(!refused);
+}
+
+// A new customer may not buy on credit unless the user says so.
+void CustomerWindow::startAddExtras() { noCredit->setChecked(true); }
+
+void CustomerWindow::placeGroups(int width, int height)
+{
+    PartnerWindow::placeGroups(width, height);
+    const QRect form = formGroup()->geometry();
+    settings->setGeometry(form.left() + settingsLeftOfForm, form.top(), settings->sizeHint().width() + 40,
+                          form.height());
+}
+
+void CustomerWindow::resizeEvent(QResizeEvent* event)
+{
+    PartnerWindow::resizeEvent(event);
+    const int gridWidth = grid()->width();
+    for (int column = 0; column < grid()->columnCount(); ++column)
+        grid()->setColumnWidth(column, gridWidth / columnDivisors[column]);
+}

@@ -1,0 +1,294 @@
+#include "masterdata/GoodsWindow.h"
+
+#include "masterdata/CategoryDialog.h"
+#include "platform/Controls.h"
+#include "platform/Grid.h"
+#include "platform/Services.h"
+#include "platform/StatusParts.h"
+#include "store/Store.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <limits>
+
+namespace {
+
+RecordListWindow::Member goodsMember()
+{
+    using SearchKind = RecordListWindow::SearchKind;
+    RecordListWindow::Member m;
+    m.className = QStringLiteral("GoodsWindow");
+    m.title = QStringLiteral("商品资料");
+    m.table = QStringLiteral("商品资料表");
+    m.keyField = QStringLiteral("商品编码");
+    m.captions = {"商品编码", "日期", "商品名称", "规格型号", "单位", "进货单价", "零售单价", "批发单价"};
+    m.listFields = m.captions;
+    m.codePrefix = QStringLiteral("SPMC");
+    m.selectionActsIn = RecordListWindow::SelectionActsIn::EveryMode;
+    m.existsMessage = QStringLiteral("此商品已存在");
+    m.continueQuestion = QStringLiteral("你是否继续增加下一条商品数据");
+    m.formCaption = QStringLiteral("商品详细资料");
+    m.listCaption = QStringLiteral("商品列表");
+    m.dateBoxName = QStringLiteral("编辑框13");
+    m.search = RecordListWindow::SearchGroup{
+        QStringLiteral("查找筛选条件"), QStringLiteral("筛选条件："), QStringLiteral("输入筛选内容："),
+        QStringLiteral("编辑框9"), QStringLiteral("组合框2"), QStringLiteral("编辑框10"),
+        {{QStringLiteral("显示全部"), SearchKind::ShowAll, {}},
+         {QStringLiteral("编码查找"), SearchKind::Typed, QStringLiteral("商品编码")},
+         {QStringLiteral("类别查找"), SearchKind::Category, {}},
+         {QStringLiteral("名称查找"), SearchKind::Typed, QStringLiteral("商品名称")}}};
+    m.groupLeftLess = 500;
+    m.listHeightLess = 240;
+    return m;
+}
+
+QLineEdit* entryBox(const QString& name, const QString& caption, bool decimal)
+{
+    auto* box = named(new QLineEdit, name, caption);
+    setBoxReadOnly(box, false);
+    if (decimal)
+        setDecimalInput(box);
+    return box;
+}
+
+} // namespace
+
+GoodsWindow::GoodsWindow()
+    : RecordListWindow(goodsMember()),
+      nameBox(entryBox(QStringLiteral("编辑框2"), QStringLiteral("商品名称："), false)),
+      categoryBox(named(new QLineEdit, QStringLiteral("编辑框8"), QStringLiteral("类别："))),
+      categoryButton(named(new QToolButton, QStringLiteral("超级按钮8"), QStringLiteral("类别"))),
+      codeBox(named(new QLineEdit, QStringLiteral("编辑框1"), QStringLiteral("商品编号："))),
+      modelBox(entryBox(QStringLiteral("编辑框3"), QStringLiteral("规格型号："), false)),
+      unit(new BoxOverList(QStringLiteral("编辑框4"), QStringLiteral("组合框1"), QStringLiteral("单位："))),
+      minimumBox(entryBox(QStringLiteral("编辑框12"), QStringLiteral("最低库存："), true)),
+      initialBox(entryBox(QStringLiteral("编辑框11"), QStringLiteral("初始数量："), true)),
+      purchasePriceBox(entryBox(QStringLiteral("编辑框5"), QStringLiteral("进货单价："), true)),
+      retailPriceBox(entryBox(QStringLiteral("编辑框6"), QStringLiteral("零售单价："), true)),
+      wholesalePriceBox(entryBox(QStringLiteral("编辑框7"), QStringLiteral("批发单价："), true))
+{
+    buildForm();
+    initRecordList();
+    if (units.openStoreTable(QStringLiteral("单位表"))) {
+        units.moveLast();
+        fillUnitCombo();
+    }
+    if (stock.openStoreTable(QStringLiteral("仓库资料表")))
+        stock.moveFirst();
+}
+
+void GoodsWindow::buildForm()
+{
+    setBoxReadOnly(categoryBox, true);
+    setBoxReadOnly(codeBox, true);
+    setBoxReadOnly(unit->box(), false);
+    categoryButton->setText(QStringLiteral("…"));
+    connect(categoryButton, &QToolButton::clicked, this, &GoodsWindow::openGoodsCategoryDialog);
+    connect(unit->list(), &QComboBox::activated, this, &GoodsWindow::copyUnitChoice);
+
+    auto* category = new QWidget;
+    auto* categoryRow = new QHBoxLayout(category);
+    categoryRow->setContentsMargins(0, 0, 0, 0);
+    categoryRow->addWidget(categoryBox, 1);
+    categoryRow->addWidget(categoryButton);
+
+    const QList<QPair<QString, QWidget*>> cells = {
+        {QStringLiteral("日期："), dateShownBox()},     {QStringLiteral("商品名称："), nameBox},
+        {QStringLiteral("类别："), category},           {QStringLiteral("商品编号："), codeBox},
+        {QStringLiteral("规格型号："), modelBox},       {QStringLiteral("单位："), unit},
+        {QStringLiteral("最低库存："), minimumBox},     {QStringLiteral("初始数量："), initialBox},
+        {QStringLiteral("进货单价："), purchasePriceBox}, {QStringLiteral("零售单价："), retailPriceBox},
+        {QStringLiteral("批发单价："), wholesalePriceBox},
+    };
+    auto* grid = new QGridLayout(formGroup());
+    for (int i = 0; i < cells.size(); ++i) {
+        grid->addWidget(new QLabel(cells[i].first), i / 4, (i % 4) * 2);
+        cells[i].second->setMinimumWidth(100);
+        grid->addWidget(cells[i].second, i / 4, (i % 4) * 2 + 1);
+    }
+
+    setCodeBox(codeBox);
+    for (QLineEdit* box : {nameBox, modelBox, unit->box(), purchasePriceBox, retailPriceBox, wholesalePriceBox,
+                           categoryBox, initialBox, minimumBox})
+        addEntryBox(box);
+    addEditOnlyWidget(categoryButton);
+    addEditOnlyList(unit->list());
+    setFirstEntryBox(nameBox);
+}
+
+bool GoodsWindow::categoryBoxInUse() const { return inEditMode(); }
+
+void GoodsWindow::setCategoryBoxText(const QString& category) { categoryBox->setText(category); }
+
+void GoodsWindow::openGoodsCategoryDialog()
+{
+    GoodsCategoryDialog dialog(this);
+    services::openModal(&dialog);
+}
+
+void GoodsWindow::copyUnitChoice() { unit->box()->setText(unit->list()->currentText()); }
+
+void GoodsWindow::fillUnitCombo()
+{
+    QComboBox* list = unit->list();
+    list->clear();
+    for (const QVariantList& row : units.readRows({QStringLiteral("单位")}))
+        list->addItem(row.value(0).toString());
+    list->setCurrentIndex(-1);
+}
+
+bool GoodsWindow::checkForm()
+{
+    const QList<QPair<QLineEdit*, QString>> required = {
+        {nameBox, QStringLiteral("请输入商品名称")},          {modelBox, QStringLiteral("请输入规格型号")},
+        {unit->box(), QStringLiteral("请选择单位")},          {purchasePriceBox, QStringLiteral("请输入进货单价")},
+        {retailPriceBox, QStringLiteral("请输入零售单价")},   {wholesalePriceBox, QStringLiteral("请输入批发单价")},
+        {categoryBox, QStringLiteral("请选择类别")},
+    };
+    for (const auto& [box, message] : required) {
+        if (box->text().isEmpty()) {
+            services::inform(this, message);
+            return false;
+        }
+    }
+    return checkAmountBox(this, purchasePriceBox, QStringLiteral("进货单价"))
+           && checkAmountBox(this, retailPriceBox, QStringLiteral("零售单价"))
+           && checkAmountBox(this, wholesalePriceBox, QStringLiteral("批发单价"))
+           && typedQuantities();
+}
+
+bool GoodsWindow::typedQuantities()
+{
+    const std::optional<int> initial = integerBoxValue(this, initialBox, QStringLiteral("初始数量"));
+    const std::optional<int> minimum = initial ? integerBoxValue(this, minimumBox, QStringLiteral("最低库存")) : std::nullopt;
+    if (!minimum)
+        return false;
+    typedInitialQuantity = *initial;
+    typedMinimumStock = *minimum;
+    return true;
+}
+
+void GoodsWindow::writeRecord(StoreTable& record, bool adding)
+{
+    if (adding)
+        record.writeText(QStringLiteral("商品编码"), codeBox->text());
+    else
+        storedInitialQuantity = record.readInteger(QStringLiteral("初始数量"));
+    record.writeDateTime(QStringLiteral("日期"), formDate());
+    record.writeText(QStringLiteral("商品名称"), nameBox->text());
+    record.writeText(QStringLiteral("规格型号"), modelBox->text());
+    record.writeText(QStringLiteral("单位"), unit->box()->text());
+    record.writeText(QStringLiteral("进货单价"), purchasePriceBox->text());
+    record.writeText(QStringLiteral("零售单价"), retailPriceBox->text());
+    record.writeText(QStringLiteral("批发单价"), wholesalePriceBox->text());
+    record.writeText(QStringLiteral("类别"), categoryBox->text());
+    record.writeInteger(QStringLiteral("初始数量"), typedInitialQuantity);
+    record.writeInteger(QStringLiteral("最低库存"), typedMinimumStock);
+    record.writeText(QStringLiteral("操作员"), statusParts()->partText(1));
+}
+
+void GoodsWindow::showRecord(const StoreTable& record)
+{
+    codeBox->setText(record.readText(QStringLiteral("商品编码")));
+    nameBox->setText(record.readText(QStringLiteral("商品名称")));
+    modelBox->setText(record.readText(QStringLiteral("规格型号")));
+    unit->box()->setText(record.readText(QStringLiteral("单位")));
+    purchasePriceBox->setText(record.readText(QStringLiteral("进货单价")));
+    retailPriceBox->setText(record.readText(QStringLiteral("零售单价")));
+    wholesalePriceBox->setText(record.readText(QStringLiteral("批发单价")));
+    categoryBox->setText(record.readText(QStringLiteral("类别")));
+    initialBox->setText(QString::number(record.readInteger(QStringLiteral("初始数量"))));
+    minimumBox->setText(QString::number(record.readInteger(QStringLiteral("最低库存"))));
+}
+
+void GoodsWindow::savedWith(const QString& key, bool adding)
+{
+    saveUnit(adding);
+    saveStockRow(key, adding);
+}
+
+// A modify rewrites the unit it finds or adds; an add adds a unit only when it is missing.
+void GoodsWindow::saveUnit(bool adding)
+{
+    if (!units.isOpen())
+        return;
+    const QString text = unit->box()->text();
+    units.moveFirst();
+    const bool found = units.find(equalsCondition(QStringLiteral("单位"), text));
+    if (found && adding)
+        return;
+    if (!found) {
+        units.moveLast();
+        units.addNew();
+    }
+    units.writeText(QStringLiteral("单位"), text);
+    units.update();
+}
+
+// An add makes the stock row when the code has none; a modify moves the stock by the change of
+// the opening quantity against the stored one.
+void GoodsWindow::saveStockRow(const QString& key, bool adding)
+{
+    if (!stock.isOpen())
+        return;
+    stock.moveFirst();
+    const bool found = stock.find(equalsCondition(QStringLiteral("商品编码"), key));
+    if (adding == found)
+        return;
+    qint64 quantity = typedInitialQuantity;
+    if (adding) {
+        stock.moveLast();
+        stock.addNew();
+    } else {
+        quantity = qint64(stock.readInteger(QStringLiteral("库存数量"))) - storedInitialQuantity + typedInitialQuantity;
+        if (quantity < std::numeric_limits<int>::min() || quantity > std::numeric_limits<int>::max()) {
+            services::inform(this, QStringLiteral("库存数量超出范围"));
+            throw StoreError("stock quantity out of range");
+        }
+    }
+    stock.writeText(QStringLiteral("商品编码"), codeBox->text());
+    stock.writeText(QStringLiteral("类别"), categoryBox->text());
+    stock.writeText(QStringLiteral("商品名称"), nameBox->text());
+    stock.writeText(QStringLiteral("规格型号"), modelBox->text());
+    stock.writeText(QStringLiteral("单位"), unit->box()->text());
+    stock.writeInteger(QStringLiteral("库存数量"), int(quantity));
+    stock.writeInteger(QStringLiteral("最低库存"), typedMinimumStock);
+    stock.update();
+    if (adding)
+        stock.moveFirst();
+}
+
+void GoodsWindow::afterSave()
+{
+    units.moveLast();
+    fillUnitCombo();
+}
+
+bool GoodsWindow::mayDelete(const QString& key)
+{
+    stock.moveFirst();
+    if (!stock.find(equalsCondition(QStringLiteral("商品编码"), key)))
+        return false;
+    if (stock.readInteger(QStringLiteral("库存数量")) > 0) {
+        services::inform(this, QStringLiteral("仓库中有数据不能删除"));
+        return false;
+    }
+    return true;
+}
+
+QString GoodsWindow::deleteQuestion(int row) const
+{
+    return QStringLiteral("你确定要删除‘") + grid()->cellText(row, 2) + grid()->cellText(row, 3)
+           + QStringLiteral("’的商品信息吗？");
+}
+
+void GoodsWindow::startAddExtras()
+{
+    modeBox()->clear();
+    filterBox()->clear();
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include "masterdata/RecordListWindow.h"
+
+class BoxOverList;
+class QToolButton;
+
+// The goods window: 商品资料表 with its units (单位表) and stock rows (仓库资料表). Adding a goods
+// item records its unit and gives it a stock row holding the opening quantity; modifying the
+// opening quantity moves the stock by the difference to the stored one.
+class GoodsWindow : public RecordListWindow, public CategoryBoxTarget {
+    Q_OBJECT
+public:
+    GoodsWindow();
+
+    // CategoryBoxTarget: the category box while a goods item is edited.
+    bool categoryBoxInUse() const override;
+    void setCategoryBoxText(const QString& category) override;
+
+public slots:
+    void openGoodsCategoryDialog();
+    void copyUnitChoice();
+
+protected:
+    bool checkForm() override;
+    void writeRecord(StoreTable& record, bool adding) override;
+    void showRecord(const StoreTable& record) override;
+    void savedWith(const QString& key, bool adding) override;
+    void afterSave() override;
+    bool mayDelete(const QString& key) override;
+    QString deleteQuestion(int row) const override;
+    void startAddExtras() override;
+
+private:
+    void buildForm();
+    // The numbers of "初始数量" and "最低库存", refused with a message when out of range.
+    bool typedQuantities();
+    void fillUnitCombo();
+    void saveUnit(bool adding);
+    void saveStockRow(const QString& key, bool adding);
+
+    QLineEdit* nameBox;      // 编辑框2
+    QLineEdit* categoryBox;  // 编辑框8
+    QToolButton* categoryButton;  // 超级按钮8
+    QLineEdit* codeBox;      // 编辑框1
+    QLineEdit* modelBox;     // 编辑框3
+    BoxOverList* unit;       // 编辑框4 over 组合框1
+    QLineEdit* minimumBox;   // 编辑框12
+    QLineEdit* initialBox;   // 编辑框11
+    QLineEdit* purchasePriceBox;   // 编辑框5
+    QLineEdit* retailPriceBox;     // 编辑框6
+    QLineEdit* wholesalePriceBox;  // 编辑框7
+
+    StoreTable units;
+    StoreTable stock;
+    int typedInitialQuantity = 0;
+    int typedMinimumStock = 0;
+    int storedInitialQuantity = 0;  // 初始数量 of the modified record, read inside the save
+};

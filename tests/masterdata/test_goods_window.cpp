@@ -1,0 +1,496 @@
+#include "TestSupport.h"
+#include "app/MainWindow.h"
+#include "masterdata/CategoryDialog.h"
+#include "masterdata/GoodsWindow.h"
+#include "platform/Grid.h"
+#include "platform/StatusParts.h"
+#include "platform/WindowRegistry.h"
+#include "store/Dates.h"
+#include "store/StoreTable.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+using Form = QList<QPair<QString, QString>>;  // box name, text
+
+// 商品名称, 规格型号, 单位, 进货单价, 零售单价, 批发单价, 类别, 初始数量, 最低库存
+Form goods(const QString& name, const QString& model = "标准", const QString& quantity = "0")
+{
+    return {{"编辑框2", name}, {"编辑框3", model}, {"编辑框4", "个"},  {"编辑框5", "1.5"}, {"编辑框6", "3"},
+            {"编辑框7", "2.5"}, {"编辑框8", "工具"}, {"编辑框11", quantity}, {"编辑框12", "2"}};
+}
+
+QLineEdit* box(QWidget* window, const QString& name) { return window->findChild<QLineEdit*>(name); }
+
+void fill(QWidget* window, const Form& form)
+{
+    for (const auto& [name, text] : form)
+        box(window, name)->setText(text);
+}
+
+void click(QWidget* window, const QString& name) { window->findChild<QToolButton*>(name)->click(); }
+
+QStringList formTexts(QWidget* window)
+{
+    QStringList texts;
+    for (const char* name : {"编辑框1", "编辑框2", "编辑框3", "编辑框4", "编辑框5", "编辑框6", "编辑框7", "编辑框8",
+                             "编辑框11", "编辑框12"})
+        texts << box(window, name)->text();
+    return texts;
+}
+
+QStringList column(const Grid* grid, int col)
+{
+    QStringList cells;
+    for (int row = 1; row < grid->rowCount(); ++row)
+        cells << grid->cellText(row, col);
+    return cells;
+}
+
+// Adds through the window and answers no to the continue question.
+void addGoods(TestWorld& world, GoodsWindow& window, const Form& form)
+{
+    click(&window, "超级按钮1");
+    fill(&window, form);
+    world.messages->answers = {false};
+    click(&window, "超级按钮6");
+}
+
+struct StockRow {
+    bool found = false;
+    int quantity = 0, minimum = 0;
+    QString name;
+};
+
+StockRow stockRow(const QString& code)
+{
+    StoreTable stock;
+    stock.openStoreTable("仓库资料表");
+    stock.moveFirst();
+    if (!stock.find(equalsCondition("商品编码", code)))
+        return {};
+    return {true, stock.readInteger("库存数量"), stock.readInteger("最低库存"), stock.readText("商品名称")};
+}
+
+void setStock(const QString& code, int quantity)
+{
+    StoreTable stock;
+    stock.openStoreTable("仓库资料表");
+    stock.moveFirst();
+    QVERIFY(stock.find(equalsCondition("商品编码", code)));
+    stock.writeInteger("库存数量", quantity);
+    QVERIFY(stock.update());
+}
+
+int goodsCount()
+{
+    StoreTable table;
+    table.openStoreTable("商品资料表");
+    return table.recordCount();
+}
+
+QString storedField(const QString& code, const QString& field)
+{
+    StoreTable table;
+    table.openStoreTable("商品资料表");
+    table.moveFirst();
+    return table.find(equalsCondition("商品编码", code)) ? table.readText(field) : QString("<none>");
+}
+
+// A modal handler that picks a category in the goods-category dialog and presses "选中".
+std::function<int(QDialog*)> choose(const QString& category)
+{
+    return [category](QDialog* dialog) {
+        auto* tree = dialog->findChild<QTreeWidget*>("树型框1");
+        auto* item = new QTreeWidgetItem(tree->topLevelItem(0), {category});
+        tree->setCurrentItem(item);
+        dialog->findChild<QPushButton*>("按钮1")->click();
+        return dialog->result();
+    };
+}
+
+} // namespace
+
+class GoodsWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensWithItsListAndForm()
+    {
+        TestWorld world;
+        GoodsWindow window;
+        QCOMPARE(window.windowTitle(), QString("商品资料"));
+        QCOMPARE(window.grid()->rowCount(), 1);
+        QCOMPARE(window.grid()->rowCells(0), QStringList());
+        QStringList captions;
+        for (int col = 0; col < window.grid()->columnCount(); ++col)
+            captions << window.grid()->cellText(0, col);
+        QCOMPARE(captions, QStringList({"商品编码", "日期", "商品名称", "规格型号", "单位", "进货单价", "零售单价", "批发单价"}));
+        QCOMPARE(box(&window, "编辑框13")->text(), QString("2026-12-21"));
+        QVERIFY(box(&window, "编辑框1")->isReadOnly());
+        QVERIFY(window.findChild<QToolButton*>("超级按钮8")->isHidden());
+        QVERIFY(!window.findChild<QComboBox*>("组合框1")->isEnabled());
+        QVERIFY(window.findChild<QComboBox*>("组合框2")->isEnabled());
+        QCOMPARE(window.findChild<QLabel*>("标签9")->text(), QString("修改按钮专用"));
+    }
+
+    void addsInStoredOrderWithStockAndUnit()
+    {
+        TestWorld world;
+        GoodsWindow window;
+        addGoods(world, window, goods("A", "a", "5"));
+        QCOMPARE(world.messages->texts(), QStringList({"你是否继续增加下一条商品数据"}));
+        QVERIFY(!window.inEditMode());
+        QCOMPARE(box(&window, "编辑框2")->text(), QString("A"));  // the form keeps the saved values
+        const StockRow row = stockRow("SPMC001");
+        QVERIFY(row.found);
+        QCOMPARE(row.quantity, 5);
+        QCOMPARE(row.minimum, 2);
+        QCOMPARE(storedField("SPMC001", "操作员"), window.statusParts()->partText(1));
+
+        // Yes to the question starts the next one with a new code and an empty form.
+        click(&window, "超级按钮1");
+        fill(&window, goods("B", "b"));
+        box(&window, "编辑框4")->setText("箱");
+        world.messages->answers = {true};
+        click(&window, "超级按钮6");
+        QVERIFY(window.inEditMode());
+        QCOMPARE(box(&window, "编辑框1")->text(), QString("SPMC003"));
+        QCOMPARE(box(&window, "编辑框2")->text(), QString());
+        fill(&window, goods("C", "c"));
+        world.messages->answers = {false};
+        click(&window, "超级按钮6");
+
+        QCOMPARE(column(window.grid(), 0), QStringList({"SPMC001", "SPMC002", "SPMC003"}));
+        QCOMPARE(column(window.grid(), 2), QStringList({"A", "B", "C"}));
+        QCOMPARE(window.grid()->rowCells(1),
+                 QStringList({"SPMC001", "2026-12-21", "A", "a", "个", "1.5", "3", "2.5"}));
+        QCOMPARE(window.grid()->cursorRow(), -1);
+        auto* units = window.findChild<QComboBox*>("组合框1");
+        QCOMPARE(units->count(), 2);
+        QCOMPARE(units->itemText(1), QString("箱"));
+    }
+
+    void checksRunInFormOrder_data()
+    {
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("name") << "编辑框2" << "" << "请输入商品名称";
+        QTest::newRow("model") << "编辑框3" << "" << "请输入规格型号";
+        QTest::newRow("unit") << "编辑框4" << "" << "请选择单位";
+        QTest::newRow("purchase price") << "编辑框5" << "" << "请输入进货单价";
+        QTest::newRow("retail price") << "编辑框6" << "" << "请输入零售单价";
+        QTest::newRow("wholesale price") << "编辑框7" << "" << "请输入批发单价";
+        QTest::newRow("category") << "编辑框8" << "" << "请选择类别";
+        QTest::newRow("price no number") << "编辑框6" << "-" << "零售单价必须是数字";
+        QTest::newRow("quantity above 32 bits") << "编辑框11" << "2147483648" << "初始数量超出范围";
+        QTest::newRow("quantity below 32 bits") << "编辑框11" << "-2147483649" << "初始数量超出范围";
+        QTest::newRow("huge minimum") << "编辑框12" << "99999999999999999999" << "最低库存超出范围";
+        QTest::newRow("quantity no number") << "编辑框11" << "." << "初始数量必须是数字";
+    }
+    void checksRunInFormOrder()
+    {
+        QFETCH(QString, boxName);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        TestWorld world;
+        GoodsWindow window;
+        click(&window, "超级按钮1");
+        fill(&window, goods("A"));
+        // For an empty box, the later required boxes are empty too: only the first check speaks.
+        bool later = false;
+        for (const auto& [name, value] : goods("A")) {
+            if (later && text.isEmpty() && name != "编辑框11" && name != "编辑框12")
+                box(&window, name)->clear();
+            later = later || name == boxName;
+        }
+        box(&window, boxName)->setText(text);
+        const QStringList before = formTexts(&window);
+        click(&window, "超级按钮6");
+        QCOMPARE(world.messages->texts(), QStringList({message}));
+        QCOMPARE(formTexts(&window), before);
+        QVERIFY(window.inEditMode());
+        QCOMPARE(goodsCount(), 0);
+        QVERIFY(!stockRow("SPMC001").found);
+    }
+
+    void truncatesAndDefaultsQuantities()
+    {
+        TestWorld world;
+        GoodsWindow window;
+        Form form = goods("A", "a", "2.7");
+        form.append(qMakePair(QString("编辑框12"), QString()));
+        addGoods(world, window, form);
+        QCOMPARE(stockRow("SPMC001").quantity, 2);
+        QCOMPARE(stockRow("SPMC001").minimum, 0);
+        window.grid()->setCursorRow(1);
+        QCOMPARE(box(&window, "编辑框11")->text(), QString("2"));
+        QCOMPARE(box(&window, "编辑框12")->text(), QString("0"));
+    }
+
+    void aClickedRowDuringAddIsReportedAsStored()
+    {
+        TestWorld world;
+        GoodsWindow window;
+        addGoods(world, window, goods("A"));
+        click(&window, "超级按钮1");
+        QCOMPARE(box(&window, "编辑框1")->text(), QString("SPMC002"));
+        window.grid()->setCursorRow(1);
+        QCOMPARE(box(&window, "编辑框1")->text(), QString("SPMC001"));
+        world.messages->clear();
+        click(&window, "超级按钮6");
+        QCOMPARE(world.messages->texts(), QStringList({"此商品已存在"}));
+        QVERIFY(window.inEditMode());
+        QCOMPARE(goodsCount(), 1);
+    }
+
+    void modifyMovesStockByTheStoredOpeningQuantity()
+    {
+        TestWorld world;
+        GoodsWindow window;
+        addGoods(world, window, goods("A", "a", "5"));
+        addGoods(world, window, goods("B", "b", "1"));
+        setStock("SPMC001", 7);  // two sold, four bought since
+
+        window.grid()->setCursorRow(1);
+        click(&window, "超级按钮2");
+        QCOMPARE(window.findChild<QLabel*>("标签9")->text(), QString("修改"));
+        box(&window, "编辑框11")->setText("8");
+        click(&window, "超级按钮6");
+        QCOMPARE(stockRow("SPMC001").quantity, 10);
+        QVERIFY(!window.inEditMode());
+        QCOMPARE(window.findChild<QLabel*>("标签9")->text(), QString());
+
+        // Saving the same record again unchanged moves nothing.
+        window.grid()->setCursorRow(1);
+        click(&window, "超级按钮2");
+        click(&window, "超级按钮6");
+        QCOMPARE(stockRow("SPMC001").quantity, 10);
+
+        // Down by more than the stock goes below zero.
+        window.grid()->setCursorRow(1);
+        click(&window, "超级按钮2");
+        box(&window, "编辑框11")->setText("-5");
+        click(&window, "超级按钮6");
+        QCOMPARE(stockRow("SPMC001").quantity, -3);
+        QCOMPARE(stockRow("SPMC002").quantity, 1);
+    }
+
+    void modifyRewritesTheRowSelectedAtSaveTime()
+    {
+        TestWorld world;
+        GoodsWindow window;
+        addGoods(world, window, goods("A", "a", "5"));
+        addGoods(world, window, goods("B", "b", "1"));
+        window.grid()->setCursorRow(1);
+        click(&window, "超级按钮2");
+        window.grid()->setCursorRow(2);
+        QCOMPARE(box(&window, "编辑框2")->text(), QString("B"));
+        box(&window, "编辑框2")->setText("B2");
+        box(&window, "编辑框4")->setText("盒");
+        click(&window, "超级按钮6");
+        QCOMPARE(storedField("SPMC001", "商品名称"), QString("A"));
+        QCOMPARE(storedField("SPMC002", "商品名称"), QString("B2"));
+        QCOMPARE(stockRow("SPMC002").name, QString("B2"));
+        QCOMPARE(stockRow("SPMC002").quantity, 1);
+        QCOMPARE(window.grid()->cellText(2, 2), QString("B2"));
+        QCOMPARE(window.findChild<QComboBox*>("组合框1")->itemText(1), QString("盒"));
+
+        // After a modify, "增加" and "保存" add; they do not rewrite the modified item.
+        addGoods(world, window, goods("C"));
+        QCOMPARE(goodsCount(), 3);
+        QCOMPARE(storedField("SPMC002", "商品名称"), QString("B2"));
+    }
+
+    void modifyWithoutSelectionAsksForOne()
+    {
+        TestWorld world;
+        GoodsWindow window;
+        click(&window, "超级按钮2");
+        click(&window, "超级按钮3");
+        QCOMPARE(world.messages->texts(), QStringList({"请选择数据", "请选择数据"}));
+        QVERIFY(!window.inEditMode());
+    }
+
+    void deleteIsGuardedByStock()
+    {
+        TestWorld world;
+        GoodsWindow window;
+        addGoods(world, window, goods("螺丝刀", "十字", "1"));
+        addGoods(world, window, goods("扳手", "大", "0"));
+        world.messages->clear();
+
+        window.grid()->setCursorRow(1);
+        click(&window, "超级按钮3");
+        QCOMPARE(world.messages->texts(), QStringList({"仓库中有数据不能删除"}));
+        QCOMPARE(goodsCount(), 2);
+
+        setStock("SPMC001", 0);
+        world.messages->clear();
+        world.messages->answers = {false};
+        click(&window, "超级按钮3");
+        QCOMPARE(world.messages->texts(), QStringList({"你确定要删除‘螺丝刀十字’的商品信息吗？"}));
+        QCOMPARE(goodsCount(), 2);
+
+        world.messages->answers = {true};
+        click(&window, "超级按钮3");
+        QCOMPARE(goodsCount(), 1);
+        QCOMPARE(column(window.grid(), 0), QStringList({"SPMC002"}));
+        QVERIFY(stockRow("SPMC001").found);  // the stock row stays
+        QCOMPARE(box(&window, "编辑框1")->text(), QString());
+        QCOMPARE(box(&window, "编辑框2")->text(), QString());
+        QCOMPARE(window.statusParts()->partText(3), QString());
+    }
+
+    void deleteWithoutStockRowDoesNothing()
+    {
+        TestWorld world;
+        {
+            StoreTable table;
+            table.openStoreTable("商品资料表");
+            table.addNew();
+            table.writeText("商品编码", "SPMC001");
+            QVERIFY(table.update());
+        }
+        GoodsWindow window;
+        window.grid()->setCursorRow(1);
+        world.messages->answers = {true};
+        click(&window, "超级按钮3");
+        QCOMPARE(world.messages->texts(), QStringList());
+        QCOMPARE(goodsCount(), 1);
+    }
+
+    void aDeletedCodeIsNeverProposedAgain()
+    {
+        TestWorld world;
+        GoodsWindow window;
+        addGoods(world, window, goods("A"));
+        addGoods(world, window, goods("B"));
+        window.grid()->setCursorRow(2);
+        world.messages->answers = {true};
+        click(&window, "超级按钮3");
+        QCOMPARE(column(window.grid(), 0), QStringList({"SPMC001"}));
+
+        addGoods(world, window, goods("新", "n", "4"));
+        QCOMPARE(column(window.grid(), 0), QStringList({"SPMC001", "SPMC003"}));
+        QCOMPARE(stockRow("SPMC003").quantity, 4);
+        QCOMPARE(stockRow("SPMC002").name, QString("B"));  // the old row stays the old item's
+    }
+
+    void searchesByCodeNameAndCategory()
+    {
+        TestWorld world;
+        GoodsWindow window;
+        for (int i = 1; i <= 12; ++i) {
+            Form form = goods(i % 2 ? QString("甲%1").arg(i) : QString("乙%1").arg(i));
+            form.append(qMakePair(QString("编辑框8"), QString(i <= 2 ? "饮料" : "工具")));
+            addGoods(world, window, form);
+        }
+        auto* modes = window.findChild<QComboBox*>("组合框2");
+        QLineEdit* filter = box(&window, "编辑框10");
+        emit modes->activated(1);  // 编码查找
+        QCOMPARE(box(&window, "编辑框9")->text(), QString("编码查找"));
+        QCOMPARE(window.grid()->rowCount(), 13);
+        filter->setText("SPMC01");
+        QCOMPARE(column(window.grid(), 0), QStringList({"SPMC010", "SPMC011", "SPMC012"}));
+        filter->clear();
+        QCOMPARE(window.grid()->rowCount(), 4);
+
+        emit modes->activated(3);  // 名称查找
+        filter->setText("甲1");
+        QCOMPARE(column(window.grid(), 2), QStringList({"甲1", "甲11"}));
+
+        // Only the category's own text: a search keeps the same stored order.
+        world.modal->handler = choose("饮料");
+        emit modes->activated(2);
+        QCOMPARE(world.modal->opened, QStringList({"GoodsCategoryDialog"}));
+        QCOMPARE(filter->text(), QString("饮料"));
+        QVERIFY(filter->isReadOnly());
+        QCOMPARE(column(window.grid(), 0), QStringList({"SPMC001", "SPMC002"}));
+
+        // "增加" proposes a free code from the narrowed list.
+        click(&window, "超级按钮1");
+        QCOMPARE(box(&window, "编辑框1")->text(), QString("SPMC013"));
+        QCOMPARE(box(&window, "编辑框9")->text(), QString());
+        QCOMPARE(filter->text(), QString());
+        click(&window, "超级按钮7");
+        filter->setText("乙");  // no mode chosen: nothing filtered
+        QCOMPARE(window.grid()->rowCount(), 3);
+
+        emit modes->activated(0);
+        QCOMPARE(window.grid()->rowCount(), 13);
+        QCOMPARE(filter->palette().color(QPalette::Base), QColor(0xC0C0C0));
+    }
+
+    void categoryButtonFillsTheCategoryBox()
+    {
+        TestWorld world;
+        GoodsWindow window;
+        addGoods(world, window, goods("A"));
+        click(&window, "超级按钮1");
+        QVERIFY(!window.findChild<QToolButton*>("超级按钮8")->isHidden());
+        QVERIFY(window.findChild<QComboBox*>("组合框1")->isEnabled());
+        QVERIFY(!window.findChild<QComboBox*>("组合框2")->isEnabled());
+        bool editing = false;
+        world.modal->handler = [&](QDialog* dialog) {
+            editing = dialog->findChild<QPushButton*>("按钮2")->isEnabled();
+            return choose("五金")(dialog);
+        };
+        click(&window, "超级按钮8");
+        QVERIFY(editing);
+        QCOMPARE(box(&window, "编辑框8")->text(), QString("五金"));
+        QCOMPARE(window.grid()->rowCount(), 2);
+
+        auto* units = window.findChild<QComboBox*>("组合框1");
+        units->setCurrentIndex(0);
+        emit units->activated(0);
+        QCOMPARE(box(&window, "编辑框4")->text(), QString("个"));
+    }
+
+    void printsTheListAsShown()
+    {
+        TestWorld world;
+        GoodsWindow window;
+        addGoods(world, window, goods("螺丝刀", "十字"));
+        addGoods(world, window, goods("扳手", "大号"));
+        click(&window, "超级按钮4");
+        QCOMPARE(world.printer->jobs, 1);
+        // pdftotext may give CJK radicals for some ideographs; compatibility mapping undoes that.
+        const QString text = pdfText(world.pdfPath()).normalized(QString::NormalizationForm_KC);
+        for (const char* expected : {"商品编码", "规格型号", "批发单价", "SPMC001", "螺丝刀", "十字", "SPMC002", "扳手", "大号"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(QString::fromUtf8(expected) + " in " + text));
+        QVERIFY(text.indexOf("SPMC001") < text.indexOf("SPMC002"));
+    }
+
+    void theMenuItemEmbedsIt()
+    {
+        TestWorld world;
+        MainWindow main;
+        main.loginTimer()->stop();
+        main.resize(1200, 800);
+        main.show();
+        main.menuAction("商品资料")->trigger();
+        auto* window = qobject_cast<GoodsWindow*>(windowRegistry::find("GoodsWindow"));
+        QVERIFY(window);
+        QCOMPARE(window->parentWidget(), &main);
+        QVERIFY(!main.menusShown());
+        window->resize(1200, 772);
+        QCOMPARE(window->grid()->parentWidget()->width(), 1200 - 22);
+        QCOMPARE(window->grid()->parentWidget()->height(), 772 - 240);
+        click(window, "超级按钮5");
+        QVERIFY(main.menusShown());
+        QVERIFY(!windowRegistry::isLoaded("GoodsWindow"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+QTEST_MAIN(GoodsWindowTest)
+#include "test_goods_window.moc"
