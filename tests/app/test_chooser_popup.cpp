@@ -1,7 +1,7 @@
 #include "app/FrontBackChooser.h"
 #include "app/HelpPages.h"
 #include "app/MainWindow.h"
-#include "app/NotePopup.h"
+#include "masterdata/NotePopup.h"
 #include "platform/Settings.h"
 #include "platform/WindowRegistry.h"
 

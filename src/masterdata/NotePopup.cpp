@@ -1,4 +1,4 @@
-#include "app/NotePopup.h"
+#include "masterdata/NotePopup.h"
 
 #include "platform/Controls.h"
 #include "platform/Services.h"
