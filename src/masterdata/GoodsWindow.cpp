@@ -179,7 +179,7 @@ void GoodsWindow::writeRecord(StoreTable& record, bool adding)
         record.writeText(QStringLiteral("商品编码"), codeBox->text());
     else
         storedInitialQuantity = record.readInteger(QStringLiteral("初始数量"));
-    record.writeDateTime(QStringLiteral("日期"), formDate());
+    record.writeDateTime(QStringLiteral("日期"), recordDate());
     record.writeText(QStringLiteral("商品名称"), nameBox->text());
     record.writeText(QStringLiteral("规格型号"), modelBox->text());
     record.writeText(QStringLiteral("单位"), unit->box()->text());

@@ -12,7 +12,7 @@
 #include "store/Store.h"
 
 #include <QComboBox>
-#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -164,8 +164,9 @@ void RecordListWindow::buildGroups()
 {
     if (member.editing) {
         form = new QGroupBox(member.formCaption, area);
-        dateBox = named(new QDateEdit(form), QStringLiteral("日期框1"), QStringLiteral("日期："));
-        dateBox->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+        dateBox = named(new QDateTimeEdit(form), QStringLiteral("日期框1"), QStringLiteral("日期："));
+        dateBox->setDateTimeRange(QDateTime(QDate(100, 1, 1), QTime(0, 0)),
+                                  QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
         dateBox->hide();
         dateTextBox = named(new QLineEdit(form), member.dateBoxName, QStringLiteral("日期："));
         setBoxReadOnly(dateTextBox, true);
@@ -200,7 +201,7 @@ void RecordListWindow::buildGroups()
 void RecordListWindow::initRecordList()
 {
     if (dateTextBox)
-        dateTextBox->setText(dateText(formDate()));
+        dateTextBox->setText(dateText(recordDate()));
     listGrid->setCaptions(member.captions);
     listGrid->setAlternatingRowColors(true);
     listGrid->horizontalHeader()->setHighlightSections(false);
@@ -240,15 +241,17 @@ void RecordListWindow::setModeFlag(const QString& text)
 
 QLineEdit* RecordListWindow::modeBox() const { return searchMode ? searchMode->box() : nullptr; }
 
-double RecordListWindow::formDate() const { return dateBox ? dayNumber(dateBox->date()) : 0; }
+double RecordListWindow::formDate() const { return dateBox ? dateTimeValue(dateBox->dateTime()) : 0; }
+
+double RecordListWindow::recordDate() const { return datePart(formDate()); }
 
 void RecordListWindow::setFormDate(double dateTime)
 {
     if (dateBox)
-        dateBox->setDate(dateOfValue(dateTime));
+        dateBox->setDateTime(dateTimeOfValue(dateTime));
 }
 
-void RecordListWindow::setFormDateNow() { setFormDate(dayNumber(services::clock().today())); }
+void RecordListWindow::setFormDateNow() { setFormDate(dateTimeValue(services::clock().now())); }
 
 void RecordListWindow::setEditMode(bool editing, bool modifying)
 {

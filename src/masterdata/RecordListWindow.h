@@ -10,7 +10,7 @@
 
 class Grid;
 class QComboBox;
-class QDateEdit;
+class QDateTimeEdit;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -167,8 +167,10 @@ protected:
     void addEditOnlyList(QWidget* list) { editOnlyLists.append(list); }          // enabled in edit mode
     void setFirstEntryBox(QWidget* box) { firstEntry = box; }
 
-    // The form's date: the hidden date box 日期框1, which holds a date without a time of day.
+    // The form's date: the hidden date box 日期框1 ("增加" sets it to the current date and time).
     double formDate() const;
+    // What a save stores in 日期: the form's date without its time of day.
+    double recordDate() const;
     void setFormDate(double dateTime);
     void setFormDateNow();
 
@@ -239,7 +241,7 @@ private:
     Grid* listGrid;
     BoxOverList* searchMode = nullptr;
     QLineEdit* filter = nullptr;
-    QDateEdit* dateBox = nullptr;
+    QDateTimeEdit* dateBox = nullptr;
     QLineEdit* dateTextBox = nullptr;
     QLabel* modifyModeFlag = nullptr;  // 标签9
     QLabel* newCodeNumber = nullptr;   // 标签10
