@@ -4,6 +4,7 @@
 #include "app/LoginWindow.h"
 #include "masterdata/CashAccountWindow.h"
 #include "masterdata/CustomerWindow.h"
+#include "masterdata/StockWindow.h"
 #include "masterdata/SupplierWindow.h"
 #include "platform/Services.h"
 #include "platform/StatusParts.h"
@@ -290,7 +291,7 @@ void MainWindow::onTrayEvent(QSystemTrayIcon::ActivationReason reason)
 void MainWindow::openSupplierWindow() { embedWorkingWindow(new SupplierWindow); }
 void MainWindow::openCustomerWindow() { embedWorkingWindow(new CustomerWindow); }
 void MainWindow::openGoodsWindow() {}
-void MainWindow::openStockWindow() {}
+void MainWindow::openStockWindow() { embedWorkingWindow(new StockWindow); }
 void MainWindow::openCashAccountWindow()
 {
     CashAccountWindow window(this);

@@ -1,0 +1,9 @@
+#pragma once
+#include "masterdata/RecordListWindow.h"
+
+// 仓库资料表, one row per goods item with its stock: listed, searched and printed, never changed.
+class StockWindow : public RecordListWindow {
+    Q_OBJECT
+public:
+    StockWindow();
+};
