@@ -130,6 +130,9 @@ RecordListWindow::RecordListWindow(Member description)
       listGrid(named(new Grid(listBox), QStringLiteral("高级表格1"), member.listCaption))
 {
     body()->addWidget(area, 1);
+    const TableDef* table = storeTable(member.table);
+    for (const QString& field : member.listFields)
+        listFieldDefs.append(table ? table->field(field) : nullptr);
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Sunken);
     buildToolbar();
@@ -291,11 +294,10 @@ bool RecordListWindow::findByKey(const QString& key)
 
 QStringList RecordListWindow::listCells(const QVariantList& values) const
 {
-    const TableDef* table = storeTable(member.table);
     QStringList cells;
-    cells.reserve(member.listFields.size());
-    for (int i = 0; i < member.listFields.size(); ++i)
-        cells.append(fieldText(table ? table->field(member.listFields[i]) : nullptr, values.value(i)));
+    cells.reserve(listFieldDefs.size());
+    for (int i = 0; i < listFieldDefs.size(); ++i)
+        cells.append(fieldText(listFieldDefs[i], values.value(i)));
     return cells;
 }
 
@@ -533,12 +535,16 @@ void RecordListWindow::filterListByText()
     const QString text = categoryFilterText();
     if (!mode || mode->kind != SearchKind::Typed || text.isEmpty())
         return;
-    // The searched field is read after the listed ones; "contains" compares characters.
+    // A field that the list does not show is read after the listed ones; "contains" compares
+    // characters.
     const TableDef* table = storeTable(member.table);
     const FieldDef* searched = table ? table->field(mode->field) : nullptr;
-    loadList(nullptr, {mode->field}, [searched, &text](const QVariantList& values) {
-        return fieldText(searched, values.last()).contains(text, Qt::CaseSensitive);
-    });
+    const qsizetype listed = member.listFields.indexOf(mode->field);
+    const qsizetype at = listed >= 0 ? listed : member.listFields.size();
+    loadList(nullptr, listed >= 0 ? QStringList() : QStringList{mode->field},
+             [searched, at, &text](const QVariantList& values) {
+                 return fieldText(searched, values.at(at)).contains(text, Qt::CaseSensitive);
+             });
 }
 
 // Layout

@@ -16,6 +16,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QToolButton;
+struct FieldDef;
 
 // Read-only boxes are grey (0xC0C0C0), typeable ones white (0xFFFFFF).
 void setBoxReadOnly(QLineEdit* box, bool readOnly);
@@ -231,6 +232,7 @@ private:
     const SearchMode* chosenMode() const;
 
     Member member;
+    QList<const FieldDef*> listFieldDefs;
     QWidget* area;
     QWidget* toolbar;
     QFrame* separator;
