@@ -1,5 +1,6 @@
 #include "masterdata/CashAccountWindow.h"
 
+#include "masterdata/RecordListWindow.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
 #include "platform/StatusParts.h"
@@ -30,8 +31,7 @@ const QStringList injectionFields = {"编号", "日期", "注入人", "身份证
 QLineEdit* box(const QString& name, const QString& caption, bool readOnly)
 {
     auto* edit = named(new QLineEdit, name, caption);
-    edit->setReadOnly(readOnly);
-    edit->setStyleSheet(readOnly ? QStringLiteral("background-color: #C0C0C0") : QStringLiteral("background-color: #FFFFFF"));
+    setBoxReadOnly(edit, readOnly);
     return edit;
 }
 
@@ -68,6 +68,7 @@ void CashAccountWindow::buildCashAccountWindow()
     currencyList = named(new QComboBox, QStringLiteral("组合框1"), QStringLiteral("币种："));
     currencyList->addItems(currencies);
     amountBox = box(QStringLiteral("编辑框1"), QStringLiteral("金额："), false);
+    setDecimalInput(amountBox);
     noteBox = named(new QPlainTextEdit, QStringLiteral("编辑框2"), QStringLiteral("注入说明："));
     noteBox->setFixedHeight(2 * noteBox->fontMetrics().lineSpacing() + 12);
     injectedTotalBox = box(QStringLiteral("编辑框7"), QStringLiteral("注入总额："), true);
@@ -216,11 +217,7 @@ bool CashAccountWindow::checkCapitalInjectionForm()
             return false;
         }
     }
-    if (!isAmountText(amountBox->text())) {
-        services::inform(this, QStringLiteral("金额必须是数字"));
-        return false;
-    }
-    return true;
+    return checkAmountBox(this, amountBox, QStringLiteral("金额"));
 }
 
 // Adds an amount to 注入总额 and 账户总额 of the one 现金表 row, as stored now.

@@ -74,16 +74,12 @@ void PartnerWindow::addCodeBox()
 bool PartnerWindow::checkForm()
 {
     for (const FieldBox& entry : std::as_const(fields)) {
-        const QString text = entry.box->text();
-        QString message;
-        if (text.isEmpty())
-            message = entry.emptyMessage;
-        else if (entry.field == balance.openingField && !isAmountText(text))
-            message = entry.caption.chopped(1) + QStringLiteral("必须是数字");
-        if (!message.isEmpty()) {
-            services::inform(this, message);
+        if (entry.box->text().isEmpty() && !entry.emptyMessage.isEmpty()) {
+            services::inform(this, entry.emptyMessage);
             return false;
         }
+        if (entry.field == balance.openingField && !checkAmountBox(this, entry.box, entry.caption.chopped(1)))
+            return false;
     }
     return true;
 }
