@@ -4,6 +4,7 @@
 #include "app/LoginWindow.h"
 #include "masterdata/CashAccountWindow.h"
 #include "masterdata/CustomerWindow.h"
+#include "masterdata/GoodsWindow.h"
 #include "masterdata/StockWindow.h"
 #include "masterdata/SupplierWindow.h"
 #include "platform/Services.h"
@@ -290,7 +291,7 @@ void MainWindow::onTrayEvent(QSystemTrayIcon::ActivationReason reason)
 // Each of these embeds or opens its window once that window's module provides it.
 void MainWindow::openSupplierWindow() { embedWorkingWindow(new SupplierWindow); }
 void MainWindow::openCustomerWindow() { embedWorkingWindow(new CustomerWindow); }
-void MainWindow::openGoodsWindow() {}
+void MainWindow::openGoodsWindow() { embedWorkingWindow(new GoodsWindow); }
 void MainWindow::openStockWindow() { embedWorkingWindow(new StockWindow); }
 void MainWindow::openCashAccountWindow()
 {
