@@ -1,6 +1,6 @@
 // The goods window over 100,000 goods items: its list rebuilt ("显示全部") and a typed search
 // ("编码查找", one character that every code contains), each against the raw SQLite read of the
-// same rows and columns. Each figure is the best of three runs.
+// same rows and columns. Each figure is the best of five runs.
 #include "TestSupport.h"
 #include "masterdata/GoodsWindow.h"
 #include "platform/Grid.h"
@@ -17,7 +17,7 @@
 
 namespace {
 constexpr int count = 100000;
-constexpr int runs = 3;
+constexpr int runs = 5;
 
 void fill()
 {
@@ -64,16 +64,12 @@ double rawRead()
     return rows.size() == count ? ms : -1;
 }
 
-double best(const std::function<void()>& work)
+double elapsed(const std::function<void()>& work)
 {
-    double fastest = 1e300;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        fastest = std::min(fastest, timer.nsecsElapsed() / 1e6);
-    }
-    return fastest;
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e6;
 }
 } // namespace
 
@@ -84,18 +80,20 @@ int main(int argc, char* argv[])
     TestWorld world;
     fill();
 
-    const double raw = best([] { rawRead(); });
     GoodsWindow window;
     window.resize(1200, 800);
     window.show();
-    const double rebuild = best([&] { window.chooseSearchMode(0); });
-    const bool listedAll = window.grid()->rowCount() == count + 1;
-    window.chooseSearchMode(1);
-    const double search = best([&] {
-        window.filterBox()->clear();
-        window.filterBox()->setText("S");
-    });
-    const bool foundAll = window.grid()->rowCount() == count + 1;
+    // Runs alternate, so that neither figure profits from the memory the other left.
+    double raw = 1e300, rebuild = 1e300, search = 1e300;
+    bool listedAll = true, foundAll = true;
+    for (int run = 0; run < runs; ++run) {
+        raw = std::min(raw, elapsed([] { rawRead(); }));
+        rebuild = std::min(rebuild, elapsed([&] { window.chooseSearchMode(0); }));
+        listedAll = listedAll && window.grid()->rowCount() == count + 1;
+        window.chooseSearchMode(1);
+        search = std::min(search, elapsed([&] { window.filterBox()->setText("S"); }));
+        foundAll = foundAll && window.grid()->rowCount() == count + 1;
+    }
 
     std::printf("goods_raw_read_%d: %.1f ms\n", count, raw);
     std::printf("goods_list_rebuild_%d: %.1f ms\n", count, rebuild);

@@ -45,23 +45,6 @@ constexpr int buttonWidth = 64;
 constexpr int toolbarHeight = 56;
 constexpr int groupTop = toolbarHeight + 6;
 
-// A stored value as the list shows it: dates as date text, integers as decimal text.
-QString fieldText(const FieldDef* field, const QVariant& value)
-{
-    if (!field || value.isNull())
-        return value.toString();
-    switch (field->kind) {
-    case FieldKind::DateTime:
-        return dateText(value.toDouble());
-    case FieldKind::Integer:
-    case FieldKind::Logical:
-        return QString::number(value.toLongLong());
-    case FieldKind::Text:
-        break;
-    }
-    return value.toString();
-}
-
 } // namespace
 
 void setBoxReadOnly(QLineEdit* box, bool readOnly)
@@ -292,6 +275,29 @@ bool RecordListWindow::findByKey(const QString& key)
 
 // Lists
 
+// A stored value as the list shows it: dates as date text, integers as decimal text. Date texts
+// are kept for the load, since a list holds many records of the same day.
+QString RecordListWindow::fieldText(const FieldDef* field, const QVariant& value) const
+{
+    if (!field || value.isNull())
+        return value.toString();
+    switch (field->kind) {
+    case FieldKind::DateTime: {
+        const double day = value.toDouble();
+        auto known = dateTexts.constFind(day);
+        if (known == dateTexts.constEnd())
+            known = dateTexts.insert(day, dateText(day));
+        return *known;
+    }
+    case FieldKind::Integer:
+    case FieldKind::Logical:
+        return QString::number(value.toLongLong());
+    case FieldKind::Text:
+        break;
+    }
+    return value.toString();
+}
+
 QStringList RecordListWindow::listCells(const QVariantList& values) const
 {
     QStringList cells;
@@ -305,6 +311,7 @@ void RecordListWindow::loadList(const Condition* where, const QStringList& extra
                                 const std::function<bool(const QVariantList& values)>& keep)
 {
     const QList<QVariantList> stored = records.readRows(member.listFields + extraFields, where);
+    dateTexts.clear();
     QList<QStringList> rows;
     rows.reserve(stored.size());
     for (const QVariantList& values : stored)
@@ -542,7 +549,7 @@ void RecordListWindow::filterListByText()
     const qsizetype listed = member.listFields.indexOf(mode->field);
     const qsizetype at = listed >= 0 ? listed : member.listFields.size();
     loadList(nullptr, listed >= 0 ? QStringList() : QStringList{mode->field},
-             [searched, at, &text](const QVariantList& values) {
+             [this, searched, at, &text](const QVariantList& values) {
                  return fieldText(searched, values.at(at)).contains(text, Qt::CaseSensitive);
              });
 }

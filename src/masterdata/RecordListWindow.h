@@ -3,6 +3,7 @@
 #include "platform/WorkingWindow.h"
 #include "store/StoreTable.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <functional>
@@ -230,9 +231,11 @@ private:
     void saveModified();
     void saveAdded();
     const SearchMode* chosenMode() const;
+    QString fieldText(const FieldDef* field, const QVariant& value) const;
 
     Member member;
     QList<const FieldDef*> listFieldDefs;
+    mutable QHash<double, QString> dateTexts;
     QWidget* area;
     QWidget* toolbar;
     QFrame* separator;

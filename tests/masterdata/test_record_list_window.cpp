@@ -180,7 +180,12 @@ private slots:
 
         window.name->setText("乙");
         world.messages->answers = {false};
+        QSignalSpy resets(window.grid()->model(), &QAbstractItemModel::modelReset);
+        QSignalSpy inserts(window.grid()->model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy removals(window.grid()->model(), &QAbstractItemModel::rowsRemoved);
         click(&window, "超级按钮6");
+        QCOMPARE(resets.count(), 1);  // the whole list in one reset, never row by row
+        QCOMPARE(inserts.count() + removals.count(), 0);
         QCOMPARE(world.messages->last(), QString("继续吗"));
         QVERIFY(!window.inEditMode());
         QCOMPARE(column(window.grid(), 0), QStringList({"GHS001", "GHS002"}));
