@@ -566,11 +566,11 @@ void RecordListWindow::placeGroups(int width, int)
 {
     const int left = width / 2 - member.groupLeftLess;
     if (form) {
+        // Beside a search group the form keeps to the 710 pixels before the group's left edge.
         const QSize size = form->sizeHint();
-        form->setGeometry(left, groupTop, size.width(), size.height());
+        form->setGeometry(left, groupTop, searchBox ? std::min(size.width(), 710) : size.width(), size.height());
         if (searchBox)
-            searchBox->setGeometry(left + std::max(720, size.width() + 10), groupTop,
-                                   searchBox->sizeHint().width() + 60, size.height());
+            searchBox->setGeometry(left + 720, groupTop, searchBox->sizeHint().width(), size.height());
     } else if (searchBox) {
         const QSize size = searchBox->sizeHint();
         searchBox->setGeometry(left, groupTop, size.width() + 200, size.height());

@@ -210,7 +210,7 @@ protected:
     // A search mode of kind Other was chosen.
     virtual void chooseOtherSearchMode(const SearchMode& mode) { Q_UNUSED(mode) }
     // Places the groups: the form group (or, without one, the search group) at W / 2 less
-    // groupLeftLess, the search group right of the form group.
+    // groupLeftLess, and a search group 720 pixels right of the form group's left edge.
     virtual void placeGroups(int width, int height);
     // Shows the current record's operator in status part 3.
     void showOperator(const StoreTable& record);

@@ -9,6 +9,7 @@
 #include "store/StoreTable.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -483,6 +484,13 @@ private slots:
         QCOMPARE(window->parentWidget(), &main);
         QVERIFY(!main.menusShown());
         window->resize(1200, 772);
+        QHash<QString, QRect> groups;
+        for (const QGroupBox* group : window->findChildren<QGroupBox*>())
+            groups.insert(group->title(), group->geometry());
+        QCOMPARE(groups["商品详细资料"].left(), 1200 / 2 - 500);
+        QCOMPARE(groups["查找筛选条件"].left(), 1200 / 2 - 500 + 720);
+        QCOMPARE(groups["查找筛选条件"].top(), groups["商品详细资料"].top());
+        QVERIFY(groups["查找筛选条件"].right() < 1200);
         QCOMPARE(window->grid()->parentWidget()->width(), 1200 - 22);
         QCOMPARE(window->grid()->parentWidget()->height(), 772 - 240);
         click(window, "超级按钮5");
