@@ -206,8 +206,6 @@ void RecordListWindow::initRecordList()
     }
 }
 
-QToolButton* RecordListWindow::button(int number) const { return buttons.value(number - 1); }
-
 bool RecordListWindow::inEditMode() const { return !buttons[5]->isHidden(); }
 
 QString RecordListWindow::modeFlag() const

@@ -155,11 +155,7 @@ protected:
     void initRecordList();
 
     QGroupBox* formGroup() const { return form; }
-    QGroupBox* searchGroup() const { return searchBox; }
-    QGroupBox* listGroup() const { return listBox; }
     QWidget* canvas() const { return area; }
-    QToolButton* button(int number) const;  // 超级按钮1 .. 超级按钮7
-    QLabel* newCodeNumberLabel() const { return newCodeNumber; }
     QLineEdit* dateShownBox() const { return dateTextBox; }  // the member places it in its form
 
     void setCodeBox(QLineEdit* box) { codeBox = box; }
