@@ -75,11 +75,12 @@ Grid::Grid(QWidget* parent) : QTableView(parent), gridModel(new GridModel(this))
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalHeader()->setVisible(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (current.isValid())
-                    emit cursorMoved(current.row() + 1);
-            });
+    // The cursor moves when a row becomes selected; a current cell without a selection (as
+    // focus gives) is no cursor.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (const int row = cursorRow(); row > 0)
+            emit cursorMoved(row);
+    });
 }
 
 void Grid::setCaptions(const QStringList& captions)

@@ -305,7 +305,7 @@ private slots:
         press(&window, "超级按钮4");
         QCOMPARE(world.printer->jobs, 1);
         // pdftotext may give radicals (U+2F00..) for some ideographs; NFKC maps them back.
-        const QString printed = pdfText(world.pdfPath()).normalized(QString::NormalizationForm_KC);
+        const QString printed = pdfText(world.pdfPath());
         for (const char* text : {"客户名称", "应收款", "KH001", "零售", "湖光商贸", "12.5"})
             QVERIFY2(printed.contains(QString::fromUtf8(text)), qPrintable(printed));
     }

@@ -465,7 +465,7 @@ private slots:
         click(&window, "超级按钮4");
         QCOMPARE(world.printer->jobs, 1);
         // pdftotext may give CJK radicals for some ideographs; compatibility mapping undoes that.
-        const QString text = pdfText(world.pdfPath()).normalized(QString::NormalizationForm_KC);
+        const QString text = pdfText(world.pdfPath());
         for (const char* expected : {"商品编码", "规格型号", "批发单价", "SPMC001", "螺丝刀", "十字", "SPMC002", "扳手", "大号"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(QString::fromUtf8(expected) + " in " + text));
         QVERIFY(text.indexOf("SPMC001") < text.indexOf("SPMC002"));

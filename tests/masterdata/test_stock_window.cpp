@@ -214,7 +214,7 @@ private slots:
         window.findChild<QToolButton*>("超级按钮4")->click();
         QCOMPARE(world.printer->jobs, 1);
         // pdftotext may give radicals (U+2F00..) for some ideographs; NFKC maps them back.
-        const QString printed = pdfText(world.pdfPath()).normalized(QString::NormalizationForm_KC);
+        const QString printed = pdfText(world.pdfPath());
         for (const char* text : {"商品编码", "库存数量", "最低库存", "SPMC002", "薯片", "12"})
             QVERIFY2(printed.contains(QString::fromUtf8(text)), qPrintable(printed));
         QVERIFY2(!printed.contains("SPMC001"), qPrintable(printed));

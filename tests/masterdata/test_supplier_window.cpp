@@ -250,7 +250,7 @@ private slots:
         press(&window, "超级按钮4");
         QCOMPARE(world.printer->jobs, 1);
         // pdftotext may give radicals (U+2F00..) for some ideographs; NFKC maps them back.
-        const QString printed = pdfText(world.pdfPath()).normalized(QString::NormalizationForm_KC);
+        const QString printed = pdfText(world.pdfPath());
         for (const char* text : {"供货商名称", "应付款", "GHS001", "湖光商贸", "12.5", "GHS002", "山川"})
             QVERIFY2(printed.contains(QString::fromUtf8(text)), qPrintable(printed));
     }

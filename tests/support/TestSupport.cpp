@@ -31,7 +31,8 @@ QString pdfText(const QString& path)
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
+    // pdftotext gives some CJK characters as their radical forms; fold them back.
+    return QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
 }
 
 const QString TestWorld::adminPassword = QStringLiteral("admin");

@@ -93,7 +93,7 @@ public:
     void endJob(QPrinter* printer) override;
 };
 
-// Text of a PDF, read with pdftotext.
+// Text of a PDF, read with pdftotext, in compatibility-normalised form.
 QString pdfText(const QString& path);
 
 // One test's world: a fresh data folder with a new store (administrator "管理员", password
