@@ -2,6 +2,10 @@
 
 #include "app/Backup.h"
 #include "app/LoginWindow.h"
+#include "app/Permissions.h"
+#include "app/PermissionsWindow.h"
+#include "app/PersonalSettingsWindow.h"
+#include "app/UserRegistrationWindow.h"
 #include "masterdata/CashAccountWindow.h"
 #include "masterdata/CustomerWindow.h"
 #include "masterdata/GoodsWindow.h"
@@ -148,9 +152,9 @@ void MainWindow::buildMenus()
     addItem(tray, QStringLiteral("隐藏系统"), &MainWindow::hideToTray);
     addItem(tray, QStringLiteral("退出"), &MainWindow::exitProgram);
 
-    // Nothing of the system menu and the tray menu is reachable before a login.
-    for (QAction* action : topMenu(QStringLiteral("系统管理"))->actions())
-        action->setEnabled(action->isSeparator());
+    // Nothing that a permission governs and nothing of the tray menu is reachable before a login.
+    for (const QString& caption : governedMenuCaptions())
+        menuAction(caption)->setEnabled(false);
     for (QAction* action : tray->actions())
         action->setEnabled(false);
 }
@@ -305,6 +309,18 @@ void MainWindow::openCustomerReturnWindow() {}
 void MainWindow::openSupplierPaymentWindow() {}
 void MainWindow::openCustomerReceiptWindow() {}
 void MainWindow::openReportWindow() {}
-void MainWindow::openPermissions() {}
-void MainWindow::openPersonalSettings() {}
-void MainWindow::openUserRegistration() {}
+void MainWindow::openPermissions()
+{
+    PermissionsWindow window(this);
+    services::openModal(&window);
+}
+void MainWindow::openPersonalSettings()
+{
+    PersonalSettingsWindow window(this);
+    services::openModal(&window);
+}
+void MainWindow::openUserRegistration()
+{
+    UserRegistrationWindow window(this);
+    services::openModal(&window);
+}

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "app/MainWindow.h"
+#include "app/Permissions.h"
 #include "masterdata/CashAccountWindow.h"
 #include "store/Dates.h"
 #include "store/Store.h"
@@ -369,6 +370,8 @@ private slots:
             shownTotal = dialog->findChild<QLineEdit*>("编辑框4")->text();
             return int(QDialog::Rejected);
         };
+        main.usersTable().moveFirst();
+        applyPermissions();  // the administrator's rights, as after a login
         main.menuAction("现金账户")->trigger();
         QCOMPARE(world.modal->opened, QStringList({"CashAccountWindow"}));
         QCOMPARE(shownTotal, QString("0"));

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "app/MainWindow.h"
+#include "app/Permissions.h"
 #include "masterdata/CategoryDialog.h"
 #include "masterdata/GoodsWindow.h"
 #include "platform/Grid.h"
@@ -478,6 +479,8 @@ private slots:
         main.loginTimer()->stop();
         main.resize(1200, 800);
         main.show();
+        main.usersTable().moveFirst();
+        applyPermissions();  // the administrator's rights, as after a login
         main.menuAction("商品资料")->trigger();
         auto* window = qobject_cast<GoodsWindow*>(windowRegistry::find("GoodsWindow"));
         QVERIFY(window);

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "app/MainWindow.h"
+#include "app/Permissions.h"
 #include "masterdata/CategoryDialog.h"
 #include "masterdata/StockWindow.h"
 #include "platform/Grid.h"
@@ -241,6 +242,8 @@ private slots:
         TestWorld world;
         MainWindow main;
         main.loginTimer()->stop();
+        main.usersTable().moveFirst();
+        applyPermissions();  // the administrator's rights, as after a login
         main.menuAction("仓库资料")->trigger();
         QWidget* window = windowRegistry::find("StockWindow");
         QVERIFY(window);

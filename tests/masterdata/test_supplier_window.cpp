@@ -1,5 +1,6 @@
 #include "PartnerTestSupport.h"
 #include "app/MainWindow.h"
+#include "app/Permissions.h"
 #include "masterdata/SupplierWindow.h"
 #include "platform/StatusParts.h"
 #include "platform/WindowRegistry.h"
@@ -260,6 +261,8 @@ private slots:
         TestWorld world;
         MainWindow main;
         main.loginTimer()->stop();
+        main.usersTable().moveFirst();
+        applyPermissions();  // the administrator's rights, as after a login
         main.menuAction("供货商资料")->trigger();
         QWidget* window = windowRegistry::find("SupplierWindow");
         QVERIFY(window);

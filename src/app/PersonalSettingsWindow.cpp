@@ -1,0 +1,87 @@
+#include "app/PersonalSettingsWindow.h"
+
+#include "app/CurrentUser.h"
+#include "app/MainWindow.h"
+#include "app/UserRegistrationWindow.h"
+#include "platform/Controls.h"
+#include "platform/Services.h"
+#include "store/Passwords.h"
+#include "store/Store.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+PersonalSettingsWindow::PersonalSettingsWindow(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("PersonalSettingsWindow"));
+    setWindowTitle(QStringLiteral("操作员个人设置"));
+    setModal(true);
+    auto* passwordGroup = new QGroupBox(QStringLiteral("密码修改"));
+    auto* passwordForm = new QFormLayout(passwordGroup);
+    oldPasswordBox = accountForm::addBox(passwordForm, QStringLiteral("编辑框1"), QStringLiteral("原密码："), true);
+    newPasswordBox = accountForm::addBox(passwordForm, QStringLiteral("编辑框2"), QStringLiteral("新密码："), true);
+    confirmBox = accountForm::addBox(passwordForm, QStringLiteral("编辑框3"), QStringLiteral("确认新密码："), true);
+    auto* nameGroup = new QGroupBox(QStringLiteral("姓名修改"));
+    auto* nameForm = new QFormLayout(nameGroup);
+    operatorNameBox = accountForm::addBox(nameForm, QStringLiteral("编辑框4"), QStringLiteral("姓名："), false);
+
+    auto* saveButton = named(new QPushButton(QStringLiteral("保存")), QStringLiteral("保存"));
+    auto* resetButton = named(new QPushButton(QStringLiteral("重置")), QStringLiteral("重置"));
+    connect(saveButton, &QPushButton::clicked, this, &PersonalSettingsWindow::savePersonalSettings);
+    connect(resetButton, &QPushButton::clicked, this, &PersonalSettingsWindow::clearPasswordBoxes);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(saveButton);
+    buttons->addWidget(resetButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(passwordGroup);
+    layout->addWidget(nameGroup);
+    layout->addLayout(buttons);
+
+    // initPersonalSettingsWindow
+    users.openStoreTable(QStringLiteral("用户表"));
+}
+
+void PersonalSettingsWindow::savePersonalSettings()
+{
+    if (!accountForm::allFilled(this, {{oldPasswordBox, QStringLiteral("请输入原密码")},
+                                       {newPasswordBox, QStringLiteral("请输入新密码")},
+                                       {confirmBox, QStringLiteral("请输入确认新密码")}}))
+        return;
+    if (confirmBox->text() != newPasswordBox->text()) {
+        services::inform(this, QStringLiteral("新密码不一致"));
+        accountForm::clearForRetry({newPasswordBox, confirmBox});
+        return;
+    }
+    if (!passwordMatches(currentUserPassword, oldPasswordBox->text())) {
+        services::inform(this, QStringLiteral("原密码错误"));
+        accountForm::clearForRetry({oldPasswordBox});
+        return;
+    }
+    if (!findUserExactly(users, currentUserName))
+        return;
+    const QString operatorName = operatorNameBox->text();
+    const bool saved = store::transactOrReport(this, [&] {
+        users.writeText(QStringLiteral("密码"), storedPasswordHash(newPasswordBox->text()));
+        if (!operatorName.isEmpty())
+            users.writeText(QStringLiteral("姓名"), operatorName);
+        users.update();
+    });
+    if (!saved)
+        return;
+    services::inform(this, QStringLiteral("修改成功"));
+    MainWindow* main = MainWindow::instance();
+    if (!main || !findUserExactly(main->usersTable(), currentUserName))
+        return;
+    loadCurrentUser();
+    accept();
+}
+
+void PersonalSettingsWindow::clearPasswordBoxes()
+{
+    for (QLineEdit* box : {oldPasswordBox, newPasswordBox, confirmBox})
+        box->clear();
+}
