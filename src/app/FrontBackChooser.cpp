@@ -1,6 +1,7 @@
 #include "app/FrontBackChooser.h"
 
 #include "app/MainWindow.h"
+#include "app/Permissions.h"
 #include "platform/Controls.h"
 
 #include <QPushButton>
@@ -33,6 +34,7 @@ FrontBackChooser::FrontBackChooser(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(salesButton);
     layout->addWidget(backOfficeButton);
+    salesButton->setEnabled(salesEntryAllowed());
     connect(salesButton, &QPushButton::clicked, this, &FrontBackChooser::enterSalesFront);
     connect(backOfficeButton, &QPushButton::clicked, this, &FrontBackChooser::enterBackOffice);
 }

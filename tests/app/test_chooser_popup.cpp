@@ -1,6 +1,8 @@
+#include "app/CurrentUser.h"
 #include "app/FrontBackChooser.h"
 #include "app/HelpPages.h"
 #include "app/MainWindow.h"
+#include "app/Permissions.h"
 #include "masterdata/NotePopup.h"
 #include "platform/Settings.h"
 #include "platform/WindowRegistry.h"
@@ -35,6 +37,31 @@ class ChooserPopupTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { forbiddenFlags = QList<bool>(29, false); }
+
+    // Flags 10 (销售管理) and 11 (销售): either one forbidden disables "销售前台".
+    void salesFrontFollowsSalesFlags_data()
+    {
+        QTest::addColumn<bool>("salesManagement");
+        QTest::addColumn<bool>("sales");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("both allowed") << false << false << true;
+        QTest::newRow("销售管理 forbidden") << true << false << false;
+        QTest::newRow("销售 forbidden") << false << true << false;
+        QTest::newRow("both forbidden") << true << true << false;
+    }
+    void salesFrontFollowsSalesFlags()
+    {
+        QFETCH(bool, salesManagement);
+        QFETCH(bool, sales);
+        forbiddenFlags[flag::SalesManagement] = salesManagement;
+        forbiddenFlags[flag::Sales] = sales;
+        forbiddenFlags[flag::SystemManagement] = true;
+        FrontBackChooser chooser;
+        QTEST(chooser.findChild<QPushButton*>("销售前台")->isEnabled(), "enabled");
+        QVERIFY(chooser.findChild<QPushButton*>("后台管理")->isEnabled());
+    }
+
     void chooserButtons_data()
     {
         QTest::addColumn<QString>("press"); // a button, or "close box"
