@@ -103,7 +103,7 @@ QString columnSql(const FieldDef& field)
     }
     QString sql = quotedName(field.name) + ' ' + type + " NOT NULL DEFAULT " + field.defaultSql;
     // User names are found without regard to letter case; the login then compares exactly.
-    if (field.name == QLatin1String("用户名"))
+    if (field.name == QStringLiteral("用户名"))
         sql += QStringLiteral(" COLLATE NOCASE");
     return sql;
 }

@@ -1,0 +1,122 @@
+#pragma once
+// Users written straight into the store, and the account windows driven as a person would.
+#include "TestSupport.h"
+#include "app/LoginWindow.h"
+#include "app/MainWindow.h"
+#include "store/Schema.h"
+#include "store/Store.h"
+#include "store/StoreTable.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace accounts {
+
+inline const QString users = QStringLiteral("用户表");
+
+// A user row; forbidden lists the positions of the flags that are set.
+inline void addUser(const QString& name, const QString& storedPassword, const QString& operatorName,
+                    const QList<int>& forbidden = {})
+{
+    StoreTable table;
+    QVERIFY(table.openStoreTable(users));
+    QVERIFY(store::transact([&] {
+        table.addNew();
+        table.writeText("用户名", name);
+        table.writeText("密码", storedPassword);
+        table.writeText("姓名", operatorName);
+        for (int flag = 0; flag < permissionFields().size(); ++flag)
+            table.writeLogical(permissionFields().at(flag), forbidden.contains(flag));
+        table.update();
+    }));
+}
+
+inline bool userExists(const QString& name)
+{
+    StoreTable table;
+    table.openStoreTable(users);
+    return table.find(equalsCondition("用户名", name)) && table.readText("用户名") == name;
+}
+
+inline QString storedText(const QString& name, const QString& field)
+{
+    StoreTable table;
+    table.openStoreTable(users);
+    return table.find(equalsCondition("用户名", name)) ? table.readText(field) : QString();
+}
+
+// The positions of the flags set in a user's row.
+inline QList<int> storedForbidden(const QString& name)
+{
+    StoreTable table;
+    table.openStoreTable(users);
+    QList<int> set;
+    if (table.find(equalsCondition("用户名", name)))
+        for (int flag = 0; flag < permissionFields().size(); ++flag)
+            if (table.readLogical(permissionFields().at(flag)))
+                set.append(flag);
+    return set;
+}
+
+inline QList<int> allFlags()
+{
+    QList<int> every;
+    for (int flag = 0; flag < permissionFields().size(); ++flag)
+        every.append(flag);
+    return every;
+}
+
+template <typename Control>
+Control* child(QWidget* window, const QString& name)
+{
+    auto* control = window->findChild<Control*>(name);
+    if (!control)
+        qFatal("no control %s", qPrintable(name));
+    return control;
+}
+
+inline QLineEdit* box(QWidget* window, const QString& name) { return child<QLineEdit>(window, name); }
+inline void type(QWidget* window, const QString& name, const QString& text) { box(window, name)->setText(text); }
+inline void press(QWidget* window, const QString& caption) { child<QPushButton>(window, caption)->click(); }
+
+// Picks an item of a combo box as a person would.
+inline void choose(QComboBox* list, const QString& item)
+{
+    const int index = list->findText(item);
+    QVERIFY(index >= 0);
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+// A main window whose login timer does not fire on its own.
+inline std::unique_ptr<MainWindow> mainWindow()
+{
+    auto window = std::make_unique<MainWindow>();
+    window->loginTimer()->stop();
+    return window;
+}
+
+// Logs in through the login window as the main window opens it; the chooser that follows
+// is left at once. True when the login window closed with the user logged in.
+inline bool logIn(TestWorld& world, const QString& name, const QString& password)
+{
+    bool accepted = false;
+    world.modal->handler = [&](QDialog* dialog) {
+        if (dialog->objectName() != "LoginWindow")
+            return int(QDialog::Rejected);
+        type(dialog, "编辑框1", name);
+        type(dialog, "编辑框2", password);
+        press(dialog, "登录");
+        accepted = dialog->result() == QDialog::Accepted;
+        return dialog->result();
+    };
+    openLoginWindow();
+    world.modal->handler = nullptr;
+    return accepted;
+}
+
+} // namespace accounts
