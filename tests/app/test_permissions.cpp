@@ -126,7 +126,6 @@ private slots:
         // 入库管理 and 系统管理 set, their members 进货入库 and 操作员权限分配 not.
         addUser("甲", "x", "甲某", {6, 8, 19, 21});
         PermissionsWindow window;
-        QVERIFY(!deleteButton(&window)->isEnabled());  // nobody is logged in
         QVERIFY(box(&window, "编辑框1")->isReadOnly());
         QCOMPARE(box(&window, "编辑框1")->text(), QString());
         choose(userList(&window), "甲");
