@@ -155,10 +155,13 @@ bool UpdateWindow::downloadRelease()
     return true;
 }
 
-// Nothing is unpacked or started unless the archive's signature holds.
+// Nothing is unpacked or started unless the archive's signature holds. The main window is
+// hidden at once and destroyed only once this window has returned, since it runs inside it.
 bool UpdateWindow::installRelease()
 {
-    endProgramWhenClosed();
+    installing = true;
+    if (MainWindow* main = MainWindow::instance())
+        main->hide();
     wait(2000);
     if (!archives::verifySignature(archivePath(), signature, settings::updatePublicKey())) {
         services::showError(this, QStringLiteral("运行失败！"));
@@ -175,22 +178,4 @@ bool UpdateWindow::installRelease()
         return false;
     }
     return true;
-}
-
-// The main window goes at once; it is destroyed when this window has closed, since this
-// window still runs inside it.
-void UpdateWindow::endProgramWhenClosed()
-{
-    programEnding = true;
-    if (MainWindow* main = MainWindow::instance())
-        main->hide();
-}
-
-void UpdateWindow::done(int result)
-{
-    timer->stop();
-    QDialog::done(result);
-    if (programEnding)
-        if (MainWindow* main = MainWindow::instance())
-            main->exitProgram();
 }

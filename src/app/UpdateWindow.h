@@ -22,20 +22,18 @@ public:
     // Store, settings and category files, which no archive entry may replace.
     static QStringList protectedFiles();
 
+    // The user accepted the installation: the program is to end now that this window is done.
+    bool installationAccepted() const { return installing; }
+
 public slots:
     void startUpdateDownload();
     void onUpdateTimer();
     void closeUpdateWindow();
 
-protected:
-    // Once the installation was accepted, the program ends when this window has closed.
-    void done(int result) override;
-
 private:
     void connectUpdateServer();
     bool downloadRelease();
     bool installRelease();
-    void endProgramWhenClosed();
 
     QLabel* message;
     QProgressBar* progress;
@@ -43,5 +41,5 @@ private:
     QPushButton* laterButton;
     QTimer* timer;
     QByteArray signature;
-    bool programEnding = false;
+    bool installing = false;
 };

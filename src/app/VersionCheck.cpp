@@ -1,6 +1,7 @@
 #include "app/VersionCheck.h"
 
 #include "app/FrontBackChooser.h"
+#include "app/MainWindow.h"
 #include "app/UpdateWindow.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
@@ -31,6 +32,16 @@ bool isCurrent()
     return address.isEmpty() || net::httpGet(address) == ownVersionBytes();
 }
 
+// Ends the program once the modal windows have returned: the dialog that asked (the login)
+// is closed as by its close box, which ends the program; without one the main window goes.
+void endProgram(QWidget* parent)
+{
+    if (auto* asking = qobject_cast<QDialog*>(parent))
+        asking->reject();
+    else if (MainWindow* main = MainWindow::instance())
+        main->exitProgram();
+}
+
 } // namespace
 
 void checkForNewVersion(QWidget* parent)
@@ -41,5 +52,7 @@ void checkForNewVersion(QWidget* parent)
     } else {
         UpdateWindow update(parent);
         services::openModal(&update);
+        if (update.installationAccepted())
+            endProgram(parent);
     }
 }

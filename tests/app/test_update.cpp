@@ -4,6 +4,7 @@
 #include "app/VersionCheck.h"
 #include "platform/Settings.h"
 
+#include "AccountsTestSupport.h"
 #include "LocalServers.h"
 #include "TestSupport.h"
 #include "ZipMaker.h"
@@ -153,6 +154,28 @@ class UpdateTest : public QObject {
         tick(window, 90);
     }
 
+    // Logs in as the administrator; drive works the update window that the version check opens.
+    // True when the login window closed with the user logged in.
+    bool logInThroughUpdate(const std::function<void(UpdateWindow&)>& drive)
+    {
+        bool loggedIn = false;
+        world->modal->handler = [&](QDialog* dialog) {
+            if (auto* update = qobject_cast<UpdateWindow*>(dialog)) {
+                update->wait = [this](int milliseconds) { waits << milliseconds; };
+                update->show();
+                drive(*update);
+                return update->result();
+            }
+            accounts::type(dialog, "编辑框1", "管理员");
+            accounts::type(dialog, "编辑框2", TestWorld::adminPassword);
+            accounts::press(dialog, "登录");
+            loggedIn = dialog->result() == QDialog::Accepted;
+            return dialog->result();
+        };
+        openLoginWindow();
+        return loggedIn;
+    }
+
     bool mainWindowDestroyed()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -180,6 +203,7 @@ private slots:
         mainWindow->show();
         mainAlive = mainWindow.get();
         waits.clear();
+        QFile::remove(webRoot.filePath("plomvek1.1.txt"));
         publish(goodRelease());
     }
 
@@ -258,10 +282,14 @@ private slots:
 
     void laterClosesAndLoginGoesOn()
     {
-        auto window = openUpdateWindow();
-        QTest::mouseClick(button(*window, "按钮2"), Qt::LeftButton);
-        QVERIFY(!window->isVisible());
+        const bool loggedIn = logInThroughUpdate([](UpdateWindow& window) {
+            QTest::mouseClick(button(window, "按钮2"), Qt::LeftButton);
+            QVERIFY(!window.isVisible());
+        });
+        QVERIFY(loggedIn);
+        QCOMPARE(world->modal->opened, (QStringList{"LoginWindow", "UpdateWindow"}));
         QVERIFY(!mainWindowDestroyed());
+        QVERIFY(mainWindow->trayAction("退出")->isEnabled());
         QVERIFY(world->messages->shown.isEmpty());
     }
 
@@ -299,19 +327,22 @@ private slots:
 
     void goodDownloadAsksAndNoCloses()
     {
-        auto window = openUpdateWindow();
-        bool disabledWhenAsked = false;
-        world->messages->onShow = [&] {
-            disabledWhenAsked = !button(*window, "按钮1")->isEnabled() && !button(*window, "按钮2")->isEnabled()
-                && bar(*window)->value() == 100 && label(*window)->text() == "下载成功";
-        };
         world->messages->answers = {false};
-        downloadIn(*window);
-        QVERIFY(disabledWhenAsked);
+        const bool loggedIn = logInThroughUpdate([this](UpdateWindow& window) {
+            bool disabledWhenAsked = false;
+            world->messages->onShow = [&] {
+                disabledWhenAsked = !button(window, "按钮1")->isEnabled() && !button(window, "按钮2")->isEnabled()
+                    && bar(window)->value() == 100 && label(window)->text() == "下载成功";
+            };
+            downloadIn(window);
+            world->messages->onShow = nullptr;
+            QVERIFY(disabledWhenAsked);
+            QVERIFY(!window.isVisible());
+        });
+        QVERIFY(loggedIn);
         QCOMPARE(world->messages->texts(), QStringList{"是否现在安装？"});
         QCOMPARE(world->messages->shown.first().kind, ShownMessage::Question);
         QCOMPARE(waits, (QList<int>{2000, 2000}));
-        QVERIFY(!window->isVisible());
         QCOMPARE(readFile(installFolder() + '/' + archiveName), readFile(ftpRoot.filePath("web/" + archiveName)));
         QCOMPARE(listing(installFolder()), QStringList{archiveName});
         QVERIFY(!mainWindowDestroyed());
@@ -319,21 +350,22 @@ private slots:
         QVERIFY(world->desktop->startedPrograms.isEmpty());
     }
 
-    // Accepting the installation ends the program, also when the installer does not start.
+    // Accepting the installation ends the program, also when the installer does not start:
+    // the update window stays with its message until it is closed.
     void yesEndsProgramEvenWhenInstallerFails()
     {
         world->desktop->startSucceeds = false;
         world->messages->answers = {true};
-        auto window = openUpdateWindow();
-        downloadIn(*window);
-        QCOMPARE(world->messages->texts(), (QStringList{"是否现在安装？", "运行失败！"}));
-        QCOMPARE(world->messages->shown.last().kind, ShownMessage::Error);
-        QCOMPARE(world->desktop->startedPrograms, QStringList{installerPath()});
-        QCOMPARE(waits, (QList<int>{2000, 2000, 2000}));
-        QVERIFY(!mainWindow->isVisible());
-        QVERIFY(window->isVisible());
-        QVERIFY(!mainWindowDestroyed());
-        window->close();
+        logInThroughUpdate([this](UpdateWindow& window) {
+            downloadIn(window);
+            QCOMPARE(world->messages->texts(), (QStringList{"是否现在安装？", "运行失败！"}));
+            QCOMPARE(world->messages->shown.last().kind, ShownMessage::Error);
+            QCOMPARE(world->desktop->startedPrograms, QStringList{installerPath()});
+            QCOMPARE(waits, (QList<int>{2000, 2000, 2000}));
+            QVERIFY(!mainWindow->isVisible());
+            QVERIFY(window.isVisible());
+            window.close();
+        });
         QVERIFY(mainWindowDestroyed());
     }
 
@@ -375,35 +407,33 @@ private slots:
         }
         if (signature == "no key")
             settings::setValue("updatePublicKey", QString());
-        const QByteArray storeBefore = readFile(world->dataFolder() + "/db1.sqlite");
-        const QByteArray settingsBefore = readFile(world->dataFolder() + "/store.ini");
-        const QStringList before = listing(world->dataFolder()) << archiveName;
-
         world->messages->answers = {true};
-        auto window = openUpdateWindow();
-        downloadIn(*window);
-
         const QString installer = world->dataFolder() + '/' + releaseFolder + "/setup.sh";
-        if (error.isEmpty()) {
-            QCOMPARE(world->messages->texts(), QStringList{"是否现在安装？"});
-            QCOMPARE(world->desktop->startedPrograms, QStringList{installer});
-            QVERIFY(QFileInfo(installer).isExecutable());
-            QVERIFY(!window->isVisible());
-            QVERIFY(mainWindowDestroyed());
-            return;
-        }
-        QCOMPARE(world->messages->texts(), (QStringList{"是否现在安装？", error}));
-        QCOMPARE(world->messages->shown.last().kind, ShownMessage::Error);
-        QVERIFY(world->desktop->startedPrograms.isEmpty());
-        QStringList expected = before;
-        expected.sort();
-        QCOMPARE(listing(world->dataFolder()), expected);
-        QCOMPARE(readFile(world->dataFolder() + "/db1.sqlite"), storeBefore);
-        QCOMPARE(readFile(world->dataFolder() + "/store.ini"), settingsBefore);
-        QVERIFY(!QFile::exists(world->dataFolder() + "/../x"));
-        QVERIFY(!QFile::exists("/tmp/lanlu-update-absolute"));
-        QVERIFY(window->isVisible());
-        window->close();
+        logInThroughUpdate([&](UpdateWindow& window) {
+            const QByteArray storeBefore = readFile(world->dataFolder() + "/db1.sqlite");
+            const QByteArray settingsBefore = readFile(world->dataFolder() + "/store.ini");
+            const QStringList before = listing(world->dataFolder()) << archiveName;
+            downloadIn(window);
+            if (error.isEmpty()) {
+                QCOMPARE(world->messages->texts(), QStringList{"是否现在安装？"});
+                QCOMPARE(world->desktop->startedPrograms, QStringList{installer});
+                QVERIFY(QFileInfo(installer).isExecutable());
+                QVERIFY(!window.isVisible());
+                return;
+            }
+            QCOMPARE(world->messages->texts(), (QStringList{"是否现在安装？", error}));
+            QCOMPARE(world->messages->shown.last().kind, ShownMessage::Error);
+            QVERIFY(world->desktop->startedPrograms.isEmpty());
+            QStringList expected = before;
+            expected.sort();
+            QCOMPARE(listing(world->dataFolder()), expected);
+            QCOMPARE(readFile(world->dataFolder() + "/db1.sqlite"), storeBefore);
+            QCOMPARE(readFile(world->dataFolder() + "/store.ini"), settingsBefore);
+            QVERIFY(!QFile::exists(world->dataFolder() + "/../x"));
+            QVERIFY(!QFile::exists("/tmp/lanlu-update-absolute"));
+            QVERIFY(window.isVisible());
+            window.close();
+        });
         QVERIFY(mainWindowDestroyed());
     }
 
@@ -412,8 +442,7 @@ private slots:
     {
         services::setDesktop(nullptr);
         world->messages->answers = {true};
-        auto window = openUpdateWindow();
-        downloadIn(*window);
+        logInThroughUpdate([this](UpdateWindow& window) { downloadIn(window); });
         QCOMPARE(world->messages->texts(), QStringList{"是否现在安装？"});
         QTRY_COMPARE(readFile(installFolder() + '/' + releaseFolder + "/started.txt"), QByteArray("started\n"));
         QVERIFY(mainWindowDestroyed());
