@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
 #include <QTimer>
@@ -187,9 +188,13 @@ void showShopNameTitle()
 
 void openLoginWindow()
 {
-    MainWindow* main = MainWindow::instance();
-    LoginWindow window(main);
-    services::openModal(&window);
-    if (window.quitRequested() && main)
+    QPointer<MainWindow> main = MainWindow::instance();
+    // On the heap: should the main window be destroyed while the login runs (an accepted
+    // update), the login window goes with it.
+    QPointer<LoginWindow> window = new LoginWindow(main);
+    services::openModal(window);
+    const bool quit = window && window->quitRequested();
+    delete window;
+    if (quit && main)
         main->exitProgram();
 }

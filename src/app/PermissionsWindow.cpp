@@ -86,6 +86,7 @@ PermissionsWindow::PermissionsWindow(QWidget* parent)
 
     auto* saveButton = button(QStringLiteral("保存"));
     auto* returnButton = button(QStringLiteral("返回"));
+    saveButton->setDefault(true);
     connect(saveButton, &QPushButton::clicked, this, &PermissionsWindow::savePermissions);
     connect(returnButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(deleteButton, &QPushButton::clicked, this, &PermissionsWindow::deleteUser);

@@ -31,6 +31,7 @@ PersonalSettingsWindow::PersonalSettingsWindow(QWidget* parent) : QDialog(parent
 
     auto* saveButton = named(new QPushButton(QStringLiteral("保存")), QStringLiteral("保存"));
     auto* resetButton = named(new QPushButton(QStringLiteral("重置")), QStringLiteral("重置"));
+    saveButton->setDefault(true);
     connect(saveButton, &QPushButton::clicked, this, &PersonalSettingsWindow::savePersonalSettings);
     connect(resetButton, &QPushButton::clicked, this, &PersonalSettingsWindow::clearPasswordBoxes);
     auto* buttons = new QHBoxLayout;

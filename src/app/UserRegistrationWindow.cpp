@@ -56,6 +56,7 @@ UserRegistrationWindow::UserRegistrationWindow(QWidget* parent) : QDialog(parent
 
     auto* registerButton = named(new QPushButton(QStringLiteral("注册")), QStringLiteral("注册"));
     auto* resetButton = named(new QPushButton(QStringLiteral("重置")), QStringLiteral("重置"));
+    registerButton->setDefault(true);
     connect(registerButton, &QPushButton::clicked, this, &UserRegistrationWindow::registerUser);
     connect(resetButton, &QPushButton::clicked, this, &UserRegistrationWindow::clearRegistrationBoxes);
     auto* buttons = new QHBoxLayout;
