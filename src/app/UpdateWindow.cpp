@@ -58,6 +58,19 @@ QString installerPath()
     return settings::installFolder() + '/' + folder + '/' + settings::installerName();
 }
 
+// The store, the settings and the category files, in the data and the installation folder,
+// and the archive itself: no entry may replace them.
+QStringList protectedFiles()
+{
+    static const QStringList names = {"db1.sqlite", "db1.sqlite-wal", "db1.sqlite-shm", "store.ini",
+                                      "文本文档.txt", "文本文档 (2).txt"};
+    QStringList files;
+    for (const QString& folder : {settings::dataFolder(), settings::installFolder()})
+        for (const QString& name : names)
+            files << folder + '/' + name;
+    return files << archivePath();
+}
+
 } // namespace
 
 UpdateWindow::UpdateWindow(QWidget* parent)
@@ -95,17 +108,6 @@ UpdateWindow::UpdateWindow(QWidget* parent)
     connect(laterButton, &QPushButton::clicked, this, &UpdateWindow::closeUpdateWindow);
     connect(timer, &QTimer::timeout, this, &UpdateWindow::onUpdateTimer);
     connectUpdateServer();
-}
-
-QStringList UpdateWindow::protectedFiles()
-{
-    static const QStringList names = {"db1.sqlite", "db1.sqlite-wal", "db1.sqlite-shm", "store.ini",
-                                      "文本文档.txt", "文本文档 (2).txt"};
-    QStringList files;
-    for (const QString& folder : {settings::dataFolder(), settings::installFolder()})
-        for (const QString& name : names)
-            files << folder + '/' + name;
-    return files;
 }
 
 void UpdateWindow::connectUpdateServer()
@@ -167,9 +169,8 @@ bool UpdateWindow::installRelease()
         services::showError(this, QStringLiteral("运行失败！"));
         return false;
     }
-    QStringList guarded = protectedFiles();
-    guarded << archivePath();
-    if (archives::unpackZip(archivePath(), settings::installFolder(), guarded) != archives::UnpackResult::Unpacked) {
+    if (archives::unpackZip(archivePath(), settings::installFolder(), protectedFiles())
+        != archives::UnpackResult::Unpacked) {
         services::showError(this, QStringLiteral("解压失败！"));
         return false;
     }

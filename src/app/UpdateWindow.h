@@ -19,9 +19,6 @@ public:
     // Tests put their own in place.
     std::function<void(int milliseconds)> wait;
 
-    // Store, settings and category files, which no archive entry may replace.
-    static QStringList protectedFiles();
-
     // The user accepted the installation: the program is to end now that this window is done.
     bool installationAccepted() const { return installing; }
 

@@ -387,6 +387,10 @@ private slots:
                                      << "解压失败！";
         QTest::newRow("store") << goodRelease() + QList<Entry>{{"db1.sqlite", "evil"}} << "good" << "解压失败！";
         QTest::newRow("settings") << goodRelease() + QList<Entry>{{"store.ini", "evil"}} << "good" << "解压失败！";
+        QTest::newRow("category tree") << goodRelease() + QList<Entry>{{"文本文档 (2).txt", "evil"}} << "good"
+                                       << "解压失败！";
+        QTest::newRow("the archive itself") << goodRelease() + QList<Entry>{{archiveName, "evil"}} << "good"
+                                            << "解压失败！";
     }
     void installChecksRelease()
     {
