@@ -17,13 +17,14 @@ QByteArray ownVersionBytes()
     return gbk.encode(ownVersionText);
 }
 
+namespace {
+
+// The address of the published version text, or empty when no web site is configured.
 QString versionTextAddress()
 {
     const QString site = settings::webSiteAddress();
     return site.isEmpty() ? QString() : site + QStringLiteral("plomvek1.1.txt");
 }
-
-namespace {
 
 // Without a web site there is nothing to compare with.
 bool isCurrent()

@@ -8,9 +8,6 @@ class QWidget;
 extern const QString ownVersionText;
 QByteArray ownVersionBytes();
 
-// The address of the published version text, or empty when no web site is configured.
-QString versionTextAddress();
-
 // After a login: the front/back chooser when the program is current, else the update window.
 // Returns when the window has closed.
 void checkForNewVersion(QWidget* parent);
