@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/Backup.h"
+#include "app/HelpPages.h"
 #include "app/LoginWindow.h"
 #include "app/Permissions.h"
 #include "app/PermissionsWindow.h"
@@ -129,7 +130,7 @@ void MainWindow::buildMenus()
          {"用户注册", &MainWindow::openUserRegistration},
          separator,
          {"更换用户", &MainWindow::changeUser}},
-        {{"使用教程", nullptr}, {"链接本站", nullptr}},
+        {{"使用教程", &MainWindow::openTutorialPage}, {"链接本站", &MainWindow::openHomePage}},
     };
     for (int m = 0; m < topMenuCaptions.size(); ++m) {
         QMenu* menu = menuBar()->addMenu(topMenuCaptions.at(m));
@@ -254,6 +255,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
 }
 
 void MainWindow::backupData() { ::backupData(this); }
+
+void MainWindow::openTutorialPage() { ::openTutorialPage(); }
+
+void MainWindow::openHomePage() { ::openHomePage(); }
 
 void MainWindow::changeUser()
 {

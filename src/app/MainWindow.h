@@ -56,6 +56,8 @@ public slots:
     void openPersonalSettings();
     void openUserRegistration();
     void backupData();
+    void openTutorialPage();
+    void openHomePage();
     void changeUser();
     void showMainWindow();
     void trayEnterSales();

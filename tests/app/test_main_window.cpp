@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 #include "app/MainWindow.h"
+#include "app/Permissions.h"
+#include "platform/Settings.h"
 #include "platform/StatusParts.h"
 #include "platform/WindowRegistry.h"
 
@@ -166,6 +168,19 @@ private slots:
         flushDeletes();
         QVERIFY(window.isNull());
         QVERIFY(QDir(world.backupFolder()).isEmpty());
+    }
+
+    void helpItemsOpenTheMakersPages()
+    {
+        TestWorld world;
+        settings::setValue("webSiteAddress", "https://shop.example/");
+        auto window = makeMainWindow();
+        window->usersTable().moveFirst();
+        applyPermissions();
+        window->menuAction("使用教程")->trigger();
+        window->menuAction("链接本站")->trigger();
+        QCOMPARE(world.desktop->openedAddresses,
+                 QList<QUrl>({QUrl("https://shop.example/col.jsp?id=106"), QUrl("https://shop.example/")}));
     }
 
     void staffItemDoesNothing()
