@@ -30,20 +30,6 @@ const QString releaseFolder = QStringLiteral("蓝麓商店管理系统(标准版
 const QString account = QStringLiteral("lanlu");
 const QString password = QStringLiteral("ftp pass 1");
 
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QStringList listing(const QString& folder)
 {
     QStringList found;

@@ -1,6 +1,7 @@
 #include "platform/archive/Signature.h"
 #include "platform/archive/Unpack.h"
 
+#include "TestSupport.h"
 #include "ZipMaker.h"
 
 #include <sodium.h>
@@ -16,20 +17,6 @@ using testsupport::writeZip;
 using Entry = testsupport::ZipEntry;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Every path below folder with its content (or link target).
 QStringList snapshot(const QString& folder)

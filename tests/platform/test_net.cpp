@@ -1,6 +1,7 @@
 #include "platform/net/Network.h"
 
 #include "LocalServers.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,20 +18,6 @@ using testsupport::startFtpServer;
 using testsupport::startHttpServer;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), content.size());
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A port on 127.0.0.1 where nothing listens.
 int closedPort()

@@ -4,7 +4,9 @@
 #include "store/Store.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTest>
 
 QStringList FakeMessages::texts() const
 {
@@ -25,6 +27,20 @@ QPrinter* PdfPrinter::beginJob(QWidget*, const QString& title)
 }
 
 void PdfPrinter::endJob(QPrinter* printer) { delete printer; }
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QString pdfText(const QString& path)
 {

@@ -93,6 +93,10 @@ public:
     void endJob(QPrinter* printer) override;
 };
 
+// Whole files, for fixtures and checks; writing makes the folder and fails the test when it cannot.
+void writeFile(const QString& path, const QByteArray& content);
+QByteArray readFile(const QString& path);
+
 // Text of a PDF, read with pdftotext, in compatibility-normalised form.
 QString pdfText(const QString& path);
 
