@@ -70,6 +70,7 @@ QList<QStringList> walkBackwards(double* ms)
 
 double fillGrid(const QList<QStringList>& rows, int count)
 {
+    // Sizes beyond the table reuse its rows.
     Grid grid;
     grid.setCaptions(fields);
     QElapsedTimer timer;
@@ -77,7 +78,7 @@ double fillGrid(const QList<QStringList>& rows, int count)
     {
         Grid::Batch batch(&grid);
         for (int i = count - 1; i >= 0; --i)
-            grid.insertRow(1, rows.at(i));
+            grid.insertRow(1, rows.at(i % rows.size()));
     }
     return timer.nsecsElapsed() / 1e6;
 }
@@ -104,6 +105,8 @@ int main(int argc, char* argv[])
     const double quarterGrid = bestFill(count / 4);
     const double halfGrid = bestFill(count / 2);
     const double grid = bestFill(count);
+    const double doubleGrid = bestFill(count * 2);
+    const double quadrupleGrid = bestFill(count * 4);
 
     std::printf("raw_read: %.1f ms\n", raw);
     std::printf("store_table_walk: %.1f ms\n", walk);
@@ -112,6 +115,9 @@ int main(int argc, char* argv[])
     std::printf("grid_to_raw: %.2f ratio\n", grid / raw);
     std::printf("grid_fill_25000: %.1f ms\n", quarterGrid);
     std::printf("grid_fill_50000: %.1f ms\n", halfGrid);
+    std::printf("grid_fill_200000: %.1f ms\n", doubleGrid);
+    std::printf("grid_fill_400000: %.1f ms\n", quadrupleGrid);
     std::printf("grid_full_to_half: %.2f ratio\n", grid / halfGrid);
+    std::printf("grid_400000_to_200000: %.2f ratio\n", quadrupleGrid / doubleGrid);
     return rows.size() == count ? 0 : 1;
 }
