@@ -268,6 +268,18 @@ private slots:
         QCOMPARE(folder.files(), before);
     }
 
+    void aPasswordThatDoesNotFitIsNotShown()
+    {
+        EmptyDataFolder folder;
+        MemorySource source;
+        source.addTable("用户表", {{"用户名", LegacyKind::Text}, {"密码", LegacyKind::Other}});
+        source.addRow("用户表", {"老王", "654321"});
+        QString error;
+        QVERIFY(!import(source, error));
+        QVERIFY2(error.contains("表“用户表”第 1 条记录的字段“密码”不是文本"), qPrintable(error));
+        QVERIFY2(!error.contains("654321"), qPrintable(error));
+    }
+
     void aFailedReadPartWayLeavesNoStore()
     {
         EmptyDataFolder folder;

@@ -174,14 +174,17 @@ private:
         const QVariant legacy = rows.value(mapping.column);
         QString why;
         std::optional<QVariant> value = storedValue(legacy, mapping.kind, mapping.field->kind, why);
+        const bool password = table.name == usersTableName && mapping.field->name == passwordField;
         if (!value) {
-            error = QStringLiteral("表“%1”第 %2 条记录的字段“%3”的值“%4”%5。")
+            // A password is never shown, not even one that does not fit.
+            const QString shown = password ? QString() : QStringLiteral("的值“%1”").arg(legacy.toString());
+            error = QStringLiteral("表“%1”第 %2 条记录的字段“%3”%4%5。")
                         .arg(table.name)
                         .arg(record)
-                        .arg(mapping.field->name, legacy.toString(), why);
+                        .arg(mapping.field->name, shown, why);
             return std::nullopt;
         }
-        if (table.name == usersTableName && mapping.field->name == passwordField)
+        if (password)
             return hashedPassword(*value, error);
         return value;
     }
