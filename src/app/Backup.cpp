@@ -4,10 +4,26 @@
 #include "platform/Settings.h"
 #include "store/Store.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
+
+namespace {
+
+// A backup folder that is the installation folder itself would put the copies in place of
+// the live files.
+bool sameFolder(const QString& a, const QString& b)
+{
+    const QString first = QFileInfo(a).canonicalFilePath();
+    return !first.isEmpty() && first == QFileInfo(b).canonicalFilePath();
+}
+
+} // namespace
 
 bool backupCopy()
 {
+    if (sameFolder(settings::installFolder(), settings::backupFolder()))
+        return false;
     const QString from = settings::installFolder() + '/';
     const QString to = settings::backupFolder() + '/';
     const QString store = QStringLiteral("db1.sqlite");

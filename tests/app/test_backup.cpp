@@ -5,6 +5,7 @@
 #include "store/StoreTable.h"
 
 #include <QFile>
+#include <sys/stat.h>
 #include <sqlcipher/sqlite3.h>
 #include <QtTest>
 
@@ -91,6 +92,28 @@ private slots:
         backupCopy();
         QCOMPARE(unitsIn(world.backupFolder() + "/db1.sqlite"), 500);
         QCOMPARE(open.readText("单位"), QString("单位1"));
+    }
+
+    void aBackupFolderThatIsTheInstallationFolderCopiesNothing()
+    {
+        TestWorld world;
+        writeFile(world.dataFolder() + "/文本文档.txt", "goods tree");
+        writeFile(world.dataFolder() + "/文本文档 (2).txt", "customer tree");
+        addUnits(2);
+        settings::setValue("backupFolder", world.dataFolder() + "/.");
+        struct stat before {};
+        QCOMPARE(::stat(QFile::encodeName(store::storePath()).constData(), &before), 0);
+
+        backupData(nullptr);
+
+        QCOMPARE(world.messages->texts(), QStringList({"备份失败"}));
+        // The live store is still the file its connections write to.
+        struct stat after {};
+        QCOMPARE(::stat(QFile::encodeName(store::storePath()).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        addUnits(1);
+        QCOMPARE(unitsIn(store::storePath()), 3);
+        QCOMPARE(readFile(world.dataFolder() + "/文本文档.txt"), QByteArray("goods tree"));
     }
 
     void anEncryptedStoreIsBackedUpEncrypted()
