@@ -9,6 +9,8 @@ StatusParts::StatusParts(QWidget* parent) : QFrame(parent)
     for (int part = 0; part < 4; ++part) {
         parts[part] = new QLabel(this);
         parts[part]->setObjectName(QStringLiteral("状态条1_%1").arg(part));
+        // User and operator names are shown as typed, never read as markup.
+        parts[part]->setTextFormat(Qt::PlainText);
         parts[part]->setFrameShape(QFrame::StyledPanel);
     }
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

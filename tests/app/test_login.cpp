@@ -5,7 +5,9 @@
 #include "platform/StatusParts.h"
 #include "store/Passwords.h"
 
+#include <QAccessible>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 
@@ -150,6 +152,21 @@ private slots:
             QVERIFY2(main->trayAction(item)->isEnabled(), item);
         for (const QString& caption : governedMenuCaptions())
             QVERIFY2(main->menuAction(caption)->isEnabled(), qPrintable(caption));
+    }
+
+    void theStatusBarShowsNamesAsTyped()
+    {
+        TestWorld world;
+        addUser("<b>Tom</b>", hashPassword("secret"), "<i>汤姆</i>");
+        auto main = mainWindow();
+        QVERIFY(logIn(world, "<b>Tom</b>", "secret"));
+        // What is shown, as a screen reader reads it off the parts.
+        const auto shown = [&](int part) {
+            auto* label = main->findChild<QLabel*>(QString("状态条1_%1").arg(part));
+            return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        };
+        QCOMPARE(shown(1), QString("用户名：  <b>Tom</b>"));
+        QCOMPARE(shown(2), QString("操作员：  <i>汤姆</i>"));
     }
 
     void beforeAnyLoginNothingIsReachable()
