@@ -7,6 +7,7 @@
 #include "platform/StatusParts.h"
 #include "platform/WindowRegistry.h"
 #include "store/Dates.h"
+#include "store/Store.h"
 #include "store/StoreTable.h"
 
 #include <QComboBox>
@@ -105,6 +106,20 @@ QString storedField(const QString& code, const QString& field)
     table.openStoreTable("商品资料表");
     table.moveFirst();
     return table.find(equalsCondition("商品编码", code)) ? table.readText(field) : QString("<none>");
+}
+
+// The store refuses every write of one kind ("INSERT", "UPDATE") to a table from now on.
+void refuse(const QString& write, const QString& table)
+{
+    QVERIFY(StoreConnection::shared()->exec("CREATE TRIGGER refuse_" + write + " BEFORE " + write + " ON \"" + table
+                                            + "\" BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+}
+
+int storedUnitCount()
+{
+    StoreTable table;
+    table.openStoreTable("单位表");
+    return table.recordCount();
 }
 
 // A modal handler that picks a category in the goods-category dialog and presses "选中".
@@ -284,6 +299,46 @@ private slots:
         click(&window, "超级按钮6");
         QCOMPARE(stockRow("SPMC001").quantity, -3);
         QCOMPARE(stockRow("SPMC002").quantity, 1);
+    }
+
+    // Goods item, unit and stock row land together or not at all.
+    void aRefusedStockWriteStoresNothingOfTheSave()
+    {
+        TestWorld world;
+        GoodsWindow window;
+        addGoods(world, window, goods("A", "a", "5"));
+        world.messages->clear();
+
+        refuse("INSERT", "仓库资料表");
+        click(&window, "超级按钮1");
+        Form form = goods("B", "b", "3");
+        form.append(qMakePair(QString("编辑框4"), QString("箱")));
+        fill(&window, form);
+        const QStringList before = formTexts(&window);
+        click(&window, "超级按钮6");
+        QCOMPARE(world.messages->texts(), QStringList({"保存失败"}));
+        QCOMPARE(goodsCount(), 1);
+        QCOMPARE(storedUnitCount(), 1);
+        QVERIFY(!stockRow("SPMC002").found);
+        QVERIFY(window.inEditMode());
+        QCOMPARE(formTexts(&window), before);
+        QCOMPARE(column(window.grid(), 0), QStringList({"SPMC001"}));
+        click(&window, "超级按钮7");
+
+        refuse("UPDATE", "仓库资料表");
+        window.grid()->setCursorRow(1);
+        click(&window, "超级按钮2");
+        box(&window, "编辑框2")->setText("A2");
+        box(&window, "编辑框4")->setText("盒");
+        box(&window, "编辑框11")->setText("8");
+        world.messages->clear();
+        click(&window, "超级按钮6");
+        QCOMPARE(world.messages->texts(), QStringList({"保存失败"}));
+        QCOMPARE(storedField("SPMC001", "商品名称"), QString("A"));
+        QCOMPARE(storedField("SPMC001", "初始数量"), QString("5"));
+        QCOMPARE(storedUnitCount(), 1);
+        QCOMPARE(stockRow("SPMC001").quantity, 5);
+        QVERIFY(window.inEditMode());
     }
 
     void modifyRewritesTheRowSelectedAtSaveTime()
