@@ -18,18 +18,21 @@ const QString programName = QStringLiteral("蓝麓商店管理系统");
 
 class BoxMessages : public MessageService {
 public:
-    void inform(QWidget* parent, const QString& text) override
-    {
-        QMessageBox::information(parent, programName, text);
-    }
-    void error(QWidget* parent, const QString& text) override
-    {
-        QMessageBox::critical(parent, programName, text);
-    }
+    void inform(QWidget* parent, const QString& text) override { show(parent, QMessageBox::Information, text); }
+    void error(QWidget* parent, const QString& text) override { show(parent, QMessageBox::Critical, text); }
     bool ask(QWidget* parent, const QString& text) override
     {
-        return QMessageBox::question(parent, programName, text, QMessageBox::Yes | QMessageBox::No)
-               == QMessageBox::Yes;
+        return show(parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    }
+
+private:
+    // Messages may hold names the user typed: they are shown as typed, never read as markup.
+    static int show(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                    QMessageBox::StandardButtons buttons = QMessageBox::Ok)
+    {
+        QMessageBox box(icon, programName, text, buttons, parent);
+        box.setTextFormat(Qt::PlainText);
+        return box.exec();
     }
 };
 
