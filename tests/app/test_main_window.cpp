@@ -6,6 +6,8 @@
 #include "platform/WindowRegistry.h"
 
 #include <QDir>
+#include <QFile>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QtTest>
@@ -156,6 +158,51 @@ private slots:
             QVERIFY(window->isMinimized() && window->isVisible());
         QVERIFY(windowRegistry::isLoaded("GoodsWindow"));
         QVERIFY(!goods->isHidden());
+    }
+
+    void changeUserBacksUpSilentlyBeforeTheLogin()
+    {
+        TestWorld world;
+        writeFile(world.dataFolder() + "/文本文档.txt", "goods tree");
+        auto window = makeMainWindow();
+        window->menuAction("更换用户")->setEnabled(true);
+        bool copiedFirst = false;
+        world.modal->handler = [&](QDialog* dialog) {
+            copiedFirst = dialog->objectName() == "LoginWindow"
+                          && QFile::exists(world.backupFolder() + "/db1.sqlite")
+                          && readFile(world.backupFolder() + "/文本文档.txt") == "goods tree";
+            return int(QDialog::Accepted);
+        };
+        window->menuAction("更换用户")->trigger();
+        QCOMPARE(world.modal->opened, QStringList({"LoginWindow"}));
+        QVERIFY(copiedFirst);
+        // "文本文档 (2).txt" is missing, yet nothing is said.
+        QVERIFY(world.messages->shown.isEmpty());
+    }
+
+    void trayShowsAndHidesTheMainWindow()
+    {
+        TestWorld world;
+        world.desktop->tray = true;
+        auto window = makeMainWindow();
+        for (QAction* action : window->trayMenu()->actions())
+            action->setEnabled(true);
+        window->show();
+        window->trayAction("隐藏系统")->trigger();
+        QVERIFY(window->isHidden());
+        window->onTrayEvent(QSystemTrayIcon::DoubleClick);
+        QVERIFY(window->isHidden());
+        window->onTrayEvent(QSystemTrayIcon::Trigger);
+        QVERIFY(window->isVisible());
+        window->close();
+        QVERIFY(window->isHidden());
+        window->trayAction("打开管理系统")->trigger();
+        QVERIFY(window->isVisible());
+        QVERIFY(window->windowState() & Qt::WindowMaximized);
+        window->hide();
+        window->trayAction("权限设置")->trigger();
+        QVERIFY(window->isVisible());
+        QCOMPARE(world.modal->opened, QStringList({"PermissionsWindow"}));
     }
 
     void exitEndsWithoutBackup()
