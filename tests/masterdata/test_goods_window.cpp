@@ -425,6 +425,28 @@ private slots:
         QCOMPARE(goodsCount(), 1);
     }
 
+    void modifyWithoutStockRowMakesNone()
+    {
+        TestWorld world;
+        {
+            StoreTable table;
+            table.openStoreTable("商品资料表");
+            table.addNew();
+            table.writeText("商品编码", "SPMC001");
+            QVERIFY(table.update());
+        }
+        GoodsWindow window;
+        window.grid()->setCursorRow(1);
+        click(&window, "超级按钮2");
+        fill(&window, goods("A", "a", "5"));
+        click(&window, "超级按钮6");
+        QCOMPARE(world.messages->texts(), QStringList());
+        QVERIFY(!window.inEditMode());
+        QCOMPARE(storedField("SPMC001", "商品名称"), QString("A"));
+        QCOMPARE(storedUnitCount(), 1);
+        QVERIFY(!stockRow("SPMC001").found);
+    }
+
     void aDeletedCodeIsNeverProposedAgain()
     {
         TestWorld world;
