@@ -340,6 +340,8 @@ bool StoreTable::update()
     if (ok && !adding)
         ok = sqlite3_bind_int64(statement, int(fields.size()) + 1, currentKey) == SQLITE_OK;
     ok = ok && sqlite3_step(statement) == SQLITE_DONE;
+    // A record deleted through another table since it became current takes no changes.
+    ok = ok && (adding || sqlite3_changes(connection->handle()) == 1);
     if (statement)
         sqlite3_reset(statement);
     if (!ok)

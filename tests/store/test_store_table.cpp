@@ -89,6 +89,29 @@ private slots:
         QCOMPARE(reader.readText("商品编码"), QString());
     }
 
+    void aWriteToARecordDeletedElsewhereFails()
+    {
+        TestWorld world;
+        StoreTable writer, other;
+        writer.openStoreTable("仓库资料表");
+        other.openStoreTable("仓库资料表");
+        writer.addNew();
+        writer.writeText("商品编码", "SPMC001");
+        QVERIFY(writer.update());
+        other.moveFirst();
+        QVERIFY(other.find(equalsCondition("商品编码", "SPMC001")));
+        QVERIFY(other.deleteCurrent());
+
+        QVERIFY(!store::transactOrReport(nullptr, [&] {
+            writer.writeInteger("库存数量", 7);
+            writer.update();
+        }));
+        QCOMPARE(world.messages->texts(), QStringList({"保存失败"}));
+        writer.writeInteger("库存数量", 7);
+        QVERIFY(!writer.update());
+        QCOMPARE(writer.recordCount(), 0);
+    }
+
     void apostrophesAreValuesNotSyntax()
     {
         TestWorld world;
