@@ -1,6 +1,5 @@
 #include "TestSupport.h"
 #include "app/MainWindow.h"
-#include "app/Permissions.h"
 #include "platform/Settings.h"
 #include "platform/StatusParts.h"
 #include "platform/WindowRegistry.h"
@@ -222,8 +221,7 @@ private slots:
         TestWorld world;
         settings::setValue("webSiteAddress", "https://shop.example/");
         auto window = makeMainWindow();
-        window->usersTable().moveFirst();
-        applyPermissions();
+        actAsAdministrator(*window);
         window->menuAction("使用教程")->trigger();
         window->menuAction("链接本站")->trigger();
         QCOMPARE(world.desktop->openedAddresses,

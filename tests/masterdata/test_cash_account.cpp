@@ -1,6 +1,5 @@
 #include "TestSupport.h"
 #include "app/MainWindow.h"
-#include "app/Permissions.h"
 #include "masterdata/CashAccountWindow.h"
 #include "store/Dates.h"
 #include "store/Store.h"
@@ -364,14 +363,12 @@ private slots:
     {
         TestWorld world;
         MainWindow main;
-        main.loginTimer()->stop();
         QString shownTotal;
         world.modal->handler = [&](QDialog* dialog) {
             shownTotal = dialog->findChild<QLineEdit*>("编辑框4")->text();
             return int(QDialog::Rejected);
         };
-        main.usersTable().moveFirst();
-        applyPermissions();  // the administrator's rights, as after a login
+        actAsAdministrator(main);
         main.menuAction("现金账户")->trigger();
         QCOMPARE(world.modal->opened, QStringList({"CashAccountWindow"}));
         QCOMPARE(shownTotal, QString("0"));

@@ -1,6 +1,5 @@
 #include "PartnerTestSupport.h"
 #include "app/MainWindow.h"
-#include "app/Permissions.h"
 #include "masterdata/CategoryDialog.h"
 #include "masterdata/CustomerWindow.h"
 #include "platform/StatusParts.h"
@@ -315,9 +314,7 @@ private slots:
     {
         TestWorld world;
         MainWindow main;
-        main.loginTimer()->stop();
-        main.usersTable().moveFirst();
-        applyPermissions();  // the administrator's rights, as after a login
+        actAsAdministrator(main);
         main.menuAction("客户资料")->trigger();
         QWidget* window = windowRegistry::find("CustomerWindow");
         QVERIFY(window);

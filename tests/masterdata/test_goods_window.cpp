@@ -1,6 +1,5 @@
 #include "TestSupport.h"
 #include "app/MainWindow.h"
-#include "app/Permissions.h"
 #include "masterdata/CategoryDialog.h"
 #include "masterdata/GoodsWindow.h"
 #include "platform/Grid.h"
@@ -120,18 +119,6 @@ int storedUnitCount()
     StoreTable table;
     table.openStoreTable("单位表");
     return table.recordCount();
-}
-
-// A modal handler that picks a category in the goods-category dialog and presses "选中".
-std::function<int(QDialog*)> choose(const QString& category)
-{
-    return [category](QDialog* dialog) {
-        auto* tree = dialog->findChild<QTreeWidget*>("树型框1");
-        auto* item = new QTreeWidgetItem(tree->topLevelItem(0), {category});
-        tree->setCurrentItem(item);
-        dialog->findChild<QPushButton*>("按钮1")->click();
-        return dialog->result();
-    };
 }
 
 } // namespace
@@ -488,7 +475,7 @@ private slots:
         QCOMPARE(column(window.grid(), 2), QStringList({"甲1", "甲11"}));
 
         // Only the category's own text: a search keeps the same stored order.
-        world.modal->handler = choose("饮料");
+        world.modal->handler = choosingCategory("饮料");
         emit modes->activated(2);
         QCOMPARE(world.modal->opened, QStringList({"GoodsCategoryDialog"}));
         QCOMPARE(filter->text(), QString("饮料"));
@@ -521,7 +508,7 @@ private slots:
         bool editing = false;
         world.modal->handler = [&](QDialog* dialog) {
             editing = dialog->findChild<QPushButton*>("按钮2")->isEnabled();
-            return choose("五金")(dialog);
+            return choosingCategory("五金")(dialog);
         };
         click(&window, "超级按钮8");
         QVERIFY(editing);
@@ -553,11 +540,9 @@ private slots:
     {
         TestWorld world;
         MainWindow main;
-        main.loginTimer()->stop();
         main.resize(1200, 800);
         main.show();
-        main.usersTable().moveFirst();
-        applyPermissions();  // the administrator's rights, as after a login
+        actAsAdministrator(main);
         main.menuAction("商品资料")->trigger();
         auto* window = qobject_cast<GoodsWindow*>(windowRegistry::find("GoodsWindow"));
         QVERIFY(window);

@@ -1,6 +1,5 @@
 #include "TestSupport.h"
 #include "app/MainWindow.h"
-#include "app/Permissions.h"
 #include "masterdata/CategoryDialog.h"
 #include "masterdata/StockWindow.h"
 #include "platform/Grid.h"
@@ -71,18 +70,6 @@ void type(QLineEdit* box, const QString& text)
     QInputMethodEvent event;
     event.setCommitString(text);
     QCoreApplication::sendEvent(box, &event);
-}
-
-// The user picks a category in the goods-category dialog and presses "选中".
-std::function<int(QDialog*)> choosingCategory(const QString& category)
-{
-    return [category](QDialog* dialog) {
-        auto* tree = dialog->findChild<QTreeWidget*>("树型框1");
-        auto* item = new QTreeWidgetItem(tree->topLevelItem(0), {category});
-        tree->setCurrentItem(item);
-        dialog->findChild<QPushButton*>("按钮1")->click();
-        return dialog->result();
-    };
 }
 
 } // namespace
@@ -241,9 +228,7 @@ private slots:
     {
         TestWorld world;
         MainWindow main;
-        main.loginTimer()->stop();
-        main.usersTable().moveFirst();
-        applyPermissions();  // the administrator's rights, as after a login
+        actAsAdministrator(main);
         main.menuAction("仓库资料")->trigger();
         QWidget* window = windowRegistry::find("StockWindow");
         QVERIFY(window);

@@ -1,6 +1,5 @@
 #include "PartnerTestSupport.h"
 #include "app/MainWindow.h"
-#include "app/Permissions.h"
 #include "masterdata/SupplierWindow.h"
 #include "platform/StatusParts.h"
 #include "platform/WindowRegistry.h"
@@ -260,9 +259,7 @@ private slots:
     {
         TestWorld world;
         MainWindow main;
-        main.loginTimer()->stop();
-        main.usersTable().moveFirst();
-        applyPermissions();  // the administrator's rights, as after a login
+        actAsAdministrator(main);
         main.menuAction("供货商资料")->trigger();
         QWidget* window = windowRegistry::find("SupplierWindow");
         QVERIFY(window);

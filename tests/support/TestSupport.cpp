@@ -1,9 +1,14 @@
 #include "TestSupport.h"
 
+#include "app/MainWindow.h"
+#include "app/Permissions.h"
 #include "platform/Settings.h"
 #include "store/Store.h"
 
 #include <QDir>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
@@ -27,6 +32,24 @@ QPrinter* PdfPrinter::beginJob(QWidget*, const QString& title)
 }
 
 void PdfPrinter::endJob(QPrinter* printer) { delete printer; }
+
+void actAsAdministrator(MainWindow& main)
+{
+    main.loginTimer()->stop();
+    main.usersTable().moveFirst();
+    applyPermissions();
+}
+
+std::function<int(QDialog*)> choosingCategory(const QString& category)
+{
+    return [category](QDialog* dialog) {
+        auto* tree = dialog->findChild<QTreeWidget*>("树型框1");
+        auto* item = new QTreeWidgetItem(tree->topLevelItem(0), {category});
+        tree->setCurrentItem(item);
+        dialog->findChild<QPushButton*>("按钮1")->click();
+        return dialog->result();
+    };
+}
 
 void writeFile(const QString& path, const QByteArray& content)
 {

@@ -93,6 +93,15 @@ public:
     void endJob(QPrinter* printer) override;
 };
 
+class MainWindow;
+
+// As after a login of "管理员": the login timer stopped and every right applied to the menus.
+void actAsAdministrator(MainWindow& main);
+
+// A modal handler for the goods-category dialog: adds the category under the top item,
+// selects it and presses "选中".
+std::function<int(QDialog*)> choosingCategory(const QString& category);
+
 // Whole files, for fixtures and checks; writing makes the folder and fails the test when it cannot.
 void writeFile(const QString& path, const QByteArray& content);
 QByteArray readFile(const QString& path);
