@@ -1,56 +1,23 @@
 // Reads 100,000 goods rows three ways: raw SQLite, walking a StoreTable backwards, and
 // filling the grid; prints the times and their ratios to the raw read.
+#include "BenchGoods.h"
 #include "TestSupport.h"
 #include "platform/Grid.h"
-#include "store/Store.h"
-#include "store/StoreTable.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
-#include <sqlcipher/sqlite3.h>
 
 namespace {
 const QStringList fields = {"商品编码", "商品名称", "单位", "零售单价", "初始数量"};
-
-void fill(int count)
-{
-    StoreTable goods;
-    goods.openStoreTable("商品资料表");
-    store::transact([&] {
-        for (int i = 1; i <= count; ++i) {
-            goods.addNew();
-            goods.writeText("商品编码", QString("SPMC%1").arg(i, 3, 10, QChar('0')));
-            goods.writeText("商品名称", QString("商品%1").arg(i));
-            goods.writeText("单位", "个");
-            goods.writeText("零售单价", QString::number(i % 100) + ".5");
-            goods.writeInteger("初始数量", i % 50);
-            goods.update();
-        }
-    });
-}
 
 double rawRead()
 {
     QElapsedTimer timer;
     timer.start();
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(store::storePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT \"商品编码\", \"商品名称\", \"单位\", \"零售单价\", \"初始数量\" FROM \"商品资料表\" "
-                       "ORDER BY id",
-                       -1, &statement, nullptr);
-    qint64 bytes = 0;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        for (int i = 0; i < 4; ++i)
-            bytes += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, i))).size();
-        bytes += sqlite3_column_int(statement, 4);
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return timer.nsecsElapsed() / 1e6 + 0 * bytes;
+    const qsizetype rows = rawGoodsRows(fields).size();
+    return rows > 0 ? timer.nsecsElapsed() / 1e6 : -1;
 }
 
 QList<QStringList> walkBackwards(double* ms)
@@ -90,8 +57,9 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     TestWorld world;
     const int count = 100000;
-    fill(count);
+    addBenchGoods(count);
 
+    rawRead();  // once to warm the caches
     const double raw = rawRead();
     double walk = 0;
     const QList<QStringList> rows = walkBackwards(&walk);
