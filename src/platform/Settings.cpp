@@ -20,7 +20,9 @@ QString settingsPath() { return dataFolder() + "/store.ini"; }
 QString value(const QString& key, const QString& fallback)
 {
     QSettings file(settingsPath(), QSettings::IniFormat);
-    return file.value(key, fallback).toString();
+    // A key written but left empty ("installFolder=") means the default.
+    const QString stored = file.value(key).toString();
+    return stored.isEmpty() ? fallback : stored;
 }
 
 void setValue(const QString& key, const QString& value)
