@@ -15,17 +15,6 @@ namespace {
 constexpr int records = 100000;
 constexpr int chunk = 10000;
 
-LegacyKind legacyKind(FieldKind kind)
-{
-    switch (kind) {
-    case FieldKind::Text: return LegacyKind::Text;
-    case FieldKind::Integer: return LegacyKind::Integer;
-    case FieldKind::Logical: return LegacyKind::Logical;
-    case FieldKind::DateTime: return LegacyKind::DateTime;
-    }
-    return LegacyKind::Other;
-}
-
 QVariant value(FieldKind kind, int record)
 {
     switch (kind) {

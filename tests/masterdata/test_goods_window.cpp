@@ -92,6 +92,16 @@ void setStock(const QString& code, int quantity)
     QVERIFY(stock.update());
 }
 
+// A goods item with only its code, and no stock row.
+void addBareGoods(const QString& code)
+{
+    StoreTable table;
+    table.openStoreTable("商品资料表");
+    table.addNew();
+    table.writeText("商品编码", code);
+    QVERIFY(table.update());
+}
+
 int goodsCount()
 {
     StoreTable table;
@@ -397,13 +407,7 @@ private slots:
     void deleteWithoutStockRowDoesNothing()
     {
         TestWorld world;
-        {
-            StoreTable table;
-            table.openStoreTable("商品资料表");
-            table.addNew();
-            table.writeText("商品编码", "SPMC001");
-            QVERIFY(table.update());
-        }
+        addBareGoods("SPMC001");
         GoodsWindow window;
         window.grid()->setCursorRow(1);
         world.messages->answers = {true};
@@ -415,13 +419,7 @@ private slots:
     void modifyWithoutStockRowMakesNone()
     {
         TestWorld world;
-        {
-            StoreTable table;
-            table.openStoreTable("商品资料表");
-            table.addNew();
-            table.writeText("商品编码", "SPMC001");
-            QVERIFY(table.update());
-        }
+        addBareGoods("SPMC001");
         GoodsWindow window;
         window.grid()->setCursorRow(1);
         click(&window, "超级按钮2");

@@ -16,17 +16,6 @@ Q_DECLARE_METATYPE(LegacyColumn)
 
 namespace {
 
-LegacyKind legacyKind(FieldKind kind)
-{
-    switch (kind) {
-    case FieldKind::Text: return LegacyKind::Text;
-    case FieldKind::Integer: return LegacyKind::Integer;
-    case FieldKind::Logical: return LegacyKind::Logical;
-    case FieldKind::DateTime: return LegacyKind::DateTime;
-    }
-    return LegacyKind::Other;
-}
-
 // A value of its kind that tells the table, the field and the record apart.
 QVariant sampleValue(const FieldDef& field, int fieldIndex, int record)
 {

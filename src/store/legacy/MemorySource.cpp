@@ -80,3 +80,14 @@ MemorySource::Table* MemorySource::table(const QString& name)
             return &t;
     return nullptr;
 }
+
+LegacyKind legacyKind(FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::Text: return LegacyKind::Text;
+    case FieldKind::Integer: return LegacyKind::Integer;
+    case FieldKind::Logical: return LegacyKind::Logical;
+    case FieldKind::DateTime: return LegacyKind::DateTime;
+    }
+    return LegacyKind::Other;
+}

@@ -1,5 +1,9 @@
 #pragma once
+#include "store/Schema.h"
 #include "store/legacy/LegacySource.h"
+
+// The legacy kind that holds values of one of our field kinds.
+LegacyKind legacyKind(FieldKind kind);
 
 // A legacy source held in memory, for tests and benchmarks.
 class MemorySource : public LegacySource {
