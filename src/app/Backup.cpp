@@ -1,35 +1,43 @@
 #include "app/Backup.h"
 
+#include "platform/Files.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "store/Store.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QString>
 
 namespace {
 
-// A backup folder that is the installation folder itself would put the copies in place of
-// the live files.
-bool sameFolder(const QString& a, const QString& b)
+// Copies there would take the place of the files they are copied from.
+bool holdsTheOriginals(const QString& folder)
 {
-    const QString first = QFileInfo(a).canonicalFilePath();
-    return !first.isEmpty() && first == QFileInfo(b).canonicalFilePath();
+    return files::sameFile(folder, QFileInfo(store::storePath()).path())
+           || files::sameFile(folder, settings::installFolder());
+}
+
+bool copyCategoryFile(const QString& name, const QString& folder)
+{
+    const QString source = settings::installFolder() + '/' + name;
+    return files::isMissing(source) || services::files().copyFile(source, folder + '/' + name);
 }
 
 } // namespace
 
 bool backupCopy()
 {
-    if (sameFolder(settings::installFolder(), settings::backupFolder()))
+    const QString folder = settings::backupFolder();
+    if (holdsTheOriginals(folder))
         return false;
-    const QString from = settings::installFolder() + '/';
-    const QString to = settings::backupFolder() + '/';
-    const QString store = QStringLiteral("db1.sqlite");
-    bool ok = store::backupStoreFile(from + store, to + store, settings::storeDatabasePassword());
-    for (const QString& file : {QStringLiteral("文本文档.txt"), QStringLiteral("文本文档 (2).txt")})
-        ok = services::files().copyFile(from + file, to + file) && ok;
+    const store::BackupResult stored = store::backupStoreFile(
+        store::storePath(), folder + QStringLiteral("/db1.sqlite"), settings::storeDatabasePassword());
+    // The folder keeps another store's backup: what lies beside it is that store's too.
+    if (stored == store::BackupResult::OtherStore)
+        return false;
+    bool ok = stored == store::BackupResult::Copied;
+    for (const QString& name : {QStringLiteral("文本文档.txt"), QStringLiteral("文本文档 (2).txt")})
+        ok = copyCategoryFile(name, folder) && ok;
     return ok;
 }
 

@@ -5,13 +5,13 @@
 #include "app/Permissions.h"
 #include "app/VersionCheck.h"
 #include "platform/Controls.h"
+#include "platform/Files.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "store/Passwords.h"
 #include "store/Store.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -164,7 +164,7 @@ bool LoginWindow::takeCurrentUser()
     applyPermissions();
     loadCurrentUser();
     showShopNameTitle();
-    QDir().mkpath(settings::backupFolder());
+    files::makePrivateFolder(settings::backupFolder());
     checkForNewVersion(this);
     for (const char* item : {"打开管理系统", "隐藏系统", "退出"})
         main->trayAction(QString::fromUtf8(item))->setEnabled(true);

@@ -2,6 +2,7 @@
 
 #include "masterdata/CategoryTargets.h"
 #include "platform/Controls.h"
+#include "platform/Files.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "platform/WindowRegistry.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -26,6 +26,8 @@ const QString categoriesKey = QStringLiteral("categories");
 const QString textKey = QStringLiteral("text");
 const QString expandedKey = QStringLiteral("expanded");
 const QString itemsKey = QStringLiteral("items");
+// A tree file is small; anything larger is no tree of ours.
+constexpr qint64 largestTreeFile = 16 << 20;
 
 QJsonArray itemsArray(const QTreeWidgetItem* parent)
 {
@@ -73,13 +75,17 @@ QString customerCategoryTreeFile() { return settings::dataFolder() + QStringLite
 ReadResult readTree(const QString& path, QTreeWidget* tree)
 {
     tree->clear();
-    QFile file(path);
-    if (!file.exists())
+    QByteArray content;
+    switch (files::readRegularFile(path, largestTreeFile, content)) {
+    case files::ReadResult::Missing:
         return ReadResult::Missing;
-    if (!file.open(QIODevice::ReadOnly))
+    case files::ReadResult::Refused:
         return ReadResult::Damaged;
+    case files::ReadResult::Read:
+        break;
+    }
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(content, &error);
     const QJsonValue categories = document.object().value(categoriesKey);
     if (error.error != QJsonParseError::NoError || !document.isObject() || !validItems(categories))
         return ReadResult::Damaged;
@@ -90,9 +96,7 @@ ReadResult readTree(const QString& path, QTreeWidget* tree)
 bool writeTree(const QString& path, const QTreeWidget* tree)
 {
     const QJsonObject content{{categoriesKey, itemsArray(tree->invisibleRootItem())}};
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(content).toJson(QJsonDocument::Indented)) >= 0
-           && file.commit();
+    return files::replaceFile(path, QJsonDocument(content).toJson(QJsonDocument::Indented));
 }
 
 QString damagedFileName(const QString& path)

@@ -9,8 +9,10 @@ class QTreeWidget;
 
 // The category trees are kept whole in a file each, as indented JSON:
 //   {"categories": [{"text": "...", "expanded": true, "items": [...]}, ...]}
-// A file is replaced only by a complete new one. A file that cannot be read is moved aside
-// (name + ".damaged", or ".damaged-2" and so on) before anything is written over it.
+// A file is replaced only by a complete new one, and a link at its name is replaced, not
+// written through. A file that cannot be read, is no regular file or is larger than 16 MB is
+// damaged: it is moved aside (name + ".damaged", or ".damaged-2" and so on) before anything is
+// written over it.
 namespace categoryTree {
 
 QString goodsCategoryTreeFile();     // 文本文档.txt in the data folder

@@ -1,14 +1,13 @@
 #include "platform/Services.h"
 
+#include "platform/Files.h"
+
 #include <QDesktopServices>
 #include <QDialog>
-#include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
-#include <QSaveFile>
 #include <QSystemTrayIcon>
 #include <QUrl>
 
@@ -58,27 +57,7 @@ public:
 
 class SafeFiles : public FileService {
 public:
-    bool copyFile(const QString& source, const QString& target) override
-    {
-        QFile in(source);
-        if (!in.open(QIODevice::ReadOnly))
-            return false;
-        QSaveFile out(target);
-        if (!out.open(QIODevice::WriteOnly))
-            return false;
-        char buffer[1 << 16];
-        for (qint64 n; (n = in.read(buffer, sizeof buffer)) > 0;) {
-            if (out.write(buffer, n) != n) {
-                out.cancelWriting();
-                return false;
-            }
-        }
-        if (in.error() != QFileDevice::NoError) {
-            out.cancelWriting();
-            return false;
-        }
-        return out.commit();
-    }
+    bool copyFile(const QString& source, const QString& target) override { return files::copyFile(source, target); }
 };
 
 class DialogPrinter : public PrinterService {

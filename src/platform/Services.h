@@ -44,7 +44,8 @@ public:
 class FileService {
 public:
     virtual ~FileService() = default;
-    // Replaces target only once the copy is complete; a failed copy leaves target as it was.
+    // Copies a regular file. Replaces target only once the copy is complete, and replaces a link
+    // there rather than writing through it; a failed copy leaves target as it was.
     virtual bool copyFile(const QString& source, const QString& target) = 0;
 };
 

@@ -1,9 +1,11 @@
 #include "store/Store.h"
 
+#include "platform/Files.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "store/Passwords.h"
 #include "store/Schema.h"
+#include "store/StoreIdentity.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -43,6 +45,19 @@ sqlite3* openFile(const QString& path, const QString& password, int flags)
     return db;
 }
 
+// The files SQLite keeps beside a store file.
+void removeCompanions(const QString& path)
+{
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
+void removeStoreFile(const QString& path)
+{
+    QFile::remove(path);
+    removeCompanions(path);
+}
+
 } // namespace
 
 StoreConnection::StoreConnection(sqlite3* db, QString path)
@@ -75,6 +90,7 @@ std::shared_ptr<StoreConnection> StoreConnection::open(const QString& path, cons
     if (!db)
         return nullptr;
     std::shared_ptr<StoreConnection> connection(new StoreConnection(db, key));
+    store::writeStoreIdentity(db);  // a store made before identities gets one when it first opens
     openConnections().insert(key, connection);
     return connection;
 }
@@ -162,14 +178,14 @@ NewStoreFile::NewStoreFile(const QString& path, const QString& password)
     : path(path), partial(path + QStringLiteral(".new"))
 {
     removePartial();
-    if (sqlite3_open_v2(QFile::encodeName(partial).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr)
-        != SQLITE_OK)
+    // Made first, so that SQLite opens a file for the owner alone and gives its companions that mode.
+    if (!files::createPrivateFile(partial)
+        || sqlite3_open_v2(QFile::encodeName(partial).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         return;
     const QByteArray key = password.toUtf8();
     if (!key.isEmpty())
         sqlite3_key_v2(db, "main", key.constData(), int(key.size()));
-    ready = exec("BEGIN") && createSchema(db);
+    ready = exec("BEGIN") && createSchema(db) && writeStoreIdentity(db);
 }
 
 NewStoreFile::~NewStoreFile()
@@ -198,11 +214,7 @@ bool NewStoreFile::putInPlace()
     return placed;
 }
 
-void NewStoreFile::removePartial()
-{
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-        QFile::remove(partial + QLatin1String(suffix));
-}
+void NewStoreFile::removePartial() { removeStoreFile(partial); }
 
 bool createStore(const QString& path, const QString& password, const QString& administratorName,
                  const QString& administratorPassword)
@@ -229,17 +241,37 @@ bool createStore(const QString& path, const QString& password, const QString& ad
     return added && file.putInPlace();
 }
 
-bool backupStoreFile(const QString& source, const QString& target, const QString& password)
+namespace {
+
+// The identity of a store file that may be another store's copy; empty when it cannot be read.
+QString identityOfFile(const QString& path, const QString& password)
 {
-    sqlite3* from = openFile(source, password, SQLITE_OPEN_READONLY);
-    if (!from)
-        return false;
-    const QString partial = target + QStringLiteral(".partial");
-    QFile::remove(partial);
+    if (!QFileInfo(path).isFile())
+        return {};
+    sqlite3* db = openFile(path, password, SQLITE_OPEN_READONLY);
+    const QString identity = db ? storeIdentity(db) : QString();
+    sqlite3_close(db);
+    return identity;
+}
+
+bool passesQuickCheck(sqlite3* db)
+{
+    sqlite3_stmt* check = nullptr;
+    const bool ok = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &check, nullptr) == SQLITE_OK
+                    && sqlite3_step(check) == SQLITE_ROW
+                    && qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") == 0;
+    sqlite3_finalize(check);
+    return ok;
+}
+
+// Copies the open store into a new file at path; true when the copy is whole and sound. The copy
+// keeps no write-ahead log, so it stands alone as one file.
+bool copyChecked(sqlite3* from, const QString& path, const QString& password)
+{
+    removeStoreFile(path);
     sqlite3* to = nullptr;
-    bool ok = sqlite3_open_v2(partial.toUtf8().constData(), &to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                              nullptr)
-              == SQLITE_OK;
+    bool ok = files::createPrivateFile(path)
+              && sqlite3_open_v2(QFile::encodeName(path).constData(), &to, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
     if (ok) {
         const QByteArray key = password.toUtf8();
         if (!key.isEmpty())
@@ -247,14 +279,35 @@ bool backupStoreFile(const QString& source, const QString& target, const QString
         sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
         ok = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
         ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
+        ok = ok && sqlite3_exec(to, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK
+             && passesQuickCheck(to);
     }
-    ok = sqlite3_close(to) == SQLITE_OK && ok;
+    return sqlite3_close(to) == SQLITE_OK && ok;
+}
+
+} // namespace
+
+BackupResult backupStoreFile(const QString& source, const QString& target, const QString& password)
+{
+    sqlite3* from = openFile(source, password, SQLITE_OPEN_READONLY);
+    if (!from)
+        return BackupResult::Failed;
+    const QString identity = storeIdentity(from);
+    if (!files::isMissing(target) && (identity.isEmpty() || identityOfFile(target, password) != identity)) {
+        sqlite3_close(from);
+        return BackupResult::OtherStore;
+    }
+    const QString partial = target + QStringLiteral(".partial");
+    const bool copied = copyChecked(from, partial, password);
     sqlite3_close(from);
-    if (!ok || std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
-        QFile::remove(partial);
-        return false;
+    // A journal or log left beside the old copy would be played into the new one when it is opened.
+    if (copied)
+        removeCompanions(target);
+    if (!copied || std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
+        removeStoreFile(partial);
+        return BackupResult::Failed;
     }
-    return true;
+    return BackupResult::Copied;
 }
 
 } // namespace store

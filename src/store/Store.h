@@ -95,8 +95,11 @@ private:
 bool createStore(const QString& path, const QString& password, const QString& administratorName,
                  const QString& administratorPassword);
 
+enum class BackupResult { Copied, Failed, OtherStore };
 // A consistent copy of a store file, also while connections to it are open. The target is
-// replaced only by a complete copy.
-bool backupStoreFile(const QString& source, const QString& target, const QString& password);
+// replaced only by a complete copy that passes SQLite's quick check (Failed otherwise), and only
+// when it is a copy of the same store or there is none yet: the copy of another store, or of a
+// file that cannot be told to be this store, is left alone (OtherStore).
+BackupResult backupStoreFile(const QString& source, const QString& target, const QString& password);
 
 } // namespace store

@@ -1,3 +1,4 @@
+#include "FileFixtures.h"
 #include "TestSupport.h"
 #include "masterdata/CategoryDialog.h"
 #include "masterdata/CategoryTargets.h"
@@ -247,6 +248,59 @@ private slots:
             QCOMPARE(kept.readAll(), damaged);
         }
         QVERIFY(categoryTree::readTree(path, CustomerCategoryDialog().tree()) == categoryTree::ReadResult::Read);
+    }
+
+    void anythingButASmallRegularFileIsDamaged_data()
+    {
+        addNoRegularFileRows();
+        QTest::newRow("a tree larger than 16 MB") << "large";
+    }
+    void anythingButASmallRegularFileIsDamaged()
+    {
+        QFETCH(QString, kind);
+        TestWorld world;
+        const QString path = categoryTree::goodsCategoryTreeFile();
+        if (kind == "large") {
+            QByteArray tree(R"({"categories": [{"text": "大"}]})");
+            tree.append(QByteArray((16 << 20) + 1 - tree.size(), ' '));
+            writeFile(path, tree);
+        } else {
+            QVERIFY(makeNoRegularFile(kind, path));
+        }
+        {
+            GoodsCategoryDialog dialog;
+            QVERIFY(world.messages->last().contains("类别文件无法读取"));
+            QCOMPARE(treeLines(dialog.tree()), QStringList{"商品类别"});
+            dialog.reject();
+        }
+        QVERIFY(QFileInfo(path + ".damaged").exists() || QFileInfo(path + ".damaged").isSymLink());
+        GoodsCategoryDialog reopened;
+        QCOMPARE(treeLines(reopened.tree()), QStringList{"商品类别+"});
+    }
+
+    void aSaveReplacesALinkAndLeavesWhatItNamed()
+    {
+        const mode_t umask = ::umask(022);
+        TestWorld world;
+        const QString elsewhere = world.dataFolder() + "/别处/tree.txt";
+        const QByteArray theirs(R"({"categories": [{"text": "商品类别", "items": [{"text": "食品"}]}]})");
+        writeFile(elsewhere, theirs);
+        const QString path = categoryTree::goodsCategoryTreeFile();
+        QVERIFY(QFile::link(elsewhere, path));
+        const auto editing = load({"GoodsWindow:edit"});
+        {
+            GoodsCategoryDialog dialog;
+            QCOMPARE(treeLines(dialog.tree()), QStringList({"商品类别", "-食品"}));
+            dialog.tree()->setCurrentItem(dialog.tree()->topLevelItem(0));
+            dialog.findChild<QLineEdit*>("编辑框1")->setText("饮料");
+            press(dialog, "按钮2");
+        }
+        QCOMPARE(readFile(elsewhere), theirs);
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(modeOf(path), mode_t(0600));
+        GoodsCategoryDialog reopened;
+        QCOMPARE(treeLines(reopened.tree()), QStringList({"商品类别+", "-食品", "-饮料"}));
+        ::umask(umask);
     }
 };
 
