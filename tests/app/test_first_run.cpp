@@ -4,12 +4,14 @@
 #include "store/Passwords.h"
 #include "store/Schema.h"
 #include "store/Store.h"
+#include "store/StoreOpening.h"
 #include "store/StoreTable.h"
 
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <sqlcipher/sqlite3.h>
 
 namespace {
 // Fills the setup dialog and presses "确定"; returns the dialog's result.
@@ -54,6 +56,23 @@ private slots:
         cash.moveFirst();
         for (const char* total : {"注入总额", "折扣总额", "回扣总额", "账户总额"})
             QCOMPARE(cash.readText(total), QString("0"));
+    }
+
+    void aStorePasswordWithACommaKeysTheNewStore()
+    {
+        TestWorld world;
+        QFile::remove(store::storePath());
+        const QByteArray settingsFile = "[General]\nstoreDatabasePassword=Shop,2024\n";
+        writeFile(settings::settingsPath(), settingsFile);
+        world.modal->handler = [](QDialog* dialog) { return fillSetup(dialog, "张三", "开门", "开门"); };
+        QVERIFY(prepareStore());
+
+        QVERIFY(!readFile(store::storePath()).startsWith("SQLite format 3"));
+        QVERIFY(!store::openStoreFile(store::storePath(), QString(), SQLITE_OPEN_READONLY));
+        StoreTable users;
+        QVERIFY(users.openStoreTable("用户表"));
+        QCOMPARE(users.recordCount(), 1);
+        QCOMPARE(readFile(settings::settingsPath()), settingsFile + "shopName=蓝麓商店\n");
     }
 
     void badEntriesCreateNothing_data()
