@@ -33,6 +33,9 @@ MemorySource salesSource()
     for (const FieldDef& field : sales.fields)
         columns.append({field.name, legacyKind(field.kind)});
     MemorySource source;
+    // A store without a user is refused.
+    source.addTable(QStringLiteral("用户表"), {{QStringLiteral("用户名"), LegacyKind::Text}});
+    source.addRow(QStringLiteral("用户表"), {QStringLiteral("管理员")});
     source.addTable(sales.name, columns);
     for (int record = 1; record <= records; ++record) {
         QVariantList values;
