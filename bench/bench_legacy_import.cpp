@@ -100,6 +100,7 @@ int main(int argc, char* argv[])
         std::printf("legacy_import_last_to_first_chunk: %.2f ratio\n",
                     double(chunkMs.last()) / double(std::max<qint64>(1, chunkMs.first())));
 
+    JetSource::setReaderProgram(QStringLiteral(LEGACY_READER));
     QList<qint64> readMs;
     qint64 jetRecords = 0;
     for (int i = 0; i < jetReads; ++i)

@@ -5,6 +5,7 @@
 #include "store/Schema.h"
 #include "store/Store.h"
 #include "store/StoreTable.h"
+#include "store/legacy/JetSource.h"
 #include "store/legacy/LegacyImport.h"
 #include "store/legacy/MemorySource.h"
 
@@ -124,6 +125,8 @@ bool import(LegacySource& source, QString& error)
 class LegacyImportTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { JetSource::setReaderProgram(LEGACY_READER); }
+
     void copiesEveryTableAndFieldInStoredOrder()
     {
         EmptyDataFolder folder;
@@ -337,16 +340,21 @@ private slots:
         QCOMPARE(folder.files(), before);
     }
 
-    void aJetFileWithoutTheProgramsTablesIsRefusedAtStartUp_data()
+    void aJetFileThatCannotBeImportedIsRefusedAtStartUp_data()
     {
         QTest::addColumn<QString>("fixture");
-        QTest::newRow("Jet 3") << "nwind.mdb";
-        QTest::newRow("Jet 4") << "DateTestDatabase.mdb";
+        QTest::addColumn<QString>("message");
+        const QString noUsers = "无法导入旧的数据库：其中没有“用户表”，导入后无人能够登录。缺少的表：用户表、";
+        QTest::newRow("Jet 3 of another program") << "nwind.mdb" << noUsers;
+        QTest::newRow("Jet 4 of another program") << "DateTestDatabase.mdb" << noUsers;
+        QTest::newRow("catalogue that never ends") << "damaged/date-95.mdb"
+                                                   << "无法导入旧的数据库：“db1.mdb”不完整或已损坏，无法读取。";
     }
 
-    void aJetFileWithoutTheProgramsTablesIsRefusedAtStartUp()
+    void aJetFileThatCannotBeImportedIsRefusedAtStartUp()
     {
         QFETCH(QString, fixture);
+        QFETCH(QString, message);
         EmptyDataFolder folder;
         QVERIFY(QFile::copy(qEnvironmentVariable("STORE_FIXTURES") + "/" + fixture, store::legacyStorePath()));
         const QByteArray legacy = fileBytes(store::legacyStorePath());
@@ -355,8 +363,7 @@ private slots:
         QVERIFY(!prepareStore());
         QCOMPARE(folder.messages->shown.size(), 1);
         QCOMPARE(folder.messages->shown.at(0).kind, ShownMessage::Error);
-        QVERIFY2(folder.messages->last().startsWith("无法导入旧的数据库：其中没有“用户表”，导入后无人能够登录。缺少的表：用户表、"),
-                 qPrintable(folder.messages->last()));
+        QVERIFY2(folder.messages->last().startsWith(message), qPrintable(folder.messages->last()));
         QVERIFY(folder.modal->opened.isEmpty()); // no first run in its place either
         QCOMPARE(folder.files(), before);
         QCOMPARE(fileBytes(store::legacyStorePath()), legacy);
