@@ -7,6 +7,7 @@
 #include "store/StoreOpening.h"
 #include "store/StoreTable.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,6 +98,18 @@ private slots:
         FirstRunDialog dialog;
         QCOMPARE(fillSetup(&dialog, name, password, confirm), int(QDialog::Rejected));
         QCOMPARE(world.messages->texts(), QStringList({message}));
+        QVERIFY(!store::storeExists());
+    }
+
+    void settingsThatCannotBeWrittenCreateNoStore()
+    {
+        TestWorld world;
+        QFile::remove(store::storePath());
+        QFile::remove(settings::settingsPath());
+        QVERIFY(QDir().mkdir(settings::settingsPath()));
+        FirstRunDialog dialog;
+        QCOMPARE(fillSetup(&dialog, "张三", "开门", "开门"), int(QDialog::Rejected));
+        QCOMPARE(world.messages->texts(), QStringList{QString("无法保存设置文件“%1”").arg(settings::settingsPath())});
         QVERIFY(!store::storeExists());
     }
 
