@@ -1,7 +1,9 @@
 // Imports 100,000 sale lines through the in-memory legacy source into a new store and prints
-// the time of each 10,000 records; a linear import keeps them level.
+// the time of each 10,000 records; a linear import keeps them level. Then reads every table of
+// a Jet file as the import reads it.
 #include "store/Schema.h"
 #include "store/Store.h"
+#include "store/legacy/JetSource.h"
 #include "store/legacy/LegacyImport.h"
 #include "store/legacy/MemorySource.h"
 
@@ -14,6 +16,7 @@
 namespace {
 constexpr int records = 100000;
 constexpr int chunk = 10000;
+constexpr int jetReads = 5;
 
 QVariant value(FieldKind kind, int record)
 {
@@ -33,6 +36,9 @@ MemorySource salesSource()
     for (const FieldDef& field : sales.fields)
         columns.append({field.name, legacyKind(field.kind)});
     MemorySource source;
+    // A store without a user is refused.
+    source.addTable(QStringLiteral("用户表"), {{QStringLiteral("用户名"), LegacyKind::Text}});
+    source.addRow(QStringLiteral("用户表"), {QStringLiteral("管理员")});
     source.addTable(sales.name, columns);
     for (int record = 1; record <= records; ++record) {
         QVariantList values;
@@ -41,6 +47,23 @@ MemorySource salesSource()
         source.addRow(sales.name, values);
     }
     return source;
+}
+// Milliseconds to read every record of every table of a Jet file; -1 when it cannot be read.
+qint64 jetReadMs(const QString& path, qint64& records)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QString error;
+    std::unique_ptr<JetSource> source = JetSource::open(path, error);
+    records = 0;
+    for (const QString& table : source ? source->tableNames() : QStringList()) {
+        std::unique_ptr<LegacyRows> rows = source->openTable(table, error);
+        while (rows && rows->next())
+            ++records;
+        if (!rows || !rows->error().isEmpty())
+            source.reset();
+    }
+    return source ? timer.elapsed() : -1;
 }
 } // namespace
 
@@ -76,5 +99,18 @@ int main(int argc, char* argv[])
     if (!chunkMs.isEmpty())
         std::printf("legacy_import_last_to_first_chunk: %.2f ratio\n",
                     double(chunkMs.last()) / double(std::max<qint64>(1, chunkMs.first())));
+
+    JetSource::setReaderProgram(QStringLiteral(LEGACY_READER));
+    QList<qint64> readMs;
+    qint64 jetRecords = 0;
+    for (int i = 0; i < jetReads; ++i)
+        readMs.append(jetReadMs(QStringLiteral(STORE_FIXTURES "/nwind.mdb"), jetRecords));
+    std::sort(readMs.begin(), readMs.end());
+    if (readMs.first() < 0) {
+        std::fprintf(stderr, "nwind.mdb could not be read\n");
+        return 1;
+    }
+    std::printf("legacy_jet_read_nwind_records: %lld records\n", jetRecords);
+    std::printf("legacy_jet_read_nwind: %lld ms\n", readMs.at(jetReads / 2));
     return 0;
 }

@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     if (!prepareStore())
-        return 0;
+        return 1;
     auto* mainWindow = new MainWindow;
     QObject::connect(mainWindow, &QObject::destroyed, &application, &QApplication::quit);
     mainWindow->show();

@@ -5,9 +5,9 @@
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "store/Store.h"
+#include "store/StoreOpening.h"
 
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,21 +53,61 @@ void FirstRunDialog::createStore()
         passwordBox->setFocus();
         return services::inform(this, QStringLiteral("密码不一致"));
     }
-    QDir().mkpath(settings::dataFolder());
-    settings::setValue(QStringLiteral("shopName"), shop);
+    if (!settings::setValue(QStringLiteral("shopName"), shop))
+        return services::showError(this, QStringLiteral("无法保存设置文件“%1”").arg(settings::settingsPath()));
     if (!store::createStore(store::storePath(), settings::storeDatabasePassword(), nameBox->text().trimmed(),
                             passwordBox->text()))
         return services::showError(this, QStringLiteral("无法创建数据库"));
     accept();
 }
 
-bool prepareStore()
+namespace {
+
+QString whyStoreCannotOpen(StoreProblem problem)
 {
-    if (store::storeExists())
-        return true;
+    switch (problem) {
+    case StoreProblem::NotWritable:
+        return QStringLiteral("程序不能写入数据文件夹“%1”或其中的数据库文件。").arg(settings::dataFolder());
+    case StoreProblem::WrongPassword:
+        return QStringLiteral("store.ini 中的存储密码（storeDatabasePassword）打不开它：密码不对，或者文件已损坏。");
+    case StoreProblem::MissingPassword:
+        return QStringLiteral("它已加密或已损坏，而 store.ini 中没有存储密码（storeDatabasePassword）。");
+    default:
+        return QStringLiteral("文件已损坏，或者不是本程序的数据库。");
+    }
+}
+
+// Ends the start with one message, leaving the store file as it is.
+bool refuseStart(StoreProblem problem)
+{
+    services::showError(nullptr, QStringLiteral("无法打开数据库“%1”：%2\n程序没有改动这个文件，现在退出。备份文件夹：%3")
+                                     .arg(store::storePath(), whyStoreCannotOpen(problem), settings::backupFolder()));
+    return false;
+}
+
+bool createOrImportStore()
+{
     // A failed import must not fall through to an empty new store.
     if (legacyStoreWaiting())
         return importLegacyStoreIfPresent(nullptr);
     FirstRunDialog dialog;
     return services::openModal(&dialog) == QDialog::Accepted && store::storeExists();
+}
+
+} // namespace
+
+bool prepareStore()
+{
+    if (!settings::prepareDataFolder())
+        return refuseStart(StoreProblem::NotWritable);
+    const QString settingsProblem = settings::readProblem();
+    if (!settingsProblem.isEmpty()) {
+        services::showError(nullptr, QStringLiteral("无法读取设置文件“%1”：%2。\n程序没有改动任何文件，现在退出。")
+                                         .arg(settings::settingsPath(), settingsProblem));
+        return false;
+    }
+    if (!store::storeExists() && !createOrImportStore())
+        return false;
+    const StoreProblem problem = store::checkStore(store::storePath(), settings::storeDatabasePassword());
+    return problem == StoreProblem::None || refuseStart(problem);
 }

@@ -19,6 +19,7 @@ private:
     QLineEdit* confirmBox;
 };
 
-// With no store in the data folder: import a legacy one or run the first-run setup.
-// True when a store exists afterwards.
+// Start-up: makes the data folder, reads the settings, imports a legacy store or runs the
+// first-run setup when there is no store, and checks the store. True when the program can go
+// on to the login; otherwise the user has been told why, and no file was touched.
 bool prepareStore();

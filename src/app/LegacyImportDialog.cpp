@@ -27,9 +27,38 @@ void LegacyImportDialog::showProgress(const QString& table, qint64 read, qint64 
     setValue(count > 0 ? int(read * 1000 / count) : 1000);
 }
 
+namespace {
+
+bool failedImport(QWidget* parent, const QString& error)
+{
+    services::showError(parent, QStringLiteral("无法导入旧的数据库：%1").arg(error));
+    return false;
+}
+
+} // namespace
+
 bool legacyStoreWaiting()
 {
     return QFileInfo::exists(store::legacyStorePath()) && !store::storeExists();
+}
+
+bool importLegacySource(LegacySource& source, QWidget* parent)
+{
+    LegacyImportDialog dialog(parent);
+    dialog.show();
+    QString error;
+    const bool imported = store::importLegacyStore(source, store::storePath(), settings::storeDatabasePassword(),
+                                                   error, [&dialog](const QString& table, qint64 read, qint64 count) {
+                                                       dialog.showProgress(table, read, count);
+                                                   });
+    dialog.close();
+    if (!imported)
+        return failedImport(parent, error);
+    const QStringList missing = store::missingLegacyTables(source);
+    if (!missing.isEmpty())
+        services::inform(parent, QStringLiteral("旧的数据库已导入。其中没有这些表，已建立为空表：%1。")
+                                     .arg(missing.join(QStringLiteral("、"))));
+    return true;
 }
 
 bool importLegacyStoreIfPresent(QWidget* parent)
@@ -38,16 +67,5 @@ bool importLegacyStoreIfPresent(QWidget* parent)
         return store::storeExists();
     QString error;
     std::unique_ptr<JetSource> source = JetSource::open(store::legacyStorePath(), error);
-    bool imported = false;
-    if (source) {
-        LegacyImportDialog dialog(parent);
-        dialog.show();
-        imported = store::importLegacyStore(*source, store::storePath(), settings::storeDatabasePassword(), error,
-                                            [&dialog](const QString& table, qint64 read, qint64 count) {
-                                                dialog.showProgress(table, read, count);
-                                            });
-    }
-    if (!imported)
-        services::showError(parent, QStringLiteral("无法导入旧的数据库：%1").arg(error));
-    return imported;
+    return source ? importLegacySource(*source, parent) : failedImport(parent, error);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QProgressDialog>
 
+class LegacySource;
+
 // Shows which table of the legacy store is being read and how far.
 class LegacyImportDialog : public QProgressDialog {
     Q_OBJECT
@@ -13,6 +15,10 @@ public:
 // db1.mdb is in the data folder and no store beside it: the program imports it instead of
 // running the first-run setup.
 bool legacyStoreWaiting();
+
+// Imports a legacy store into the new store with the progress dialog, telling the user why when
+// it fails and which tables it lacked when it succeeds.
+bool importLegacySource(LegacySource& source, QWidget* parent);
 
 // Imports a waiting db1.mdb into the new store with the progress dialog, telling the user why
 // when it fails. True when a store exists afterwards.

@@ -2,8 +2,181 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
+#include <QFileInfo>
+#include <QList>
+#include <QSaveFile>
 #include <QStandardPaths>
+#include <QStringDecoder>
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 largestSettingsFile = 1 << 20;
+const QByteArray byteOrderMark("\xEF\xBB\xBF");
+const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// store.ini line by line, each kept as read so that writing one setting leaves the others alone.
+struct SettingsFile {
+    QByteArray start;         // a byte order mark, kept as found
+    QList<QByteArray> lines;  // without their line ends
+    QByteArray lineEnd = "\n";
+    QString problem;          // why it cannot be read; empty when it can be or is missing
+};
+
+// The text inside brackets when the line opens a section.
+bool opensSection(const QByteArray& line, QByteArray& section)
+{
+    const QByteArray text = line.trimmed();
+    if (!text.startsWith('[') || !text.endsWith(']'))
+        return false;
+    section = text.mid(1, text.size() - 2).trimmed();
+    return true;
+}
+
+// The key and the value as written of a "key=value" line; false for any other line.
+bool splitSetting(const QByteArray& line, QByteArray& key, QByteArray& value)
+{
+    const QByteArray text = line.trimmed();
+    const qsizetype equals = text.indexOf('=');
+    if (text.isEmpty() || text.startsWith(';') || text.startsWith('#') || equals <= 0)
+        return false;
+    key = text.left(equals).trimmed();
+    value = text.mid(equals + 1).trimmed();
+    return true;
+}
+
+bool isUtf8(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    return !utf8.hasError();
+}
+
+bool isQuoted(const QString& text) { return text.size() >= 2 && text.startsWith('"') && text.endsWith('"'); }
+
+QString decodedValue(const QByteArray& written)
+{
+    const QString text = QString::fromUtf8(written);
+    if (!isQuoted(text))
+        return text;
+    QString value;
+    for (qsizetype i = 1; i < text.size() - 1; ++i) {
+        const bool escape = text.at(i) == '\\' && i + 2 < text.size()
+                            && (text.at(i + 1) == '\\' || text.at(i + 1) == '"');
+        if (escape)
+            ++i;
+        value += text.at(i);
+    }
+    return value;
+}
+
+QByteArray encodedValue(const QString& value)
+{
+    if (value.trimmed() == value && !isQuoted(value))
+        return value.toUtf8();
+    QString quoted = value;
+    quoted.replace('\\', QStringLiteral("\\\\")).replace('"', QStringLiteral("\\\""));
+    return '"' + quoted.toUtf8() + '"';
+}
+
+SettingsFile readSettingsFile()
+{
+    SettingsFile file;
+    const QFileInfo info(settings::settingsPath());
+    if (!info.exists())
+        return file;
+    if (!info.isFile()) {
+        file.problem = QStringLiteral("它不是普通文件");
+        return file;
+    }
+    if (info.size() > largestSettingsFile) {
+        file.problem = QStringLiteral("它大于 1 MB");
+        return file;
+    }
+    QFile in(info.filePath());
+    if (!in.open(QIODevice::ReadOnly)) {
+        file.problem = QStringLiteral("无法打开它（%1）").arg(in.errorString());
+        return file;
+    }
+    QByteArray content = in.read(largestSettingsFile + 1);
+    if (in.error() != QFileDevice::NoError || content.size() > largestSettingsFile) {
+        file.problem = QStringLiteral("无法读取它（%1）").arg(in.errorString());
+        return file;
+    }
+    if (content.startsWith(byteOrderMark)) {
+        file.start = byteOrderMark;
+        content.remove(0, byteOrderMark.size());
+    }
+    if (content.contains("\r\n"))
+        file.lineEnd = "\r\n";
+    if (content.endsWith('\n'))
+        content.chop(1);
+    if (!content.isEmpty())
+        file.lines = content.split('\n');
+    for (qsizetype i = 0; i < file.lines.size(); ++i) {
+        QByteArray& line = file.lines[i];
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (!isUtf8(line)) {
+            file.problem = QStringLiteral("第 %1 行不是 UTF-8 文字").arg(i + 1);
+            return file;
+        }
+    }
+    return file;
+}
+
+// The line that holds key outside any section or under [General], the last one when there
+// are several; -1 when there is none.
+qsizetype settingLine(const SettingsFile& file, const QByteArray& key)
+{
+    qsizetype found = -1;
+    bool general = true;
+    for (qsizetype i = 0; i < file.lines.size(); ++i) {
+        QByteArray name, value;
+        if (opensSection(file.lines.at(i), name))
+            general = name == "General";
+        else if (general && splitSetting(file.lines.at(i), name, value) && name == key)
+            found = i;
+    }
+    return found;
+}
+
+// Where a new key of the general part goes: after its last setting, or at the top.
+qsizetype newSettingLine(const SettingsFile& file)
+{
+    qsizetype after = -1;
+    bool general = true;
+    for (qsizetype i = 0; i < file.lines.size(); ++i) {
+        QByteArray name, value;
+        if (opensSection(file.lines.at(i), name)) {
+            general = name == "General";
+            if (general)
+                after = i;
+        } else if (general && splitSetting(file.lines.at(i), name, value)) {
+            after = i;
+        }
+    }
+    return after + 1;
+}
+
+bool writeSettingsFile(const SettingsFile& file)
+{
+    QSaveFile out(settings::settingsPath());
+    // The file may hold secrets: owner only, before anything is written into it.
+    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(ownerOnly))
+        return false;
+    QByteArray content = file.start;
+    for (const QByteArray& line : file.lines)
+        content += line + file.lineEnd;
+    return out.write(content) == content.size() && out.commit();
+}
+
+bool isWritableFolder(const QString& path)
+{
+    return QFileInfo(path).isDir() && ::access(QFile::encodeName(path).constData(), W_OK | X_OK) == 0;
+}
+
+} // namespace
 
 namespace settings {
 
@@ -17,24 +190,55 @@ QString dataFolder()
 
 QString settingsPath() { return dataFolder() + "/store.ini"; }
 
+bool prepareDataFolder()
+{
+    const QString folder = dataFolder();
+    if (!QFileInfo::exists(folder)) {
+        const QFileInfo info(folder);
+        QDir().mkpath(info.path());
+        QDir(info.path()).mkdir(info.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                     | QFileDevice::ExeOwner);
+    }
+    QFile file(settingsPath());
+    const QFileDevice::Permissions ownerBits =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser
+        | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    if (file.exists() && (file.permissions() & ~ownerBits))
+        file.setPermissions(file.permissions() & ownerBits);
+    return isWritableFolder(folder);
+}
+
+QString readProblem() { return readSettingsFile().problem; }
+
 QString value(const QString& key, const QString& fallback)
 {
-    QSettings file(settingsPath(), QSettings::IniFormat);
+    const SettingsFile file = readSettingsFile();
+    const qsizetype line = settingLine(file, key.toUtf8());
+    if (line < 0)
+        return fallback;
+    QByteArray name, written;
+    splitSetting(file.lines.at(line), name, written);
     // A key written but left empty ("installFolder=") means the default.
-    const QString stored = file.value(key).toString();
+    const QString stored = decodedValue(written);
     return stored.isEmpty() ? fallback : stored;
 }
 
-void setValue(const QString& key, const QString& value)
+bool setValue(const QString& key, const QString& value)
 {
-    QDir().mkpath(dataFolder());
-    {
-        QSettings file(settingsPath(), QSettings::IniFormat);
-        file.setValue(key, value);
-        file.sync();
-    }
-    // The file may hold secrets: owner only.
-    QFile::setPermissions(settingsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (value.contains('\n') || value.contains('\r') || !prepareDataFolder())
+        return false;
+    SettingsFile file = readSettingsFile();
+    if (!file.problem.isEmpty())
+        return false;  // never rewrite what could not be read
+    const QByteArray line = key.toUtf8() + '=' + encodedValue(value);
+    const qsizetype existing = settingLine(file, key.toUtf8());
+    if (existing >= 0)
+        file.lines[existing] = line;
+    else if (file.lines.isEmpty())
+        file.lines = {"[General]", line};
+    else
+        file.lines.insert(newSettingLine(file), line);
+    return writeSettingsFile(file);
 }
 
 QString shopName() { return value("shopName", QStringLiteral("蓝麓商店")); }

@@ -2,14 +2,30 @@
 #include <QString>
 
 // The data folder and the settings file store.ini inside it.
+//
+// store.ini holds "key=value" lines, optionally under "[General]"; lines in other sections,
+// comments (";" or "#" first) and anything else are kept as they are. A value is read exactly
+// as written after the first "=", without the blanks around it; a value that begins and ends
+// with a double quote is quoted: the quotes are dropped and inside them \" stands for " and
+// \\ for \. When a key is written twice, the last line counts.
 namespace settings {
 
 // STORE_DATA_DIR, or the per-user application data location.
 QString dataFolder();
 QString settingsPath();
 
+// Creates a missing data folder for the owner alone and takes away what others may do with
+// store.ini. False when the folder cannot be made or written.
+bool prepareDataFolder();
+
+// Why store.ini cannot be read as written (it is not a file, cannot be read, is too large or
+// is not UTF-8); empty when it can be, or when there is none. Values then read as their default.
+QString readProblem();
+
 QString value(const QString& key, const QString& fallback = {});
-void setValue(const QString& key, const QString& value);
+// Rewrites only the line of this key, or adds one. False when nothing was written: store.ini
+// cannot be read or written, or the value holds a line break.
+bool setValue(const QString& key, const QString& value);
 
 QString shopName();
 QString storeDatabasePassword();

@@ -6,6 +6,7 @@
 #include "store/Passwords.h"
 #include "store/Schema.h"
 #include "store/StoreIdentity.h"
+#include "store/StoreOpening.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -24,25 +25,6 @@ QMap<QString, std::weak_ptr<StoreConnection>>& openConnections()
 {
     static QMap<QString, std::weak_ptr<StoreConnection>> connections;
     return connections;
-}
-
-// Opens a file with the store's password; null when it is missing, not a store or the key is wrong.
-sqlite3* openFile(const QString& path, const QString& password, int flags)
-{
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return nullptr;
-    }
-    const QByteArray key = password.toUtf8();
-    if (!key.isEmpty())
-        sqlite3_key_v2(db, "main", key.constData(), int(key.size()));
-    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return nullptr;
-    }
-    sqlite3_busy_timeout(db, 5000);
-    return db;
 }
 
 // The files SQLite keeps beside a store file.
@@ -86,7 +68,7 @@ std::shared_ptr<StoreConnection> StoreConnection::open(const QString& path, cons
         return existing;
     if (!QFileInfo::exists(key))
         return nullptr;
-    sqlite3* db = openFile(key, password, SQLITE_OPEN_READWRITE);
+    sqlite3* db = store::openStoreFile(key, password, SQLITE_OPEN_READWRITE);
     if (!db)
         return nullptr;
     std::shared_ptr<StoreConnection> connection(new StoreConnection(db, key));
@@ -248,7 +230,7 @@ QString identityOfFile(const QString& path, const QString& password)
 {
     if (!QFileInfo(path).isFile())
         return {};
-    sqlite3* db = openFile(path, password, SQLITE_OPEN_READONLY);
+    sqlite3* db = store::openStoreFile(path, password, SQLITE_OPEN_READONLY);
     const QString identity = db ? storeIdentity(db) : QString();
     sqlite3_close(db);
     return identity;
@@ -289,7 +271,7 @@ bool copyChecked(sqlite3* from, const QString& path, const QString& password)
 
 BackupResult backupStoreFile(const QString& source, const QString& target, const QString& password)
 {
-    sqlite3* from = openFile(source, password, SQLITE_OPEN_READONLY);
+    sqlite3* from = store::openStoreFile(source, password, SQLITE_OPEN_READONLY);
     if (!from)
         return BackupResult::Failed;
     const QString identity = storeIdentity(from);

@@ -4,12 +4,15 @@
 #include "store/Passwords.h"
 #include "store/Schema.h"
 #include "store/Store.h"
+#include "store/StoreOpening.h"
 #include "store/StoreTable.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <sqlcipher/sqlite3.h>
 
 namespace {
 // Fills the setup dialog and presses "确定"; returns the dialog's result.
@@ -56,6 +59,23 @@ private slots:
             QCOMPARE(cash.readText(total), QString("0"));
     }
 
+    void aStorePasswordWithACommaKeysTheNewStore()
+    {
+        TestWorld world;
+        QFile::remove(store::storePath());
+        const QByteArray settingsFile = "[General]\nstoreDatabasePassword=Shop,2024\n";
+        writeFile(settings::settingsPath(), settingsFile);
+        world.modal->handler = [](QDialog* dialog) { return fillSetup(dialog, "张三", "开门", "开门"); };
+        QVERIFY(prepareStore());
+
+        QVERIFY(!readFile(store::storePath()).startsWith("SQLite format 3"));
+        QVERIFY(!store::openStoreFile(store::storePath(), QString(), SQLITE_OPEN_READONLY));
+        StoreTable users;
+        QVERIFY(users.openStoreTable("用户表"));
+        QCOMPARE(users.recordCount(), 1);
+        QCOMPARE(readFile(settings::settingsPath()), settingsFile + "shopName=蓝麓商店\n");
+    }
+
     void badEntriesCreateNothing_data()
     {
         QTest::addColumn<QString>("name");
@@ -78,6 +98,18 @@ private slots:
         FirstRunDialog dialog;
         QCOMPARE(fillSetup(&dialog, name, password, confirm), int(QDialog::Rejected));
         QCOMPARE(world.messages->texts(), QStringList({message}));
+        QVERIFY(!store::storeExists());
+    }
+
+    void settingsThatCannotBeWrittenCreateNoStore()
+    {
+        TestWorld world;
+        QFile::remove(store::storePath());
+        QFile::remove(settings::settingsPath());
+        QVERIFY(QDir().mkdir(settings::settingsPath()));
+        FirstRunDialog dialog;
+        QCOMPARE(fillSetup(&dialog, "张三", "开门", "开门"), int(QDialog::Rejected));
+        QCOMPARE(world.messages->texts(), QStringList{QString("无法保存设置文件“%1”").arg(settings::settingsPath())});
         QVERIFY(!store::storeExists());
     }
 

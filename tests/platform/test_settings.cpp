@@ -5,6 +5,55 @@
 #include <QFile>
 #include <QtTest>
 
+namespace {
+
+const QByteArray otherLines = "; kept as it is\n"
+                              "[General]\n"
+                              "backupFolder = /srv/备份,旧\n"
+                              "storeDatabasePassword=old\n"
+                              "# a comment\n"
+                              "\n"
+                              "[Other]\n"
+                              "shopName=not ours\n";
+
+// The lines of store.ini but those holding key.
+QList<QByteArray> linesWithout(const QByteArray& key)
+{
+    QList<QByteArray> kept;
+    for (const QByteArray& line : readFile(settings::settingsPath()).split('\n'))
+        if (!line.startsWith(key + '='))
+            kept.append(line);
+    return kept;
+}
+
+// Values as a person types them after "storeDatabasePassword=", and what the program reads.
+void valuesAsWritten()
+{
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("comma") << QByteArray("Shop,2024") << "Shop,2024";
+    QTest::newRow("comma and blank") << QByteArray("Shop, 2024") << "Shop, 2024";
+    QTest::newRow("semicolon") << QByteArray("pa;ss") << "pa;ss";
+    QTest::newRow("backslash") << QByteArray("back\\slash") << "back\\slash";
+    QTest::newRow("two backslashes") << QByteArray("C:\\\\new\\table") << "C:\\\\new\\table";
+    QTest::newRow("quotes inside") << QByteArray("say \"hi\" now") << "say \"hi\" now";
+    QTest::newRow("one quote first") << QByteArray("\"half") << "\"half";
+    QTest::newRow("equals signs") << QByteArray("a=b==c") << "a=b==c";
+    QTest::newRow("hash first") << QByteArray("#1 shop") << "#1 shop";
+    QTest::newRow("semicolon first") << QByteArray(";x") << ";x";
+    QTest::newRow("at first") << QByteArray("@ByteArray(abc)") << "@ByteArray(abc)";
+    QTest::newRow("two at signs") << QByteArray("@@x") << "@@x";
+    QTest::newRow("brackets") << QByteArray("[General]") << "[General]";
+    QTest::newRow("Chinese with marks") << QByteArray("蓝麓,商店;分店＝一") << "蓝麓,商店;分店＝一";
+    QTest::newRow("blanks around are dropped") << QByteArray("  secret \t") << "secret";
+    QTest::newRow("quoted keeps blanks") << QByteArray("\"  padded \"") << "  padded ";
+    QTest::newRow("quoted escapes") << QByteArray("\"say \\\"hi\\\" \\\\ bye\"") << "say \"hi\" \\ bye";
+    QTest::newRow("quoted, other backslash") << QByteArray("\"a\\tb\"") << "a\\tb";
+    QTest::newRow("quoted whole in quotes") << QByteArray("\"\\\"x\\\"\"") << "\"x\"";
+}
+
+} // namespace
+
 class SettingsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -26,13 +75,115 @@ private slots:
         QCOMPARE(settings::webSiteAddress(), QString());
     }
 
+    void valuesReadAsWritten_data() { valuesAsWritten(); }
+    void valuesReadAsWritten()
+    {
+        QFETCH(QByteArray, written);
+        QFETCH(QString, value);
+        TestWorld world;
+        writeFile(settings::settingsPath(), "[General]\nshopName=店\nstoreDatabasePassword=" + written + "\r\n");
+        QCOMPARE(settings::storeDatabasePassword(), value);
+        QCOMPARE(settings::shopName(), QString("店"));
+        QCOMPARE(settings::readProblem(), QString());
+    }
+
+    void writingOneValueLeavesEveryOtherLine_data() { valuesAsWritten(); }
+    void writingOneValueLeavesEveryOtherLine()
+    {
+        QFETCH(QString, value);
+        TestWorld world;
+        writeFile(settings::settingsPath(), otherLines);
+        const QList<QByteArray> before = linesWithout("storeDatabasePassword");
+
+        QVERIFY(settings::setValue("storeDatabasePassword", value));
+        QCOMPARE(settings::storeDatabasePassword(), value);
+        QCOMPARE(linesWithout("storeDatabasePassword"), before);
+        QCOMPARE(settings::backupFolder(), QString("/srv/备份,旧"));
+        // What needs no quotes is written as typed, so that a person reads it the same way.
+        if (value.trimmed() == value && !(value.startsWith('"') && value.endsWith('"')))
+            QVERIFY(readFile(settings::settingsPath()).contains("\nstoreDatabasePassword=" + value.toUtf8() + "\n"));
+    }
+
+    void newKeysJoinTheGeneralPart()
+    {
+        TestWorld world;
+        writeFile(settings::settingsPath(), otherLines);
+        QVERIFY(settings::setValue("shopName", "星光"));
+        QVERIFY(settings::setValue("webSiteAddress", "https://shop.example/"));
+        QCOMPARE(readFile(settings::settingsPath()),
+                 QByteArray("; kept as it is\n[General]\nbackupFolder = /srv/备份,旧\nstoreDatabasePassword=old\n"
+                            "shopName=星光\nwebSiteAddress=https://shop.example/\n# a comment\n\n"
+                            "[Other]\nshopName=not ours\n"));
+        QCOMPARE(settings::shopName(), QString("星光"));
+
+        // The last of two lines counts, and is the one written.
+        writeFile(settings::settingsPath(), "shopName=一\nshopName=二\n[Other]\nx=1\n");
+        QCOMPARE(settings::shopName(), QString("二"));
+        QVERIFY(settings::setValue("shopName", "三"));
+        QCOMPARE(readFile(settings::settingsPath()), QByteArray("shopName=一\nshopName=三\n[Other]\nx=1\n"));
+    }
+
+    void aFileThatCannotBeReadIsNeverRewritten_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("not UTF-8") << QByteArray("[General]\nshopName=x\nstoreDatabasePassword=\xc9\xcc\xb5\xea\n")
+                                   << "第 3 行不是 UTF-8 文字";
+        QTest::newRow("too large") << QByteArray("shopName=x\n") + QByteArray(2 << 20, '#') << "大于 1 MB";
+    }
+
+    void aFileThatCannotBeReadIsNeverRewritten()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, problem);
+        TestWorld world;
+        writeFile(settings::settingsPath(), content);
+        QVERIFY2(settings::readProblem().contains(problem), qPrintable(settings::readProblem()));
+        QVERIFY(!settings::setValue("shopName", "新"));
+        QCOMPARE(readFile(settings::settingsPath()), content);
+    }
+
+    void aFolderInPlaceOfTheSettingsCannotBeRead()
+    {
+        TestWorld world;
+        QFile::remove(settings::settingsPath());
+        QVERIFY(QDir().mkdir(settings::settingsPath()));
+        QCOMPARE(settings::readProblem(), QString("它不是普通文件"));
+        QVERIFY(!settings::setValue("shopName", "新"));
+    }
+
+    void aLineBreakIsNotWritten()
+    {
+        TestWorld world;
+        const QByteArray before = readFile(settings::settingsPath());
+        QVERIFY(!settings::setValue("shopName", "一\nstoreDatabasePassword=二"));
+        QCOMPARE(readFile(settings::settingsPath()), before);
+    }
+
     void writtenSettingsAreTheOwnersOnly()
     {
         TestWorld world;
+        QFile::remove(settings::settingsPath());
         settings::setValue("updateServerPassword", "秘密");
         QCOMPARE(settings::updateServerPassword(), QString("秘密"));
         QCOMPARE(QFile::permissions(settings::settingsPath()),
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    }
+
+    void theDataFolderIsMadeForTheOwnerAndTheSettingsTightened()
+    {
+        TestWorld world;
+        const QString folder = world.dataFolder() + "/新/数据";
+        qputenv("STORE_DATA_DIR", QFile::encodeName(folder));
+        QVERIFY(settings::prepareDataFolder());
+        QCOMPARE(QFile::permissions(folder) & 0x0777, QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+
+        writeFile(settings::settingsPath(), "storeDatabasePassword=秘密\n");
+        QVERIFY(QFile::setPermissions(settings::settingsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                  | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QVERIFY(settings::prepareDataFolder());
+        QCOMPARE(QFile::permissions(settings::settingsPath()) & 0x0777, QFileDevice::ReadUser | QFileDevice::WriteUser);
+        QCOMPARE(settings::storeDatabasePassword(), QString("秘密"));
     }
 };
 

@@ -72,6 +72,7 @@ class TestJetSource : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { JetSource::setReaderProgram(LEGACY_READER); }
     void readsJet4DatesAndTexts();
     void readsJet3WithItsCodePage();
     void decodesJet3TextsInTheHeadersCodePage();
@@ -79,6 +80,9 @@ private slots:
     void rejectsUnreadableFiles_data();
     void rejectsUnreadableFiles();
     void reportsTruncationAtAPageBoundary();
+    void aFileThatRunsTheReaderOutOfItsBudgetIsDamaged();
+    void aReaderThatGivesNoAnswerIsNotTrusted_data();
+    void aReaderThatGivesNoAnswerIsNotTrusted();
 };
 
 void TestJetSource::readsJet4DatesAndTexts()
@@ -271,6 +275,39 @@ void TestJetSource::reportsTruncationAtAPageBoundary()
         }
         QVERIFY2(error.contains("不完整或已损坏"), qPrintable(QString::number(pages) + ": " + error));
     }
+}
+
+void TestJetSource::aFileThatRunsTheReaderOutOfItsBudgetIsDamaged()
+{
+    // Its catalogue makes libmdb loop, growing without end, before it names a single table.
+    const QByteArray before = fixtureBytes("damaged/date-95.mdb");
+    QString error;
+    QVERIFY(!JetSource::open(fixture("damaged/date-95.mdb"), error));
+    QCOMPARE(error, QString("“date-95.mdb”不完整或已损坏，无法读取。"));
+    QCOMPARE(fixtureBytes("damaged/date-95.mdb"), before);
+}
+
+void TestJetSource::aReaderThatGivesNoAnswerIsNotTrusted_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("ends without a word") << "/bin/true" << "“nwind.mdb”不完整或已损坏，无法读取。";
+    QTest::newRow("fails") << "/bin/false" << "“nwind.mdb”不完整或已损坏，无法读取。";
+    QTest::newRow("answers something else") << "/bin/pwd" << "“nwind.mdb”不完整或已损坏，无法读取。";
+    QTest::newRow("missing") << "/nonexistent/lanlu-legacy-reader"
+                             << "无法启动读取旧数据库的程序“/nonexistent/lanlu-legacy-reader”。";
+}
+
+void TestJetSource::aReaderThatGivesNoAnswerIsNotTrusted()
+{
+    QFETCH(QString, reader);
+    QFETCH(QString, message);
+    JetSource::setReaderProgram(reader);
+    QString error;
+    const bool opened = bool(JetSource::open(fixture("nwind.mdb"), error));
+    JetSource::setReaderProgram(LEGACY_READER);
+    QVERIFY(!opened);
+    QCOMPARE(error, message);
 }
 
 QTEST_GUILESS_MAIN(TestJetSource)

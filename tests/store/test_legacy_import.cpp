@@ -1,9 +1,11 @@
 #include "TestSupport.h"
+#include "app/FirstRunDialog.h"
 #include "app/LegacyImportDialog.h"
 #include "store/Passwords.h"
 #include "store/Schema.h"
 #include "store/Store.h"
 #include "store/StoreTable.h"
+#include "store/legacy/JetSource.h"
 #include "store/legacy/LegacyImport.h"
 #include "store/legacy/MemorySource.h"
 
@@ -106,6 +108,13 @@ struct EmptyDataFolder : TestWorld {
     QStringList files() const { return QDir(dataFolder()).entryList(QDir::Files); }
 };
 
+// The one user without whom a legacy store is refused.
+void addUser(MemorySource& source)
+{
+    source.addTable("用户表", {{"用户名", LegacyKind::Text}, {"密码", LegacyKind::Text}});
+    source.addRow("用户表", {"张三", "1234"});
+}
+
 bool import(LegacySource& source, QString& error)
 {
     return store::importLegacyStore(source, store::storePath(), QString(), error);
@@ -116,6 +125,8 @@ bool import(LegacySource& source, QString& error)
 class LegacyImportTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { JetSource::setReaderProgram(LEGACY_READER); }
+
     void copiesEveryTableAndFieldInStoredOrder()
     {
         EmptyDataFolder folder;
@@ -207,6 +218,7 @@ private slots:
         MemorySource source;
         source.addTable("仓库资料表", {{"商品编码", LegacyKind::Integer}, {"库存数量", LegacyKind::Text}});
         source.addRow("仓库资料表", {qint64(1001), "-25"});
+        addUser(source);
         QString error;
         QVERIFY2(import(source, error), qPrintable(error));
         StoreTable stock;
@@ -293,26 +305,98 @@ private slots:
         QCOMPARE(fileBytes(store::storePath()), before);
     }
 
-    void importsAWaitingJetFileAtStartUp()
+    void aSourceWithoutAUserIsRefused_data()
+    {
+        QTest::addColumn<QList<QVariantList>>("users");  // null: no 用户表 at all
+        QTest::addColumn<QString>("expected");
+        QStringList missing;
+        for (const TableDef& table : storeTables())
+            if (table.name != "商品资料表")
+                missing.append(table.name);
+        QTest::newRow("no users table")
+            << QList<QVariantList>{{}} << "其中没有“用户表”，导入后无人能够登录。缺少的表：" + missing.join("、") + "。";
+        QTest::newRow("no user") << QList<QVariantList>{} << "其中的“用户表”没有用户，导入后无人能够登录。";
+        QTest::newRow("only empty names") << QList<QVariantList>{{"", "1"}, {QVariant(), "2"}}
+                                          << "其中的“用户表”没有用户，导入后无人能够登录。";
+    }
+
+    void aSourceWithoutAUserIsRefused()
+    {
+        QFETCH(QList<QVariantList>, users);
+        QFETCH(QString, expected);
+        EmptyDataFolder folder;
+        const QStringList before = folder.files();
+        MemorySource source;
+        source.addTable("商品资料表", {{"商品编码", LegacyKind::Text}});
+        source.addRow("商品资料表", {"SPMC001"});
+        if (users != QList<QVariantList>{{}}) {
+            source.addTable("用户表", {{"用户名", LegacyKind::Text}, {"密码", LegacyKind::Text}});
+            for (const QVariantList& user : users)
+                source.addRow("用户表", user);
+        }
+        QString error;
+        QVERIFY(!import(source, error));
+        QCOMPARE(error, expected);
+        QCOMPARE(folder.files(), before);
+    }
+
+    void aJetFileThatCannotBeImportedIsRefusedAtStartUp_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("message");
+        const QString noUsers = "无法导入旧的数据库：其中没有“用户表”，导入后无人能够登录。缺少的表：用户表、";
+        QTest::newRow("Jet 3 of another program") << "nwind.mdb" << noUsers;
+        QTest::newRow("Jet 4 of another program") << "DateTestDatabase.mdb" << noUsers;
+        QTest::newRow("catalogue that never ends") << "damaged/date-95.mdb"
+                                                   << "无法导入旧的数据库：“db1.mdb”不完整或已损坏，无法读取。";
+    }
+
+    void aJetFileThatCannotBeImportedIsRefusedAtStartUp()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, message);
+        EmptyDataFolder folder;
+        QVERIFY(QFile::copy(qEnvironmentVariable("STORE_FIXTURES") + "/" + fixture, store::legacyStorePath()));
+        const QByteArray legacy = fileBytes(store::legacyStorePath());
+        const QStringList before = folder.files();
+
+        QVERIFY(!prepareStore());
+        QCOMPARE(folder.messages->shown.size(), 1);
+        QCOMPARE(folder.messages->shown.at(0).kind, ShownMessage::Error);
+        QVERIFY2(folder.messages->last().startsWith(message), qPrintable(folder.messages->last()));
+        QVERIFY(folder.modal->opened.isEmpty()); // no first run in its place either
+        QCOMPARE(folder.files(), before);
+        QCOMPARE(fileBytes(store::legacyStorePath()), legacy);
+
+        folder.messages->clear();
+        QVERIFY(!prepareStore()); // the next start says the same
+        QCOMPARE(folder.messages->shown.size(), 1);
+        QVERIFY(folder.modal->opened.isEmpty());
+    }
+
+    void theClosingMessageNamesTheTablesItLacked()
     {
         EmptyDataFolder folder;
-        QVERIFY(!legacyStoreWaiting());
-        QVERIFY(QFile::copy(qEnvironmentVariable("STORE_FIXTURES") + "/nwind.mdb", store::legacyStorePath()));
-        const QByteArray legacy = fileBytes(store::legacyStorePath());
-        QVERIFY(legacyStoreWaiting());
+        MemorySource source;
+        addUser(source);
+        source.addTable("商品资料表", {{"商品编码", LegacyKind::Text}});
+        source.addRow("商品资料表", {"SPMC001"});
+        QVERIFY(importLegacySource(source, nullptr));
 
-        QVERIFY(importLegacyStoreIfPresent(nullptr));
-        QVERIFY(folder.messages->shown.isEmpty());
-        QVERIFY(store::storeExists());
-        QVERIFY(!legacyStoreWaiting());
-        QCOMPARE(fileBytes(store::legacyStorePath()), legacy);
-        // None of its tables is ours: every table starts empty, without an administrator.
-        QCOMPARE(storedRows("用户表").size(), 0);
-        QCOMPARE(storedRows("现金表").size(), 1);
-        QVERIFY(!storeTableNames().contains("Umsätze"));
+        QStringList missing;
+        for (const TableDef& table : storeTables())
+            if (table.name != "商品资料表" && table.name != "用户表")
+                missing.append(table.name);
+        QCOMPARE(folder.messages->texts(), QStringList{"旧的数据库已导入。其中没有这些表，已建立为空表：" + missing.join("、") + "。"});
+        QCOMPARE(folder.messages->shown.at(0).kind, ShownMessage::Info);
+        QCOMPARE(storedRows("用户表").size(), 1);
+        QCOMPARE(storedRows("销售表").size(), 0);
 
-        QVERIFY(importLegacyStoreIfPresent(nullptr)); // once only
-        QVERIFY(folder.messages->shown.isEmpty());
+        // With nothing missing, there is nothing to say.
+        EmptyDataFolder second;
+        MemorySource full = fullSource(1);
+        QVERIFY(importLegacySource(full, nullptr));
+        QVERIFY(second.messages->shown.isEmpty());
     }
 
     void theDialogFollowsTheTableBeingRead()
@@ -322,12 +406,15 @@ private slots:
         source.addTable("单位表", {{"单位", LegacyKind::Text}});
         for (int i = 0; i < 2500; ++i)
             source.addRow("单位表", {QString("单位%1").arg(i)});
+        addUser(source);
         LegacyImportDialog dialog;
         QStringList labels;
         QList<int> values;
         QString error;
         QVERIFY(store::importLegacyStore(source, store::storePath(), QString(), error,
                                          [&](const QString& table, qint64 read, qint64 count) {
+                                             if (table != "单位表")
+                                                 return;
                                              dialog.showProgress(table, read, count);
                                              labels.append(dialog.labelText());
                                              values.append(dialog.value());

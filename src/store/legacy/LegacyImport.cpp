@@ -131,6 +131,10 @@ public:
         for (const TableDef& table : storeTables())
             if (names.contains(table.name) && !importTable(table, error))
                 return false;
+        if (!holdsAUser()) {
+            error = QStringLiteral("其中的“用户表”没有用户，导入后无人能够登录。");
+            return false;
+        }
         return ensureCashRow(error);
     }
 
@@ -203,6 +207,18 @@ private:
         return hash;
     }
 
+    bool holdsAUser()
+    {
+        sqlite3_stmt* count = nullptr;
+        const QByteArray sql = ("SELECT count(*) FROM " + quotedName(usersTableName) + " WHERE "
+                                + quotedName(QStringLiteral("用户名")) + " <> ''")
+                                   .toUtf8();
+        const bool found = sqlite3_prepare_v2(target.handle(), sql.constData(), -1, &count, nullptr) == SQLITE_OK
+                           && sqlite3_step(count) == SQLITE_ROW && sqlite3_column_int64(count, 0) > 0;
+        sqlite3_finalize(count);
+        return found;
+    }
+
     // 现金表 always holds its one row of totals; a source without one starts from zero.
     bool ensureCashRow(QString& error)
     {
@@ -240,11 +256,26 @@ namespace store {
 
 QString legacyStorePath() { return settings::dataFolder() + QStringLiteral("/db1.mdb"); }
 
+QStringList missingLegacyTables(const LegacySource& source)
+{
+    const QStringList present = source.tableNames();
+    QStringList missing;
+    for (const TableDef& table : storeTables())
+        if (!present.contains(table.name))
+            missing.append(table.name);
+    return missing;
+}
+
 bool importLegacyStore(LegacySource& source, const QString& path, const QString& password, QString& error,
                        const ImportProgress& progress)
 {
     if (QFileInfo::exists(path)) {
         error = QStringLiteral("“%1”已经存在。").arg(QFileInfo(path).fileName());
+        return false;
+    }
+    const QStringList missing = missingLegacyTables(source);
+    if (missing.contains(usersTableName)) {
+        error = QStringLiteral("其中没有“用户表”，导入后无人能够登录。缺少的表：%1。").arg(missing.join(QStringLiteral("、")));
         return false;
     }
     NewStoreFile target(path, password);
