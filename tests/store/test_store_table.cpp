@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "masterdata/FormChecks.h"
 #include "platform/Grid.h"
 #include "store/Amount.h"
 #include "store/Dates.h"
@@ -102,7 +103,7 @@ private slots:
         QVERIFY(other.find(equalsCondition("商品编码", "SPMC001")));
         QVERIFY(other.deleteCurrent());
 
-        QVERIFY(!store::transactOrReport(nullptr, [&] {
+        QVERIFY(!transactOrReport(nullptr, [&] {
             writer.writeInteger("库存数量", 7);
             writer.update();
         }));
@@ -177,7 +178,7 @@ private slots:
         QVERIFY(!ok);
         QCOMPARE(stock.recordCount(), 0);
 
-        QVERIFY(store::transactOrReport(nullptr, [&] {
+        QVERIFY(transactOrReport(nullptr, [&] {
             stock.addNew();
             stock.writeText("商品编码", "SPMC002");
             stock.update();
@@ -185,7 +186,7 @@ private slots:
         QCOMPARE(stock.recordCount(), 1);
         QVERIFY(world.messages->shown.isEmpty());
 
-        QVERIFY(!store::transactOrReport(nullptr, [&] {
+        QVERIFY(!transactOrReport(nullptr, [&] {
             stock.moveFirst();
             stock.deleteCurrent();
             stock.update();
