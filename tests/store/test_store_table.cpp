@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QtTest>
+#include <limits>
 
 namespace {
 void addUnit(StoreTable& table, const QString& unit)
@@ -243,6 +244,37 @@ private slots:
         QVERIFY(!isAmountText("1e5"));
         QVERIFY(!isAmountText("12元"));
         QVERIFY(!isAmountText(""));
+    }
+
+    // Whether an amount text reads back as the number written: finite, and below 1e15 in magnitude
+    // once rounded to the 15 significant digits that amountText writes.
+    void amountsReachingFifteenDigitsAreOutOfRange_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("inRange");
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("no number") << "abc" << true;
+        QTest::newRow("fifteen nines") << "999999999999999" << true;
+        QTest::newRow("rounded up to 1e15") << "999999999999999.6" << false;
+        QTest::newRow("sixteen digits") << "1000000000000000" << false;
+        QTest::newRow("negative sixteen digits") << "-1000000000000000" << false;
+        QTest::newRow("digits past the 15th rounded") << "0.12345678901234567" << true;
+        QTest::newRow("400 digits") << QString(400, '9') << false;
+        QTest::newRow("400 places") << "0." + QString(400, '0') + "1" << true;
+    }
+    void amountsReachingFifteenDigitsAreOutOfRange()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, inRange);
+        QCOMPARE(isAmountTextInRange(text), inRange);
+    }
+
+    void nonFiniteAmountsAreOutOfRange()
+    {
+        QVERIFY(isAmountInRange(-999999999999999.0));
+        QVERIFY(!isAmountInRange(std::numeric_limits<double>::infinity()));
+        QVERIFY(!isAmountInRange(-std::numeric_limits<double>::infinity()));
+        QVERIFY(!isAmountInRange(std::numeric_limits<double>::quiet_NaN()));
     }
 
     void datesHaveOneTextForm()
