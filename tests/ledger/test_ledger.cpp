@@ -34,7 +34,7 @@ struct Case {
     QString text;
     // For a posting that is done; any other leaves every table as it was.
     QList<Expected> after;
-    QMap<QString, int> countsAfter;  // table, records
+    QMap<QString, int> countsAfter = {};  // table, records
 };
 
 const QString goods = QStringLiteral("商品资料表");
