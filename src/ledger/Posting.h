@@ -15,8 +15,8 @@
 //   needs it, is one of them. A posting reads nothing of a window.
 // - It runs in one store transaction (post below). It finds what it changes by the record's stored
 //   id (the table's INTEGER PRIMARY KEY) or by its key field (Records.h), reads the stored values
-//   there and writes running totals only through addToAmount and addToStock (Totals.h), which keep
-//   every total in range.
+//   there and moves running totals only through addToAmount and addToStock (Totals.h), which keep
+//   every total in range; a new record's starting total is written as it starts.
 // - It refuses by throwing Refusal with the text that the window shows, ends by throwing Missing
 //   when the record it acts on is gone, and fails on any write that the store refuses. Each of the
 //   three rolls back every write of the posting.

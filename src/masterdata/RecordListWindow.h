@@ -11,7 +11,6 @@
 #include <optional>
 
 class Grid;
-class QComboBox;
 class QDateTimeEdit;
 class QFrame;
 class QGroupBox;
