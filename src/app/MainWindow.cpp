@@ -26,7 +26,6 @@
 #include <QTimer>
 
 namespace {
-MainWindow* theMainWindow = nullptr;
 
 QIcon programIcon()
 {
@@ -55,7 +54,6 @@ const QStringList MainWindow::workingWindowOrder = {
 
 MainWindow::MainWindow() : statusBarParts(new StatusParts(this)), timer(new QTimer(this))
 {
-    theMainWindow = this;
     setWorkingWindowHost(this);
     setShellHost(this);
     setObjectName(windowName::mainWindow);
@@ -90,14 +88,11 @@ MainWindow::MainWindow() : statusBarParts(new StatusParts(this)), timer(new QTim
 
 MainWindow::~MainWindow()
 {
-    if (theMainWindow == this) {
-        theMainWindow = nullptr;
+    if (shellHost() == this) {
         setWorkingWindowHost(nullptr);
         setShellHost(nullptr);
     }
 }
-
-MainWindow* MainWindow::instance() { return theMainWindow; }
 
 QAction* MainWindow::addItem(QMenu* menu, const QString& caption, void (MainWindow::*routine)())
 {

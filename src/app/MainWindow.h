@@ -17,8 +17,6 @@ public:
     MainWindow();
     ~MainWindow() override;
 
-    static MainWindow* instance();
-
     static const QString programName;
     static const QStringList topMenuCaptions;
     static const QStringList workingWindowOrder;
