@@ -15,15 +15,19 @@ function(add_store_module name)
   endif()
 endfunction()
 
-# One test program per test_*.cpp of a module's test folder, run offscreen by CTest.
+# One test program per test_*.cpp of a module's test folder, run offscreen by CTest. SUPPORT names
+# the test support library: testsupport (the windows) unless storetestsupport (the store) will do.
 function(add_module_tests module)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "SUPPORT" "LIBS" ${ARGN})
+  if(NOT T_SUPPORT)
+    set(T_SUPPORT testsupport)
+  endif()
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
   foreach(source ${tests})
     get_filename_component(stem ${source} NAME_WE)
     set(target ${module}_${stem})
     add_executable(${target} ${source})
-    target_link_libraries(${target} PRIVATE testsupport ${T_LIBS})
+    target_link_libraries(${target} PRIVATE ${T_SUPPORT} ${T_LIBS})
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;STORE_FIXTURES=${PROJECT_SOURCE_DIR}/../shared/fixtures;STORE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"

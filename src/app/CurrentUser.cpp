@@ -1,7 +1,6 @@
 #include "app/CurrentUser.h"
 
-#include "app/MainWindow.h"
-#include "platform/StatusParts.h"
+#include "app/ShellHost.h"
 #include "store/Passwords.h"
 #include "store/Store.h"
 #include "store/StoreTable.h"
@@ -15,15 +14,22 @@ QString loginCandidatePassword;
 
 void loadCurrentUser()
 {
-    MainWindow* main = MainWindow::instance();
-    if (!main)
+    ShellHost* shell = shellHost();
+    if (!shell)
         return;
-    const StoreTable& users = main->usersTable();
+    const StoreTable& users = shell->usersTable();
     currentUserName = users.readText(QStringLiteral("用户名"));
     currentUserPassword = users.readText(QStringLiteral("密码"));
     currentOperatorName = users.readText(QStringLiteral("姓名"));
-    main->status()->setPartText(1, QStringLiteral("用户名：  ") + currentUserName);
-    main->status()->setPartText(2, QStringLiteral("操作员：  ") + currentOperatorName);
+    shell->showCurrentUser();
+}
+
+QStringList userNames(const StoreTable& users)
+{
+    QStringList names;
+    for (const QVariantList& row : users.readRows({QStringLiteral("用户名")}))
+        names.append(row.at(0).toString());
+    return names;
 }
 
 bool findUserExactly(StoreTable& users, const QString& name)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class StoreTable;
 
@@ -14,9 +15,12 @@ extern QList<bool> forbiddenFlags;    // the 29 permission flags, true = forbidd
 extern QString loginCandidateName;
 extern QString loginCandidatePassword;
 
-// From the current record of the main window's users table: the globals above and
+// From the current record of the main window's users table: the globals above, shown then in
 // parts 1 and 2 of the main status bar.
 void loadCurrentUser();
+
+// Every 用户名 of the table, in table order.
+QStringList userNames(const StoreTable& users);
 
 // Makes the row whose 用户名 equals name exactly the current one. The store compares names
 // without regard to letter case, so rows that differ only in case are passed over.

@@ -1,8 +1,9 @@
 #include "app/FrontBackChooser.h"
 
-#include "app/MainWindow.h"
 #include "app/Permissions.h"
+#include "app/ShellHost.h"
 #include "platform/Controls.h"
+#include "platform/WindowNames.h"
 
 #include <QPushButton>
 #include <QStyle>
@@ -28,7 +29,7 @@ FrontBackChooser::FrontBackChooser(QWidget* parent)
       salesButton(pictureButton(QStringLiteral("销售前台"), QStyle::SP_ComputerIcon, this)),
       backOfficeButton(pictureButton(QStringLiteral("后台管理"), QStyle::SP_DirHomeIcon, this))
 {
-    setObjectName(QStringLiteral("FrontBackChooser"));
+    setObjectName(windowName::frontBackChooser);
     setWindowTitle(QStringLiteral("前台后台"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
@@ -43,8 +44,8 @@ void FrontBackChooser::enterSalesFront()
 {
     if (!salesButton->isEnabled())
         return;
-    if (MainWindow* main = MainWindow::instance())
-        main->openSalesWindow();
+    if (ShellHost* shell = shellHost())
+        shell->openSalesWindow();
     accept();
 }
 

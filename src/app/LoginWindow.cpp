@@ -1,71 +1,31 @@
 #include "app/LoginWindow.h"
 
 #include "app/CurrentUser.h"
-#include "app/MainWindow.h"
 #include "app/Permissions.h"
+#include "app/ShellHost.h"
 #include "app/VersionCheck.h"
+#include "masterdata/FormChecks.h"
 #include "platform/Controls.h"
 #include "platform/Files.h"
+#include "platform/FormBoxes.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
+#include "platform/WindowNames.h"
 #include "store/Passwords.h"
-#include "store/Store.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyleOptionComboBox>
-#include <QTimer>
-
-UserNameBox::UserNameBox(const QString& boxName, const QString& listName, QWidget* parent)
-    : QWidget(parent),
-      nameList(named(new QComboBox(this), listName)),
-      nameBox(named(new QLineEdit(this), boxName, QStringLiteral("用户名：")))
-{
-    setMinimumWidth(160);
-    setFixedHeight(nameList->sizeHint().height());
-    setFocusProxy(nameBox);
-    connect(nameList, &QComboBox::activated, this, &UserNameBox::copyChosenName);
-}
-
-QString UserNameBox::text() const { return nameBox->text(); }
-
-void UserNameBox::clear() { nameBox->clear(); }
-
-void UserNameBox::fill(const StoreTable& users)
-{
-    for (const QVariantList& row : users.readRows({QStringLiteral("用户名")}))
-        nameList->addItem(row.at(0).toString());
-}
-
-void UserNameBox::copyChosenName()
-{
-    nameBox->setText(nameList->currentText());
-    emit chosen();
-}
-
-void UserNameBox::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    nameList->setGeometry(rect());
-    QStyleOptionComboBox option;
-    option.initFrom(nameList);
-    const QRect arrow =
-        nameList->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, nameList);
-    nameBox->setGeometry(0, 0, qMax(0, arrow.left()), height());
-    nameBox->raise();
-}
 
 LoginWindow::LoginWindow(QWidget* parent)
     : QDialog(parent),
-      userName(new UserNameBox(QStringLiteral("编辑框1"), QStringLiteral("组合框1"), this)),
+      userName(new BoxOverList(QStringLiteral("编辑框1"), QStringLiteral("组合框1"), QStringLiteral("用户名："), this)),
       passwordBox(named(new QLineEdit(this), QStringLiteral("编辑框2"), QStringLiteral("密码：")))
 {
-    setObjectName(QStringLiteral("LoginWindow"));
+    setObjectName(windowName::login);
     setWindowTitle(QStringLiteral("用户登录"));
     setModal(true);
     passwordBox->setEchoMode(QLineEdit::Password);
@@ -90,26 +50,21 @@ LoginWindow::LoginWindow(QWidget* parent)
     // initLoginWindow
     userName->setFocus();
     resize(340, 168);
-    if (MainWindow* main = MainWindow::instance())
-        main->loginTimer()->stop();
+    if (ShellHost* shell = shellHost())
+        shell->stopLoginTimer();
     if (users.openStoreTable(QStringLiteral("用户表")))
         fillLoginUserList();
 }
 
-void LoginWindow::fillLoginUserList() { userName->fill(users); }
+void LoginWindow::fillLoginUserList() { userName->setItems(userNames(users)); }
 
 void LoginWindow::login()
 {
+    if (!requiredBoxesFilled(this, {{userName->box(), QStringLiteral("请输入用户名")},
+                                    {passwordBox, QStringLiteral("请输入密码")}}))
+        return;
     const QString name = userName->text();
     const QString password = passwordBox->text();
-    if (name.isEmpty()) {
-        services::inform(this, QStringLiteral("请输入用户名"));
-        return;
-    }
-    if (password.isEmpty()) {
-        services::inform(this, QStringLiteral("请输入密码"));
-        return;
-    }
     users.moveFirst();
     if (!users.find(equalsCondition(QStringLiteral("用户名"), name)))
         return;
@@ -148,7 +103,7 @@ void LoginWindow::refuseLogin()
 
 void LoginWindow::upgradePlainPassword(const QString& password)
 {
-    store::transactOrReport(this, [&] {
+    transactOrReport(this, [&] {
         users.writeText(QStringLiteral("密码"), storedPasswordHash(password));
         users.update();
     });
@@ -158,16 +113,15 @@ void LoginWindow::upgradePlainPassword(const QString& password)
 // table cannot find it: nothing is applied then.
 bool LoginWindow::takeCurrentUser()
 {
-    MainWindow* main = MainWindow::instance();
-    if (!main || !findUserExactly(main->usersTable(), loginCandidateName))
+    ShellHost* shell = shellHost();
+    if (!shell || !findUserExactly(shell->usersTable(), loginCandidateName))
         return false;
     applyPermissions();
     loadCurrentUser();
-    showShopNameTitle();
+    shell->showShopTitle();
     files::makePrivateFolder(settings::backupFolder());
     checkForNewVersion(this);
-    for (const char* item : {"打开管理系统", "隐藏系统", "退出"})
-        main->trayAction(QString::fromUtf8(item))->setEnabled(true);
+    shell->enableTrayMenu();
     return true;
 }
 
@@ -180,15 +134,10 @@ void LoginWindow::quitFromLogin()
 // The close box and Escape end the program like "退出".
 void LoginWindow::reject() { quitFromLogin(); }
 
-void showShopNameTitle()
-{
-    if (MainWindow* main = MainWindow::instance())
-        main->setWindowTitle(settings::shopName() + QStringLiteral("管理系统"));
-}
-
 void openLoginWindow()
 {
-    QPointer<MainWindow> main = MainWindow::instance();
+    ShellHost* shell = shellHost();
+    QPointer<QWidget> main = shell ? shell->frame() : nullptr;
     // On the heap: should the main window be destroyed while the login runs (an accepted
     // update), the login window goes with it.
     QPointer<LoginWindow> window = new LoginWindow(main);
@@ -196,5 +145,5 @@ void openLoginWindow()
     const bool quit = window && window->quitRequested();
     delete window;
     if (quit && main)
-        main->exitProgram();
+        shell->exitProgram();
 }

@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/Backup.h"
+#include "app/CurrentUser.h"
 #include "app/HelpPages.h"
 #include "app/LoginWindow.h"
 #include "app/Permissions.h"
@@ -13,7 +14,9 @@
 #include "masterdata/StockWindow.h"
 #include "masterdata/SupplierWindow.h"
 #include "platform/Services.h"
+#include "platform/Settings.h"
 #include "platform/StatusParts.h"
+#include "platform/WindowNames.h"
 #include "platform/WindowRegistry.h"
 
 #include <QCloseEvent>
@@ -23,7 +26,6 @@
 #include <QTimer>
 
 namespace {
-MainWindow* theMainWindow = nullptr;
 
 QIcon programIcon()
 {
@@ -45,15 +47,16 @@ const QStringList MainWindow::topMenuCaptions = {"基本数据", "入库管理",
                                                  "综合报表", "员工管理", "系统管理", "帮助"};
 
 const QStringList MainWindow::workingWindowOrder = {
-    "GoodsWindow",         "StockWindow",   "SupplierWindow",       "CustomerWindow",
-    "PurchaseWindow",      "SupplierReturnWindow", "SalesWindow",   "CustomerReturnWindow",
-    "SupplierPaymentWindow", "CustomerReceiptWindow", "ComprehensiveReportWindow"};
+    windowName::goods,           windowName::stock,          windowName::supplier,
+    windowName::customer,        windowName::purchase,       windowName::supplierReturn,
+    windowName::sales,           windowName::customerReturn, windowName::supplierPayment,
+    windowName::customerReceipt, windowName::report};
 
 MainWindow::MainWindow() : statusBarParts(new StatusParts(this)), timer(new QTimer(this))
 {
-    theMainWindow = this;
     setWorkingWindowHost(this);
-    setObjectName(QStringLiteral("MainWindow"));
+    setShellHost(this);
+    setObjectName(windowName::mainWindow);
     setWindowTitle(programName);
     setWindowIcon(programIcon());
     resize(1024, 720);
@@ -79,19 +82,17 @@ MainWindow::MainWindow() : statusBarParts(new StatusParts(this)), timer(new QTim
     timer->setObjectName(QStringLiteral("时钟1"));
     connect(timer, &QTimer::timeout, this, &MainWindow::showLoginOnce);
     timer->start(1);
-    users.openStoreTable(QStringLiteral("用户表"));
+    usersTable().openStoreTable(QStringLiteral("用户表"));
     buildTray();
 }
 
 MainWindow::~MainWindow()
 {
-    if (theMainWindow == this) {
-        theMainWindow = nullptr;
+    if (shellHost() == this) {
         setWorkingWindowHost(nullptr);
+        setShellHost(nullptr);
     }
 }
-
-MainWindow* MainWindow::instance() { return theMainWindow; }
 
 QAction* MainWindow::addItem(QMenu* menu, const QString& caption, void (MainWindow::*routine)())
 {
@@ -218,17 +219,38 @@ QString MainWindow::mainStatusText(int part) const { return statusBarParts->part
 
 void MainWindow::showMenusAndStatus() { setMenusShown(true); }
 
+void MainWindow::stopLoginTimer() { timer->stop(); }
+
+void MainWindow::showCurrentUser()
+{
+    statusBarParts->setPartText(1, QStringLiteral("用户名：  ") + currentUserName);
+    statusBarParts->setPartText(2, QStringLiteral("操作员：  ") + currentOperatorName);
+}
+
+void MainWindow::showPermissions()
+{
+    const QStringList captions = governedMenuCaptions();
+    for (int i = 0; i < captions.size(); ++i)
+        menuAction(captions.at(i))->setEnabled(!isForbidden(i));
+    trayAction(QStringLiteral("进入销售"))->setEnabled(salesEntryAllowed());
+    trayAction(QStringLiteral("权限设置"))->setEnabled(permissionsEntryAllowed());
+}
+
+void MainWindow::showShopTitle() { setWindowTitle(settings::shopName() + QStringLiteral("管理系统")); }
+
+// The items that no permission governs.
+void MainWindow::enableTrayMenu()
+{
+    for (const char* item : {"打开管理系统", "隐藏系统", "退出"})
+        trayAction(QString::fromUtf8(item))->setEnabled(true);
+}
+
 void MainWindow::layoutMainWindow()
 {
-    const int w = width();
-    const int h = height();
-    statusBarParts->setPartWidth(0, w / 3);
-    statusBarParts->setPartWidth(1, w / 5);
-    statusBarParts->setPartWidth(2, w / 5);
-    statusBarParts->setPartWidth(3, int(w / 3.5));
+    statusBarParts->fitToWidth(width());
     for (const QString& name : workingWindowOrder)
         if (QWidget* window = windowRegistry::find(name))
-            window->resize(w, h - 28);
+            window->resize(width(), height() - 28);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

@@ -1,6 +1,6 @@
 #pragma once
+#include "app/ShellHost.h"
 #include "platform/WorkingWindow.h"
-#include "store/StoreTable.h"
 
 #include <QMainWindow>
 #include <QSystemTrayIcon>
@@ -11,20 +11,17 @@ class StatusParts;
 
 // The program's frame: eight menus, the status bar, the tray icon and menu, and the
 // working windows it embeds. The program ends when it is destroyed.
-class MainWindow : public QMainWindow, public WorkingWindowHost {
+class MainWindow : public QMainWindow, public WorkingWindowHost, public ShellHost {
     Q_OBJECT
 public:
     MainWindow();
     ~MainWindow() override;
-
-    static MainWindow* instance();
 
     static const QString programName;
     static const QStringList topMenuCaptions;
     static const QStringList workingWindowOrder;
 
     StatusParts* status() const { return statusBarParts; }
-    StoreTable& usersTable() { return users; }
     QTimer* loginTimer() const { return timer; }
     QMenu* topMenu(const QString& caption) const;
     QMenu* trayMenu() const { return tray; }
@@ -35,8 +32,17 @@ public:
 
     void embedWorkingWindow(QWidget* window);
 
+    // WorkingWindowHost
     QString mainStatusText(int part) const override;
     void showMenusAndStatus() override;
+
+    // ShellHost
+    QWidget* frame() override { return this; }
+    void stopLoginTimer() override;
+    void showCurrentUser() override;
+    void showPermissions() override;
+    void showShopTitle() override;
+    void enableTrayMenu() override;
 
 public slots:
     void showLoginOnce();
@@ -47,7 +53,7 @@ public slots:
     void openCashAccountWindow();
     void openPurchaseWindow();
     void openSupplierReturnWindow();
-    void openSalesWindow();
+    void openSalesWindow() override;
     void openCustomerReturnWindow();
     void openSupplierPaymentWindow();
     void openCustomerReceiptWindow();
@@ -63,7 +69,7 @@ public slots:
     void trayEnterSales();
     void trayOpenPermissions();
     void hideToTray();
-    void exitProgram();
+    void exitProgram() override;
     void onTrayEvent(QSystemTrayIcon::ActivationReason reason);
 
 protected:
@@ -81,5 +87,4 @@ private:
     QTimer* timer;
     QMenu* tray = nullptr;
     QSystemTrayIcon* trayIcon = nullptr;
-    StoreTable users;
 };

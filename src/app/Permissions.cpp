@@ -1,12 +1,11 @@
 #include "app/Permissions.h"
 
 #include "app/CurrentUser.h"
-#include "app/MainWindow.h"
-#include "app/PermissionsWindow.h"
-#include "platform/WindowRegistry.h"
+#include "app/ShellHost.h"
 #include "store/Schema.h"
+#include "store/StoreTable.h"
 
-#include <QAction>
+#include <QHash>
 
 const QList<PermissionFlag>& permissionFlags()
 {
@@ -41,21 +40,14 @@ bool permissionsEntryAllowed()
 
 void applyPermissions()
 {
-    MainWindow* main = MainWindow::instance();
-    if (!main)
+    ShellHost* shell = shellHost();
+    if (!shell)
         return;
-    const StoreTable& users = main->usersTable();
+    const StoreTable& users = shell->usersTable();
     // Without a user row nothing is allowed.
     const bool onUser = users.atRecord();
     forbiddenFlags.clear();
     for (const PermissionFlag& permission : permissionFlags())
         forbiddenFlags.append(!onUser || users.readLogical(permission.field));
-
-    const QStringList captions = governedMenuCaptions();
-    for (int i = 0; i < captions.size(); ++i)
-        main->menuAction(captions.at(i))->setEnabled(!forbiddenFlags.at(i));
-    main->trayAction(QStringLiteral("进入销售"))->setEnabled(salesEntryAllowed());
-    main->trayAction(QStringLiteral("权限设置"))->setEnabled(permissionsEntryAllowed());
-    if (auto* window = windowRegistry::firstLoadedAs<PermissionsWindow>({QStringLiteral("PermissionsWindow")}))
-        window->setDeleteAllowed(!isForbidden(flag::DeleteUserButton));
+    shell->showPermissions();
 }

@@ -34,6 +34,6 @@ bool salesEntryAllowed();
 // The tray item "权限设置": neither 系统管理 nor 操作员权限分配 forbidden.
 bool permissionsEntryAllowed();
 
-// Reads the flags of the current record of the main window's users table into
-// forbiddenFlags and sets the menus, the two tray items and the open permissions window.
+// Reads the flags of the current record of the main window's users table into forbiddenFlags,
+// which the main window then shows in its menus and its two governed tray items.
 void applyPermissions();

@@ -1,13 +1,14 @@
 #include "app/PermissionsWindow.h"
 
 #include "app/CurrentUser.h"
-#include "app/LoginWindow.h"
-#include "app/MainWindow.h"
 #include "app/Permissions.h"
+#include "app/ShellHost.h"
+#include "masterdata/FormChecks.h"
 #include "platform/Controls.h"
+#include "platform/FormBoxes.h"
 #include "platform/Services.h"
+#include "platform/WindowNames.h"
 #include "platform/WindowRegistry.h"
-#include "store/Store.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,16 +57,16 @@ const QList<PermissionsWindow::Group>& PermissionsWindow::groups()
 
 PermissionsWindow::PermissionsWindow(QWidget* parent)
     : QDialog(parent),
-      userName(new UserNameBox(QStringLiteral("编辑框1"), QStringLiteral("组合框1"), this)),
+      userName(new BoxOverList(QStringLiteral("编辑框1"), QStringLiteral("组合框1"), QStringLiteral("用户名："), this)),
       operatorNameBox(named(new QLineEdit, QStringLiteral("编辑框2"), QStringLiteral("姓名："))),
       deleteButton(named(new QPushButton(QStringLiteral("删除用户")), QStringLiteral("删除用户按钮"),
                          QStringLiteral("删除用户"))),
       selectAllBox(named(new QCheckBox(QStringLiteral("全选")), QStringLiteral("选择框29"), QStringLiteral("全选")))
 {
-    setObjectName(QStringLiteral("PermissionsWindow"));
+    setObjectName(windowName::permissions);
     setWindowTitle(QStringLiteral("权限设置"));
     setModal(true);
-    windowRegistry::add(this, QStringLiteral("PermissionsWindow"));
+    windowRegistry::add(this, windowName::permissions);
     userName->box()->setReadOnly(true);
     operatorNameBox->setReadOnly(true);
 
@@ -91,7 +92,7 @@ PermissionsWindow::PermissionsWindow(QWidget* parent)
     connect(returnButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(deleteButton, &QPushButton::clicked, this, &PermissionsWindow::deleteUser);
     connect(selectAllBox, &QCheckBox::clicked, this, &PermissionsWindow::selectAllPermissions);
-    connect(userName, &UserNameBox::chosen, this, &PermissionsWindow::onPermissionUserChosen);
+    connect(userName, &BoxOverList::chosen, this, &PermissionsWindow::onPermissionUserChosen);
 
     auto* userRow = new QHBoxLayout;
     userRow->addWidget(new QLabel(QStringLiteral("用户名：")));
@@ -117,7 +118,7 @@ PermissionsWindow::PermissionsWindow(QWidget* parent)
 
 void PermissionsWindow::setDeleteAllowed(bool allowed) { deleteButton->setEnabled(allowed); }
 
-void PermissionsWindow::fillPermissionUserList() { userName->fill(users); }
+void PermissionsWindow::fillPermissionUserList() { userName->setItems(userNames(users)); }
 
 bool PermissionsWindow::administratorChosen() const { return userName->text() == administrator; }
 
@@ -186,7 +187,7 @@ void PermissionsWindow::savePermissions()
     if (!chosenUserFound())
         return;
     const bool administratorRow = administratorChosen();
-    const bool saved = store::transactOrReport(this, [&] {
+    const bool saved = transactOrReport(this, [&] {
         for (int flag = 0; flag < flagBoxes.size(); ++flag) {
             const bool kept = administratorRow
                               && (flag == flag::SystemManagement || flag == flag::PermissionAssignment
@@ -198,9 +199,11 @@ void PermissionsWindow::savePermissions()
     if (!saved)
         return;
     services::inform(this, QStringLiteral("设置成功"));
-    MainWindow* main = MainWindow::instance();
-    if (main && findUserExactly(main->usersTable(), currentUserName))
+    ShellHost* shell = shellHost();
+    if (shell && findUserExactly(shell->usersTable(), currentUserName)) {
         applyPermissions();
+        setDeleteAllowed(!isForbidden(flag::DeleteUserButton));
+    }
 }
 
 void PermissionsWindow::deleteUser()
@@ -218,14 +221,13 @@ void PermissionsWindow::deleteUser()
     }
     if (!chosenUserFound())
         return;
-    const bool deleted = store::transactOrReport(this, [&] {
+    const bool deleted = transactOrReport(this, [&] {
         users.deleteCurrent();
         users.update();
     });
     if (!deleted)
         return;
     services::inform(this, QStringLiteral("删除成功"));
-    userName->list()->clear();
     userName->clear();
     operatorNameBox->clear();
     fillPermissionUserList();

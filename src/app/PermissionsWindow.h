@@ -7,7 +7,7 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class UserNameBox;
+class BoxOverList;
 
 // "权限设置": the 29 flags of a chosen user as boxes (ticked = forbidden), saved and deleted.
 class PermissionsWindow : public QDialog {
@@ -39,7 +39,7 @@ private:
     bool chosenUserFound();
     QCheckBox* box(int flag) const { return flagBoxes.at(flag); }
 
-    UserNameBox* userName;
+    BoxOverList* userName;
     QLineEdit* operatorNameBox;
     QPushButton* deleteButton;
     QCheckBox* selectAllBox;

@@ -1,12 +1,13 @@
 #include "app/PersonalSettingsWindow.h"
 
 #include "app/CurrentUser.h"
-#include "app/MainWindow.h"
+#include "app/ShellHost.h"
 #include "app/UserRegistrationWindow.h"
+#include "masterdata/FormChecks.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
+#include "platform/WindowNames.h"
 #include "store/Passwords.h"
-#include "store/Store.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -17,7 +18,7 @@
 
 PersonalSettingsWindow::PersonalSettingsWindow(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("PersonalSettingsWindow"));
+    setObjectName(windowName::personalSettings);
     setWindowTitle(QStringLiteral("操作员个人设置"));
     setModal(true);
     auto* passwordGroup = new QGroupBox(QStringLiteral("密码修改"));
@@ -48,9 +49,9 @@ PersonalSettingsWindow::PersonalSettingsWindow(QWidget* parent) : QDialog(parent
 
 void PersonalSettingsWindow::savePersonalSettings()
 {
-    if (!accountForm::allFilled(this, {{oldPasswordBox, QStringLiteral("请输入原密码")},
-                                       {newPasswordBox, QStringLiteral("请输入新密码")},
-                                       {confirmBox, QStringLiteral("请输入确认新密码")}}))
+    if (!requiredBoxesFilled(this, {{oldPasswordBox, QStringLiteral("请输入原密码")},
+                                    {newPasswordBox, QStringLiteral("请输入新密码")},
+                                    {confirmBox, QStringLiteral("请输入确认新密码")}}))
         return;
     if (confirmBox->text() != newPasswordBox->text()) {
         services::inform(this, QStringLiteral("新密码不一致"));
@@ -65,7 +66,7 @@ void PersonalSettingsWindow::savePersonalSettings()
     if (!findUserExactly(users, currentUserName))
         return;
     const QString operatorName = operatorNameBox->text();
-    const bool saved = store::transactOrReport(this, [&] {
+    const bool saved = transactOrReport(this, [&] {
         users.writeText(QStringLiteral("密码"), storedPasswordHash(newPasswordBox->text()));
         if (!operatorName.isEmpty())
             users.writeText(QStringLiteral("姓名"), operatorName);
@@ -74,8 +75,8 @@ void PersonalSettingsWindow::savePersonalSettings()
     if (!saved)
         return;
     services::inform(this, QStringLiteral("修改成功"));
-    MainWindow* main = MainWindow::instance();
-    if (!main || !findUserExactly(main->usersTable(), currentUserName))
+    ShellHost* shell = shellHost();
+    if (!shell || !findUserExactly(shell->usersTable(), currentUserName))
         return;
     loadCurrentUser();
     accept();

@@ -1,9 +1,10 @@
 #include "app/UpdateWindow.h"
 
-#include "app/MainWindow.h"
+#include "app/ShellHost.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
+#include "platform/WindowNames.h"
 #include "platform/archive/Signature.h"
 #include "platform/archive/Unpack.h"
 #include "platform/net/Network.h"
@@ -84,7 +85,7 @@ UpdateWindow::UpdateWindow(QWidget* parent)
                         QStringLiteral("以后再说"))),
       timer(new QTimer(this))
 {
-    setObjectName(QStringLiteral("UpdateWindow"));
+    setObjectName(windowName::update);
     setWindowTitle(QStringLiteral("下载客户端"));
     setModal(true);
     timer->setObjectName(QStringLiteral("时钟1"));
@@ -162,8 +163,8 @@ bool UpdateWindow::downloadRelease()
 bool UpdateWindow::installRelease()
 {
     installing = true;
-    if (MainWindow* main = MainWindow::instance())
-        main->hide();
+    if (ShellHost* shell = shellHost())
+        shell->frame()->hide();
     wait(2000);
     if (!archives::verifySignature(archivePath(), signature, settings::updatePublicKey())) {
         services::showError(this, QStringLiteral("运行失败！"));

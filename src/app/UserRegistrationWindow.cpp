@@ -1,9 +1,10 @@
 #include "app/UserRegistrationWindow.h"
 
 #include "app/CurrentUser.h"
+#include "masterdata/FormChecks.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
-#include "store/Store.h"
+#include "platform/WindowNames.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -23,17 +24,6 @@ QLineEdit* addBox(QFormLayout* form, const QString& name, const QString& caption
     return box;
 }
 
-bool allFilled(QWidget* window, const QList<std::pair<QLineEdit*, QString>>& boxes)
-{
-    for (const auto& [box, message] : boxes) {
-        if (box->text().isEmpty()) {
-            services::inform(window, message);
-            return false;
-        }
-    }
-    return true;
-}
-
 void clearForRetry(const QList<QLineEdit*>& boxes)
 {
     for (QLineEdit* box : boxes)
@@ -45,7 +35,7 @@ void clearForRetry(const QList<QLineEdit*>& boxes)
 
 UserRegistrationWindow::UserRegistrationWindow(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("UserRegistrationWindow"));
+    setObjectName(windowName::userRegistration);
     setWindowTitle(QStringLiteral("用户注册"));
     setModal(true);
     auto* form = new QFormLayout;
@@ -74,10 +64,10 @@ UserRegistrationWindow::UserRegistrationWindow(QWidget* parent) : QDialog(parent
 
 void UserRegistrationWindow::registerUser()
 {
-    if (!accountForm::allFilled(this, {{userNameBox, QStringLiteral("请输入用户名")},
-                                       {passwordBox, QStringLiteral("请输入密码")},
-                                       {confirmBox, QStringLiteral("请输入确认密码")},
-                                       {operatorNameBox, QStringLiteral("请输入姓名")}}))
+    if (!requiredBoxesFilled(this, {{userNameBox, QStringLiteral("请输入用户名")},
+                                    {passwordBox, QStringLiteral("请输入密码")},
+                                    {confirmBox, QStringLiteral("请输入确认密码")},
+                                    {operatorNameBox, QStringLiteral("请输入姓名")}}))
         return;
     if (confirmBox->text() != passwordBox->text()) {
         services::inform(this, QStringLiteral("密码不一致"));
@@ -92,7 +82,7 @@ void UserRegistrationWindow::registerUser()
         return;
     }
     // The permission flags keep the table's defaults: everything forbidden.
-    const bool saved = store::transactOrReport(this, [&] {
+    const bool saved = transactOrReport(this, [&] {
         users.addNew();
         users.writeText(QStringLiteral("用户名"), name);
         users.writeText(QStringLiteral("密码"), storedPasswordHash(passwordBox->text()));

@@ -3,18 +3,14 @@
 
 #include <QDialog>
 #include <QList>
-#include <utility>
 
 class QFormLayout;
 class QLineEdit;
 
-// What the two account windows share: captioned boxes checked in the order of the form.
+// What the two account windows share: captioned boxes, checked in the order of the form.
 namespace accountForm {
 
 QLineEdit* addBox(QFormLayout* form, const QString& name, const QString& caption, bool masked);
-
-// The message of the first empty box, if any; true when every box holds text.
-bool allFilled(QWidget* window, const QList<std::pair<QLineEdit*, QString>>& boxes);
 
 // Clears the boxes and puts the focus on the first.
 void clearForRetry(const QList<QLineEdit*>& boxes);

@@ -1,7 +1,7 @@
 #include "app/VersionCheck.h"
 
 #include "app/FrontBackChooser.h"
-#include "app/MainWindow.h"
+#include "app/ShellHost.h"
 #include "app/UpdateWindow.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
@@ -39,8 +39,8 @@ void endProgram(QWidget* parent)
 {
     if (auto* asking = qobject_cast<QDialog*>(parent))
         asking->reject();
-    else if (MainWindow* main = MainWindow::instance())
-        main->exitProgram();
+    else if (ShellHost* shell = shellHost())
+        shell->exitProgram();
 }
 
 } // namespace

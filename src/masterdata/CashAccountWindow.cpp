@@ -1,14 +1,15 @@
 #include "masterdata/CashAccountWindow.h"
 
-#include "masterdata/RecordListWindow.h"
+#include "ledger/Capital.h"
+#include "masterdata/FormChecks.h"
 #include "platform/Controls.h"
+#include "platform/FormBoxes.h"
 #include "platform/Services.h"
 #include "platform/StatusParts.h"
+#include "platform/WindowNames.h"
 #include "platform/WindowRegistry.h"
 #include "platform/WorkingWindow.h"
-#include "store/Amount.h"
 #include "store/Dates.h"
-#include "store/Store.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -48,7 +49,7 @@ const QStringList CashAccountWindow::currencies = {"人民币", "美元", "港�
 
 CashAccountWindow::CashAccountWindow(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("CashAccountWindow"));
+    setObjectName(windowName::cashAccount);
     windowRegistry::add(this, objectName());
     buildCashAccountWindow();
     initCashAccountWindow();
@@ -146,15 +147,8 @@ void CashAccountWindow::initCashAccountWindow()
         showCashTotals();
     }
     status->setPartText(0, QStringLiteral("现金账户"));
-    if (WorkingWindowHost* host = workingWindowHost()) {
-        status->setPartText(1, host->mainStatusText(1));
-        status->setPartText(2, host->mainStatusText(2));
-    }
-    const int w = width();
-    status->setPartWidth(0, w / 3);
-    status->setPartWidth(1, w / 5);
-    status->setPartWidth(2, w / 5);
-    status->setPartWidth(3, int(w / 3.5));
+    copyMainStatusParts(status);
+    status->fitToWidth(width());
 }
 
 void CashAccountWindow::showCashTotals()
@@ -209,45 +203,20 @@ void CashAccountWindow::showCapitalInjectionRecord()
 
 bool CashAccountWindow::checkCapitalInjectionForm()
 {
-    const std::pair<QLineEdit*, const char*> required[] = {
-        {injectorBox, "请输入注入人"}, {identityBox, "请输入身份证号"}, {amountBox, "请输入金额"}};
-    for (const auto& [entry, message] : required) {
-        if (entry->text().isEmpty()) {
-            services::inform(this, QString::fromUtf8(message));
-            return false;
-        }
-    }
-    return checkAmountBox(this, amountBox, QStringLiteral("金额"));
-}
-
-// Adds an amount to 注入总额 and 账户总额 of the one 现金表 row, as stored now.
-void CashAccountWindow::postToCashTotals(double amount)
-{
-    cash.moveFirst();
-    if (!cash.atRecord())
-        throw StoreError("现金表 holds no row");
-    cash.writeText("注入总额", amountText(toAmount(cash.readText("注入总额")) + amount));
-    cash.writeText("账户总额", amountText(toAmount(cash.readText("账户总额")) + amount));
-    cash.update();
+    return requiredBoxesFilled(this, {{injectorBox, QStringLiteral("请输入注入人")},
+                                      {identityBox, QStringLiteral("请输入身份证号")},
+                                      {amountBox, QStringLiteral("请输入金额")}})
+           && checkAmountBox(this, amountBox, QStringLiteral("金额"));
 }
 
 void CashAccountWindow::injectCapital()
 {
     if (!checkCapitalInjectionForm())
         return;
-    const bool saved = store::transactOrReport(this, [this] {
-        injections.moveLast();
-        injections.addNew();
-        injections.writeDateTime("日期", datePart(dateTimeValue(formDate->dateTime())));
-        injections.writeText("注入人", injectorBox->text());
-        injections.writeText("身份证号", identityBox->text());
-        injections.writeText("币种", currencyBox->text());
-        injections.writeText("注入金额", amountBox->text());
-        injections.writeText("备注", noteBox->toPlainText());
-        injections.update();
-        postToCashTotals(toAmount(amountBox->text()));
-    });
-    if (!saved)
+    const ledger::CapitalInjection entry{datePart(dateTimeValue(formDate->dateTime())), injectorBox->text(),
+                                         identityBox->text(), currencyBox->text(), amountBox->text(),
+                                         noteBox->toPlainText()};
+    if (!showResult(this, ledger::injectCapital(entry)))
         return;
     showAllCapitalInjections();
     showCashTotals();
@@ -263,24 +232,13 @@ void CashAccountWindow::withdrawCapital()
     }
     if (!services::ask(this, "你确定要删除‘" + selected.first()->text(1) + "’的注入资金信息吗？"))
         return;
-    const QString number = selected.first()->text(0);
-    bool found = false;
-    const bool saved = store::transactOrReport(this, [&] {
-        injections.moveFirst();
-        found = injections.find(equalsCondition("编号", number));
-        if (!found)
-            return;
-        const double amount = toAmount(injections.readText("注入金额"));
-        injections.deleteCurrent();
-        postToCashTotals(-amount);
-    });
-    if (!saved)
-        return;
-    if (found) {
+    const ledger::Result result = ledger::withdrawCapital(selected.first()->text(0).toLongLong());
+    if (showResult(this, result)) {
         showAllCapitalInjections();
         showCashTotals();
     }
-    clearCapitalInjectionForm();
+    if (result.kind != ledger::Result::Kind::Failed)
+        clearCapitalInjectionForm();
 }
 
 void CashAccountWindow::clearCapitalInjectionForm()

@@ -34,7 +34,6 @@ private:
     void loadCapitalInjectionList();
     void showCapitalInjectionRecord();
     bool checkCapitalInjectionForm();
-    void postToCashTotals(double amount);
 
     StoreTable injections;  // 现金账户表
     StoreTable cash;        // 现金表

@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
+#include "platform/WindowNames.h"
 #include "platform/WindowRegistry.h"
 
 #include <QFile>
@@ -273,37 +274,37 @@ void CategoryDialog::reject()
 }
 
 const QList<CategoryDialog::Serving> GoodsCategoryDialog::servingOrder = {
-    {QStringLiteral("StockWindow"), Serve::SearchOnly, QStringLiteral("类别查找")},
-    {QStringLiteral("GoodsWindow"), Serve::Box, {}},
-    {QStringLiteral("GoodsPicker"), Serve::Filter, {}},
-    {QStringLiteral("CustomerReturnWindow"), Serve::SearchAny, QStringLiteral("类别查找")},
-    {QStringLiteral("SupplierReturnWindow"), Serve::SearchAny, QStringLiteral("类别查找")},
-    {QStringLiteral("PurchaseWindow"), Serve::SearchAny, QStringLiteral("类别查找")},
-    {QStringLiteral("SalesWindow"), Serve::SearchAny, QStringLiteral("商品类别查找")},
+    {windowName::stock, Serve::SearchOnly, QStringLiteral("类别查找")},
+    {windowName::goods, Serve::Box, {}},
+    {windowName::goodsPicker, Serve::Filter, {}},
+    {windowName::customerReturn, Serve::SearchAny, QStringLiteral("类别查找")},
+    {windowName::supplierReturn, Serve::SearchAny, QStringLiteral("类别查找")},
+    {windowName::purchase, Serve::SearchAny, QStringLiteral("类别查找")},
+    {windowName::sales, Serve::SearchAny, QStringLiteral("商品类别查找")},
 };
 
 namespace {
 bool goodsWindowEditing()
 {
-    auto* goods = dynamic_cast<CategoryBoxTarget*>(windowRegistry::find(QStringLiteral("GoodsWindow")));
+    auto* goods = dynamic_cast<CategoryBoxTarget*>(windowRegistry::find(windowName::goods));
     return goods && goods->categoryBoxInUse();
 }
 } // namespace
 
 GoodsCategoryDialog::GoodsCategoryDialog(QWidget* parent)
-    : CategoryDialog(QStringLiteral("GoodsCategoryDialog"), QStringLiteral("商品类别"),
+    : CategoryDialog(windowName::goodsCategory, QStringLiteral("商品类别"),
                      categoryTree::goodsCategoryTreeFile(), servingOrder, goodsWindowEditing(), parent)
 {
 }
 
 const QList<CategoryDialog::Serving> CustomerCategoryDialog::servingOrder = {
-    {QStringLiteral("CustomerWindow"), Serve::Box, {}},
-    {QStringLiteral("CustomerPicker"), Serve::Filter, {}},
+    {windowName::customer, Serve::Box, {}},
+    {windowName::customerPicker, Serve::Filter, {}},
 };
 
 CustomerCategoryDialog::CustomerCategoryDialog(QWidget* parent)
-    : CategoryDialog(QStringLiteral("CustomerCategoryDialog"), QStringLiteral("客户类别"),
+    : CategoryDialog(windowName::customerCategory, QStringLiteral("客户类别"),
                      categoryTree::customerCategoryTreeFile(), servingOrder,
-                     windowRegistry::isLoaded(QStringLiteral("CustomerWindow")), parent)
+                     windowRegistry::isLoaded(windowName::customer), parent)
 {
 }

@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/Grid.h"
 #include "platform/Services.h"
+#include "platform/WindowNames.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -16,7 +17,7 @@ namespace {
 RecordListWindow::Member customerMember()
 {
     RecordListWindow::Member member;
-    member.className = QStringLiteral("CustomerWindow");
+    member.className = windowName::customer;
     member.title = QStringLiteral("客户资料");
     member.table = QStringLiteral("客户资料表");
     member.keyField = QStringLiteral("编码");
@@ -40,9 +41,7 @@ constexpr int settingsLeftOfForm = 813;
 } // namespace
 
 CustomerWindow::CustomerWindow()
-    : PartnerWindow(customerMember(),
-                    {QStringLiteral("应收款"), QStringLiteral("初始应收款"), QStringLiteral("应收款有数据不能删除"), 3,
-                     QStringLiteral("’的客户信息吗？")}),
+    : PartnerWindow(customerMember(), {ledger::customerAccount(), 3, QStringLiteral("’的客户信息吗？")}),
       settings(new QGroupBox(QStringLiteral("客户设置"), canvas())),
       noCredit(named(new QRadioButton(QStringLiteral("不可欠账")), QStringLiteral("单选框1"), QStringLiteral("不可欠账"))),
       mayCredit(named(new QRadioButton(QStringLiteral("可以欠账")), QStringLiteral("单选框2"), QStringLiteral("可以欠账")))

@@ -1,11 +1,12 @@
 #include "masterdata/GoodsWindow.h"
 
 #include "masterdata/CategoryDialog.h"
+#include "masterdata/FormChecks.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
 #include "platform/Services.h"
 #include "platform/StatusParts.h"
-#include "store/Store.h"
+#include "platform/WindowNames.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
-#include <limits>
 
 namespace {
 
@@ -22,7 +22,7 @@ RecordListWindow::Member goodsMember()
 {
     using SearchKind = RecordListWindow::SearchKind;
     RecordListWindow::Member m;
-    m.className = QStringLiteral("GoodsWindow");
+    m.className = windowName::goods;
     m.title = QStringLiteral("商品资料");
     m.table = QStringLiteral("商品资料表");
     m.keyField = QStringLiteral("商品编码");
@@ -78,8 +78,6 @@ GoodsWindow::GoodsWindow()
         units.moveLast();
         fillUnitCombo();
     }
-    if (stock.openStoreTable(QStringLiteral("仓库资料表")))
-        stock.moveFirst();
 }
 
 void GoodsWindow::buildForm()
@@ -89,7 +87,6 @@ void GoodsWindow::buildForm()
     setBoxReadOnly(unit->box(), false);
     categoryButton->setText(QStringLiteral("…"));
     connect(categoryButton, &QToolButton::clicked, this, &GoodsWindow::openGoodsCategoryDialog);
-    connect(unit->list(), &QComboBox::activated, this, &GoodsWindow::copyUnitChoice);
 
     auto* category = new QWidget;
     auto* categoryRow = new QHBoxLayout(category);
@@ -131,32 +128,24 @@ void GoodsWindow::openGoodsCategoryDialog()
     services::openModal(&dialog);
 }
 
-void GoodsWindow::copyUnitChoice() { unit->box()->setText(unit->list()->currentText()); }
-
 void GoodsWindow::fillUnitCombo()
 {
-    QComboBox* list = unit->list();
-    list->clear();
+    QStringList items;
     for (const QVariantList& row : units.readRows({QStringLiteral("单位")}))
-        list->addItem(row.value(0).toString());
-    list->setCurrentIndex(-1);
+        items.append(row.value(0).toString());
+    unit->setItems(items);
 }
 
 bool GoodsWindow::checkForm()
 {
-    const QList<QPair<QLineEdit*, QString>> required = {
-        {nameBox, QStringLiteral("请输入商品名称")},          {modelBox, QStringLiteral("请输入规格型号")},
-        {unit->box(), QStringLiteral("请选择单位")},          {purchasePriceBox, QStringLiteral("请输入进货单价")},
-        {retailPriceBox, QStringLiteral("请输入零售单价")},   {wholesalePriceBox, QStringLiteral("请输入批发单价")},
-        {categoryBox, QStringLiteral("请选择类别")},
-    };
-    for (const auto& [box, message] : required) {
-        if (box->text().isEmpty()) {
-            services::inform(this, message);
-            return false;
-        }
-    }
-    return checkAmountBox(this, purchasePriceBox, QStringLiteral("进货单价"))
+    return requiredBoxesFilled(this, {{nameBox, QStringLiteral("请输入商品名称")},
+                                      {modelBox, QStringLiteral("请输入规格型号")},
+                                      {unit->box(), QStringLiteral("请选择单位")},
+                                      {purchasePriceBox, QStringLiteral("请输入进货单价")},
+                                      {retailPriceBox, QStringLiteral("请输入零售单价")},
+                                      {wholesalePriceBox, QStringLiteral("请输入批发单价")},
+                                      {categoryBox, QStringLiteral("请选择类别")}})
+           && checkAmountBox(this, purchasePriceBox, QStringLiteral("进货单价"))
            && checkAmountBox(this, retailPriceBox, QStringLiteral("零售单价"))
            && checkAmountBox(this, wholesalePriceBox, QStringLiteral("批发单价"))
            && typedQuantities();
@@ -173,12 +162,11 @@ bool GoodsWindow::typedQuantities()
     return true;
 }
 
+// 初始数量 is posted to stock by the books, in the same save.
 void GoodsWindow::writeRecord(StoreTable& record, bool adding)
 {
     if (adding)
         record.writeText(QStringLiteral("商品编码"), codeBox->text());
-    else
-        storedInitialQuantity = record.readInteger(QStringLiteral("初始数量"));
     record.writeDateTime(QStringLiteral("日期"), recordDate());
     record.writeText(QStringLiteral("商品名称"), nameBox->text());
     record.writeText(QStringLiteral("规格型号"), modelBox->text());
@@ -187,7 +175,6 @@ void GoodsWindow::writeRecord(StoreTable& record, bool adding)
     record.writeText(QStringLiteral("零售单价"), retailPriceBox->text());
     record.writeText(QStringLiteral("批发单价"), wholesalePriceBox->text());
     record.writeText(QStringLiteral("类别"), categoryBox->text());
-    record.writeInteger(QStringLiteral("初始数量"), typedInitialQuantity);
     record.writeInteger(QStringLiteral("最低库存"), typedMinimumStock);
     record.writeText(QStringLiteral("操作员"), statusParts()->partText(1));
 }
@@ -206,10 +193,14 @@ void GoodsWindow::showRecord(const StoreTable& record)
     minimumBox->setText(QString::number(record.readInteger(QStringLiteral("最低库存"))));
 }
 
-void GoodsWindow::savedWith(const QString& key, bool adding)
+// The stock posting joins the save's transaction: a refusal there unwinds the whole save.
+void GoodsWindow::savedWith(qint64 id, bool adding)
 {
     saveUnit(adding);
-    saveStockRow(key, adding);
+    if (adding)
+        ledger::openGoodsStock(id, stockEntry());
+    else
+        ledger::changeGoodsStock(id, stockEntry());
 }
 
 // A modify rewrites the unit it finds or adds; an add adds a unit only when it is missing.
@@ -230,37 +221,10 @@ void GoodsWindow::saveUnit(bool adding)
     units.update();
 }
 
-// An add makes the stock row when the code has none; a modify moves the stock by the change of
-// the opening quantity against the stored one.
-void GoodsWindow::saveStockRow(const QString& key, bool adding)
+ledger::GoodsStock GoodsWindow::stockEntry() const
 {
-    if (!stock.isOpen())
-        return;
-    stock.moveFirst();
-    const bool found = stock.find(equalsCondition(QStringLiteral("商品编码"), key));
-    if (adding == found)
-        return;
-    qint64 quantity = typedInitialQuantity;
-    if (adding) {
-        stock.moveLast();
-        stock.addNew();
-    } else {
-        quantity = qint64(stock.readInteger(QStringLiteral("库存数量"))) - storedInitialQuantity + typedInitialQuantity;
-        if (quantity < std::numeric_limits<int>::min() || quantity > std::numeric_limits<int>::max()) {
-            services::inform(this, QStringLiteral("库存数量超出范围"));
-            throw StoreError("stock quantity out of range");
-        }
-    }
-    stock.writeText(QStringLiteral("商品编码"), codeBox->text());
-    stock.writeText(QStringLiteral("类别"), categoryBox->text());
-    stock.writeText(QStringLiteral("商品名称"), nameBox->text());
-    stock.writeText(QStringLiteral("规格型号"), modelBox->text());
-    stock.writeText(QStringLiteral("单位"), unit->box()->text());
-    stock.writeInteger(QStringLiteral("库存数量"), int(quantity));
-    stock.writeInteger(QStringLiteral("最低库存"), typedMinimumStock);
-    stock.update();
-    if (adding)
-        stock.moveFirst();
+    return {categoryBox->text(), nameBox->text(), modelBox->text(), unit->box()->text(), typedInitialQuantity,
+            typedMinimumStock};
 }
 
 void GoodsWindow::afterSave()
@@ -269,17 +233,7 @@ void GoodsWindow::afterSave()
     fillUnitCombo();
 }
 
-bool GoodsWindow::mayDelete(const QString& key)
-{
-    stock.moveFirst();
-    if (!stock.find(equalsCondition(QStringLiteral("商品编码"), key)))
-        return false;
-    if (stock.readInteger(QStringLiteral("库存数量")) > 0) {
-        services::inform(this, QStringLiteral("仓库中有数据不能删除"));
-        return false;
-    }
-    return true;
-}
+bool GoodsWindow::mayDelete(const QString& key) { return showResult(this, ledger::checkGoodsDeletion(key)); }
 
 QString GoodsWindow::deleteQuestion(int row) const
 {

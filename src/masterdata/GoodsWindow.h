@@ -1,12 +1,12 @@
 #pragma once
+#include "ledger/GoodsStock.h"
 #include "masterdata/RecordListWindow.h"
 
-class BoxOverList;
 class QToolButton;
 
-// The goods window: 商品资料表 with its units (单位表) and stock rows (仓库资料表). Adding a goods
-// item records its unit and gives it a stock row holding the opening quantity; modifying the
-// opening quantity moves the stock by the difference to the stored one.
+// The goods window: 商品资料表 with its units (单位表). Adding a goods item records its unit, and
+// the books give it a stock row holding the opening quantity; modifying the opening quantity
+// moves the stock by the difference to the stored one.
 class GoodsWindow : public RecordListWindow, public CategoryBoxTarget {
     Q_OBJECT
 public:
@@ -18,13 +18,12 @@ public:
 
 public slots:
     void openGoodsCategoryDialog();
-    void copyUnitChoice();
 
 protected:
     bool checkForm() override;
     void writeRecord(StoreTable& record, bool adding) override;
     void showRecord(const StoreTable& record) override;
-    void savedWith(const QString& key, bool adding) override;
+    void savedWith(qint64 id, bool adding) override;
     void afterSave() override;
     bool mayDelete(const QString& key) override;
     QString deleteQuestion(int row) const override;
@@ -36,7 +35,7 @@ private:
     bool typedQuantities();
     void fillUnitCombo();
     void saveUnit(bool adding);
-    void saveStockRow(const QString& key, bool adding);
+    ledger::GoodsStock stockEntry() const;
 
     QLineEdit* nameBox;      // 编辑框2
     QLineEdit* categoryBox;  // 编辑框8
@@ -51,8 +50,6 @@ private:
     QLineEdit* wholesalePriceBox;  // 编辑框7
 
     StoreTable units;
-    StoreTable stock;
     int typedInitialQuantity = 0;
     int typedMinimumStock = 0;
-    int storedInitialQuantity = 0;  // 初始数量 of the modified record, read inside the save
 };

@@ -2,17 +2,19 @@
 
 #include "platform/Controls.h"
 #include "platform/Services.h"
+#include "platform/WindowNames.h"
 #include "platform/WindowRegistry.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-const QStringList NotePopup::noteWindowOrder = {"CustomerReceiptWindow", "SupplierPaymentWindow", "PurchaseWindow",
-                                                "CustomerReturnWindow", "SupplierReturnWindow"};
+const QStringList NotePopup::noteWindowOrder = {windowName::customerReceipt, windowName::supplierPayment,
+                                                windowName::purchase, windowName::customerReturn,
+                                                windowName::supplierReturn};
 
 NotePopup::NotePopup(QWidget* parent) : QDialog(parent), box(named(new QPlainTextEdit, QStringLiteral("备注")))
 {
-    setObjectName(QStringLiteral("NotePopup"));
+    setObjectName(windowName::notePopup);
     setModal(true);
     box->setReadOnly(true);
     auto* layout = new QVBoxLayout(this);

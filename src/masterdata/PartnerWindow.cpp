@@ -1,10 +1,9 @@
 #include "masterdata/PartnerWindow.h"
 
+#include "masterdata/FormChecks.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
-#include "platform/Services.h"
 #include "platform/StatusParts.h"
-#include "store/Amount.h"
 #include "store/Dates.h"
 
 #include <QGridLayout>
@@ -12,15 +11,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <cmath>
 
 namespace {
 
 const QString keyField = QStringLiteral("编码");
 constexpr int formColumns = 4;
-constexpr double zeroBalance = 1e-7;
-
-double balanceOf(const QString& running, const QString& opening) { return toAmount(running) + toAmount(opening); }
 
 } // namespace
 
@@ -29,8 +24,8 @@ PartnerWindow::PartnerWindow(const Member& member, Balance balance)
     : RecordListWindow(member),
       balance(std::move(balance)),
       formGrid(new QGridLayout(formGroup())),
-      runningColumn(int(member.listFields.indexOf(this->balance.runningField))),
-      openingColumn(int(member.listFields.indexOf(this->balance.openingField)))
+      runningColumn(int(member.listFields.indexOf(this->balance.account.runningField))),
+      openingColumn(int(member.listFields.indexOf(this->balance.account.openingField)))
 {
 }
 
@@ -71,20 +66,19 @@ void PartnerWindow::addCodeBox()
     setCodeBox(box);
 }
 
+// Each box in form order: required ones filled, the opening balance an amount.
 bool PartnerWindow::checkForm()
 {
     for (const FieldBox& entry : std::as_const(fields)) {
-        if (entry.box->text().isEmpty() && !entry.emptyMessage.isEmpty()) {
-            services::inform(this, entry.emptyMessage);
+        if (!entry.emptyMessage.isEmpty() && !requiredBoxesFilled(this, {{entry.box, entry.emptyMessage}}))
             return false;
-        }
-        if (entry.field == balance.openingField && !checkAmountBox(this, entry.box, entry.caption.chopped(1)))
+        if (entry.field == balance.account.openingField
+            && !checkAmountBox(this, entry.box, entry.caption.chopped(1)))
             return false;
     }
     return true;
 }
 
-// The running balance belongs to the documents: it starts at "0" and is never written again here.
 void PartnerWindow::writeRecord(StoreTable& record, bool adding)
 {
     if (adding)
@@ -92,9 +86,14 @@ void PartnerWindow::writeRecord(StoreTable& record, bool adding)
     record.writeDateTime(QStringLiteral("日期"), datePart(formDate()));
     for (const FieldBox& entry : std::as_const(fields))
         record.writeText(entry.field, entry.box->text());
-    if (adding)
-        record.writeText(balance.runningField, QStringLiteral("0"));
     record.writeText(QStringLiteral("操作员"), statusParts()->partText(1));
+}
+
+// The running balance belongs to the documents: the books start it at "0", in the same save.
+void PartnerWindow::savedWith(qint64 id, bool adding)
+{
+    if (adding)
+        ledger::openPartnerBalance(balance.account, id);
 }
 
 void PartnerWindow::showRecord(const StoreTable& record)
@@ -107,7 +106,7 @@ void PartnerWindow::showRecord(const StoreTable& record)
 QStringList PartnerWindow::listCells(const QVariantList& values) const
 {
     QStringList cells = RecordListWindow::listCells(values);
-    cells[runningColumn] = amountText(balanceOf(cells.at(runningColumn), cells.at(openingColumn)));
+    cells[runningColumn] = ledger::balanceText(cells.at(runningColumn), cells.at(openingColumn));
     cells.remove(openingColumn, cells.size() - openingColumn);
     return cells;
 }
@@ -115,15 +114,7 @@ QStringList PartnerWindow::listCells(const QVariantList& values) const
 // The balance as stored now, not as a list shown earlier may still show it.
 bool PartnerWindow::mayDelete(const QString& key)
 {
-    StoreTable& record = listTable();
-    record.moveFirst();
-    if (!record.find(equalsCondition(keyField, key)))
-        return false;
-    if (std::fabs(balanceOf(record.readText(balance.runningField), record.readText(balance.openingField)))
-        <= zeroBalance)
-        return true;
-    services::inform(this, balance.refusal);
-    return false;
+    return showResult(this, ledger::checkPartnerDeletion(balance.account, key));
 }
 
 QString PartnerWindow::deleteQuestion(int row) const

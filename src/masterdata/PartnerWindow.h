@@ -1,4 +1,5 @@
 #pragma once
+#include "ledger/Partners.h"
 #include "masterdata/RecordListWindow.h"
 
 #include <QList>
@@ -7,14 +8,12 @@ class QGridLayout;
 
 // Suppliers and customers: record list windows over a table keyed by 编码 whose records carry an
 // opening balance typed here and a running balance that the documents move (应付款, 应收款).
-// The list shows their sum; this window writes the running balance only when it adds a record.
+// The list shows the balance of their account; the books start the running balance at "0".
 class PartnerWindow : public RecordListWindow {
     Q_OBJECT
 public:
     struct Balance {
-        QString runningField;  // "应付款"
-        QString openingField;  // "初始应付款"
-        QString refusal;       // "应付款有数据不能删除"
+        const ledger::PartnerAccount& account;
         int nameColumn;        // the list column whose name the delete question carries
         QString questionEnd;   // "’的供货商信息吗？"
     };
@@ -33,6 +32,7 @@ protected:
 
     bool checkForm() override;
     void writeRecord(StoreTable& record, bool adding) override;
+    void savedWith(qint64 id, bool adding) override;
     void showRecord(const StoreTable& record) override;
     QStringList listCells(const QVariantList& values) const override;
     bool mayDelete(const QString& key) override;

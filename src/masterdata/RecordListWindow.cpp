@@ -1,15 +1,15 @@
 #include "masterdata/RecordListWindow.h"
 
+#include "ledger/Records.h"
 #include "masterdata/CategoryDialog.h"
+#include "masterdata/FormChecks.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
 #include "platform/Services.h"
 #include "platform/StatusParts.h"
-#include "store/Amount.h"
 #include "store/Codes.h"
 #include "store/Dates.h"
 #include "store/Schema.h"
-#include "store/Store.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -18,12 +18,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cmath>
-#include <limits>
 
 namespace {
 
@@ -46,62 +43,6 @@ constexpr int toolbarHeight = 56;
 constexpr int groupTop = toolbarHeight + 6;
 
 } // namespace
-
-void setBoxReadOnly(QLineEdit* box, bool readOnly)
-{
-    box->setReadOnly(readOnly);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, QColor(readOnly ? 0xC0C0C0 : 0xFFFFFF));
-    box->setPalette(palette);
-}
-
-void setDecimalInput(QLineEdit* box)
-{
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*\\.?[0-9]*")), box));
-}
-
-std::optional<int> integerBoxValue(QWidget* parent, const QLineEdit* box, const QString& name)
-{
-    const QString text = box->text();
-    if (text.isEmpty())
-        return 0;
-    if (!isAmountText(text)) {
-        services::inform(parent, name + QStringLiteral("必须是数字"));
-        return std::nullopt;
-    }
-    const double value = std::trunc(toAmount(text));
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-        services::inform(parent, name + QStringLiteral("超出范围"));
-        return std::nullopt;
-    }
-    return int(value);
-}
-
-bool checkAmountBox(QWidget* parent, const QLineEdit* box, const QString& name)
-{
-    if (box->text().isEmpty() || isAmountText(box->text()))
-        return true;
-    services::inform(parent, name + QStringLiteral("必须是数字"));
-    return false;
-}
-
-BoxOverList::BoxOverList(const QString& boxName, const QString& listName, const QString& caption,
-                         QWidget* parent)
-    : QWidget(parent),
-      underList(named(new QComboBox(this), listName, caption)),
-      overBox(named(new QLineEdit(this), boxName, caption))
-{
-    overBox->raise();
-}
-
-QSize BoxOverList::sizeHint() const { return underList->sizeHint().expandedTo({140, 0}); }
-
-void BoxOverList::resizeEvent(QResizeEvent*)
-{
-    underList->setGeometry(rect());
-    const int button = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
-    overBox->setGeometry(0, 0, std::max(width() - button, 0), height());
-}
 
 RecordListWindow::RecordListWindow(Member description)
     : WorkingWindow(description.className, description.title),
@@ -171,15 +112,16 @@ void RecordListWindow::buildGroups()
         searchBox = new QGroupBox(group.caption, area);
         auto* fields = new QFormLayout(searchBox);
         searchMode = new BoxOverList(group.modeBoxName, group.modeListName, group.modeCaption, searchBox);
+        QStringList captions;
         for (const SearchMode& mode : group.modes)
-            searchMode->list()->addItem(mode.caption);
-        searchMode->list()->setCurrentIndex(-1);
+            captions.append(mode.caption);
+        searchMode->setItems(captions);
         setBoxReadOnly(searchMode->box(), true);
         filter = named(new QLineEdit(searchBox), group.filterBoxName, group.filterCaption);
         setBoxReadOnly(filter, true);
         fields->addRow(group.modeCaption, searchMode);
         fields->addRow(group.filterCaption, filter);
-        connect(searchMode->list(), &QComboBox::activated, this, &RecordListWindow::chooseSearchMode);
+        connect(searchMode, &BoxOverList::chosen, this, &RecordListWindow::chooseSearchMode);
         connect(filter, &QLineEdit::textChanged, this, &RecordListWindow::filterListByText);
     }
 }
@@ -394,16 +336,14 @@ void RecordListWindow::save()
 void RecordListWindow::saveModified()
 {
     const QString key = cursorKey();
-    bool found = false;
-    const bool stored = store::transactOrReport(this, [&] {
-        found = !key.isEmpty() && findByKey(key);
-        if (!found)
-            return;
+    const bool stored = transactOrReport(this, [&] {
+        if (key.isEmpty() || !findByKey(key))
+            throw ledger::Missing();
         writeRecord(records, false);
         records.update();
-        savedWith(key, false);
+        savedWith(ledger::storedId(records), false);
     });
-    if (!stored || !found)
+    if (!stored)
         return;
     rebuildList();
     afterSave();
@@ -417,12 +357,12 @@ void RecordListWindow::saveAdded()
         services::inform(this, member.existsMessage);
         return;
     }
-    const bool stored = store::transactOrReport(this, [&] {
+    const bool stored = transactOrReport(this, [&] {
         records.moveLast();
         records.addNew();
         writeRecord(records, true);
         records.update();
-        savedWith(key, true);
+        savedWith(ledger::storedId(records), true);
     });
     if (!stored)
         return;
@@ -452,15 +392,13 @@ void RecordListWindow::deleteSelected()
     const QString key = listGrid->cellText(row, 0);
     if (!mayDelete(key) || !services::ask(this, deleteQuestion(row)))
         return;
-    bool found = false;
-    const bool stored = store::transactOrReport(this, [&] {
-        found = findByKey(key);
-        if (!found)
-            return;
+    const bool stored = transactOrReport(this, [&] {
+        if (!findByKey(key))
+            throw ledger::Missing();
         records.deleteCurrent();
         deletedWith(key);
     });
-    if (!stored || !found)
+    if (!stored)
         return;
     rebuildList();
     statusParts()->setPartText(3, QString());
@@ -579,10 +517,7 @@ void RecordListWindow::layoutRecordList()
 {
     const int w = width();
     const int h = height();
-    statusParts()->setPartWidth(0, w / 3);
-    statusParts()->setPartWidth(1, w / 5);
-    statusParts()->setPartWidth(2, w / 5);
-    statusParts()->setPartWidth(3, int(w / 3.5));
+    statusParts()->fitToWidth(w);
     toolbar->setGeometry(0, 0, w, toolbarHeight);
     separator->setGeometry(0, toolbarHeight, w, 2);
     placeGroups(w, h);

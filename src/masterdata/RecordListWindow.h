@@ -1,5 +1,6 @@
 #pragma once
 #include "masterdata/CategoryTargets.h"
+#include "platform/FormBoxes.h"
 #include "platform/WorkingWindow.h"
 #include "store/StoreTable.h"
 
@@ -10,7 +11,6 @@
 #include <optional>
 
 class Grid;
-class QComboBox;
 class QDateTimeEdit;
 class QFrame;
 class QGroupBox;
@@ -18,36 +18,6 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 struct FieldDef;
-
-// Read-only boxes are grey (0xC0C0C0), typeable ones white (0xFFFFFF).
-void setBoxReadOnly(QLineEdit* box, bool readOnly);
-// A box that takes only the characters of a decimal number.
-void setDecimalInput(QLineEdit* box);
-// The number in an integer box truncated toward zero, an empty box counting as 0. A text that is
-// no number, or a number outside the 32-bit range, is refused with a message naming the box.
-std::optional<int> integerBoxValue(QWidget* parent, const QLineEdit* box, const QString& name);
-// Whether an empty or decimal-number amount box is acceptable; otherwise a message naming it.
-bool checkAmountBox(QWidget* parent, const QLineEdit* box, const QString& name);
-
-// A read-only box lying over a combo box, narrower than it, so that only the list's drop-down
-// button shows beside the box: the search-mode box over the search-mode list, the unit box
-// over the unit list.
-class BoxOverList : public QWidget {
-    Q_OBJECT
-public:
-    BoxOverList(const QString& boxName, const QString& listName, const QString& caption,
-                QWidget* parent = nullptr);
-    QLineEdit* box() const { return overBox; }
-    QComboBox* list() const { return underList; }
-    QSize sizeHint() const override;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    QComboBox* underList;
-    QLineEdit* overBox;
-};
 
 // The record list window: a toolbar, a form that shows one record, a grid listing one table in
 // stored order, an optional search group and the status bar. It is written once here; a member
@@ -68,7 +38,7 @@ private:
 //   numbers;
 // - by building its form in formGroup() and registering its boxes (setCodeBox, addEntryBox,
 //   addEditOnlyWidget, addEditOnlyList, setFirstEntryBox), then calling initRecordList();
-// - by overriding the hooks below: checkForm, writeRecord, showRecord, the writes that go with a
+// - by overriding the hooks below: checkForm, writeRecord, showRecord, the postings that go with a
 //   save or a delete (savedWith / deletedWith, inside the same transaction), mayDelete,
 //   deleteQuestion, and the few particular steps.
 //
@@ -188,8 +158,8 @@ protected:
     virtual void writeRecord(StoreTable& record, bool adding) { Q_UNUSED(record) Q_UNUSED(adding) }
     // Fills the form from the list's current record.
     virtual void showRecord(const StoreTable& record) { Q_UNUSED(record) }
-    // Further writes of a save, in its transaction: key is the saved record's key.
-    virtual void savedWith(const QString& key, bool adding) { Q_UNUSED(key) Q_UNUSED(adding) }
+    // Further writes of a save, in its transaction: id is the saved record's stored id.
+    virtual void savedWith(qint64 id, bool adding) { Q_UNUSED(id) Q_UNUSED(adding) }
     // After a save's transaction has landed and the list is rebuilt.
     virtual void afterSave() {}
     // The guard of "删除" with its message; false ends the deletion.

@@ -1,12 +1,14 @@
 #include "masterdata/StockWindow.h"
 
+#include "platform/WindowNames.h"
+
 namespace {
 
 RecordListWindow::Member stockMember()
 {
     using Mode = RecordListWindow::SearchKind;
     RecordListWindow::Member member;
-    member.className = QStringLiteral("StockWindow");
+    member.className = windowName::stock;
     member.title = QStringLiteral("仓库资料");
     member.table = QStringLiteral("仓库资料表");
     member.keyField = QStringLiteral("商品编码");

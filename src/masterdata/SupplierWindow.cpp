@@ -1,5 +1,7 @@
 #include "masterdata/SupplierWindow.h"
 
+#include "platform/WindowNames.h"
+
 #include <QLineEdit>
 
 namespace {
@@ -7,7 +9,7 @@ namespace {
 RecordListWindow::Member supplierMember()
 {
     RecordListWindow::Member member;
-    member.className = QStringLiteral("SupplierWindow");
+    member.className = windowName::supplier;
     member.title = QStringLiteral("供货商资料");
     member.table = QStringLiteral("供货商资料表");
     member.keyField = QStringLiteral("编码");
@@ -27,9 +29,7 @@ RecordListWindow::Member supplierMember()
 } // namespace
 
 SupplierWindow::SupplierWindow()
-    : PartnerWindow(supplierMember(),
-                    {QStringLiteral("应付款"), QStringLiteral("初始应付款"), QStringLiteral("应付款有数据不能删除"), 2,
-                     QStringLiteral("’的供货商信息吗？")})
+    : PartnerWindow(supplierMember(), {ledger::supplierAccount(), 2, QStringLiteral("’的供货商信息吗？")})
 {
     addToForm(QStringLiteral("日期："), dateShownBox());
     QLineEdit* name = addFieldBox(QStringLiteral("供货商名称"), QStringLiteral("编辑框2"), QStringLiteral("供货商名称："),

@@ -27,6 +27,12 @@ void StatusParts::setPartWidth(int part, int width)
     placeParts();
 }
 
+void StatusParts::fitToWidth(int windowWidth)
+{
+    widths = {windowWidth / 3, windowWidth / 5, windowWidth / 5, int(windowWidth / 3.5)};
+    placeParts();
+}
+
 QSize StatusParts::sizeHint() const { return {widths[0] + widths[1] + widths[2] + widths[3], fontMetrics().height() + 8}; }
 QSize StatusParts::minimumSizeHint() const { return {0, sizeHint().height()}; }
 

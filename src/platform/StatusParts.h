@@ -15,6 +15,8 @@ public:
     void setPartText(int part, const QString& text);
     int partWidth(int part) const;
     void setPartWidth(int part, int width);
+    // The widths for a window of this width: a third, a fifth, a fifth and 1/3.5 of it.
+    void fitToWidth(int windowWidth);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

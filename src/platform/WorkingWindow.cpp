@@ -10,25 +10,33 @@ namespace {
 WorkingWindowHost* currentHost = nullptr;
 }
 
+QString WorkingWindowHost::mainStatusText(int) const { return {}; }
+void WorkingWindowHost::showMenusAndStatus() {}
+
 WorkingWindowHost* workingWindowHost() { return currentHost; }
 void setWorkingWindowHost(WorkingWindowHost* host) { currentHost = host; }
 
+void copyMainStatusParts(StatusParts* parts)
+{
+    if (!currentHost)
+        return;
+    parts->setPartText(1, currentHost->mainStatusText(1));
+    parts->setPartText(2, currentHost->mainStatusText(2));
+}
+
 WorkingWindow::WorkingWindow(const QString& className, const QString& caption)
-    : status(new StatusParts(this)), bodyLayout(new QVBoxLayout)
+    : ownStatus(new StatusParts(this)), bodyLayout(new QVBoxLayout)
 {
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
     frame->addLayout(bodyLayout, 1);
-    frame->addWidget(status);
+    frame->addWidget(ownStatus);
     setObjectName(className);
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
     windowRegistry::add(this, className);
-    status->setPartText(0, caption);
-    if (currentHost) {
-        status->setPartText(1, currentHost->mainStatusText(1));
-        status->setPartText(2, currentHost->mainStatusText(2));
-    }
+    ownStatus->setPartText(0, caption);
+    copyMainStatusParts(ownStatus);
 }
 
 void WorkingWindow::leave()

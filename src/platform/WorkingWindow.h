@@ -4,16 +4,19 @@
 class QVBoxLayout;
 class StatusParts;
 
-// What a working window needs of the window that embeds it.
+// What a working window needs of the window that embeds it; the main window overrides each
+// routine, which otherwise gives no text and does nothing.
 class WorkingWindowHost {
 public:
     virtual ~WorkingWindowHost() = default;
-    virtual QString mainStatusText(int part) const = 0;
-    virtual void showMenusAndStatus() = 0;
+    virtual QString mainStatusText(int part) const;
+    virtual void showMenusAndStatus();
 };
 
 WorkingWindowHost* workingWindowHost();
 void setWorkingWindowHost(WorkingWindowHost* host);
+// Parts 1 and 2 of the main status bar into a window's own, when there is a main window.
+void copyMainStatusParts(StatusParts* parts);
 
 // A window embedded in the main window: it registers under its class name, copies parts 1
 // and 2 of the main status bar into its own, and gives the menus back when it is left.
@@ -22,7 +25,7 @@ class WorkingWindow : public QWidget {
 public:
     WorkingWindow(const QString& className, const QString& caption);
 
-    StatusParts* statusParts() const { return status; }
+    StatusParts* statusParts() const { return ownStatus; }
     // Where a window puts its controls, above the status bar.
     QVBoxLayout* body() const { return bodyLayout; }
 
@@ -36,6 +39,6 @@ protected:
 private:
     void leave();
 
-    StatusParts* status;
+    StatusParts* ownStatus;
     QVBoxLayout* bodyLayout;
 };

@@ -3,6 +3,10 @@
 #include <QRegularExpression>
 #include <cmath>
 
+namespace {
+constexpr double amountLimit = 1e15;
+}
+
 double toAmount(const QString& text)
 {
     bool ok = false;
@@ -41,4 +45,19 @@ bool isAmountText(const QString& text)
 {
     static const QRegularExpression decimal(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
     return decimal.match(text.trimmed()).hasMatch();
+}
+
+bool isAmountInRange(double value)
+{
+    // 999999999999999.5 is written "1000000000000000": the written text is what counts.
+    return std::isfinite(value) && std::fabs(value) < amountLimit
+           && std::fabs(amountText(value).toDouble()) < amountLimit;
+}
+
+bool isAmountTextInRange(const QString& text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    // A text that does not read is either no number (0) or a decimal too large (infinite).
+    return isAmountInRange(ok || std::isinf(value) ? value : 0.0);
 }

@@ -1,7 +1,6 @@
 #include "store/Store.h"
 
 #include "platform/Files.h"
-#include "platform/Services.h"
 #include "platform/Settings.h"
 #include "store/Passwords.h"
 #include "store/Schema.h"
@@ -146,14 +145,6 @@ bool transact(const std::function<void()>& work)
             connection->rollback();
         return false;
     }
-}
-
-bool transactOrReport(QWidget* parent, const std::function<void()>& work)
-{
-    if (transact(work))
-        return true;
-    services::inform(parent, QStringLiteral("保存失败"));
-    return false;
 }
 
 NewStoreFile::NewStoreFile(const QString& path, const QString& password)

@@ -6,7 +6,6 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
-class QWidget;
 
 // A write that the store refused.
 class StoreError : public std::runtime_error {
@@ -60,8 +59,6 @@ bool storeExists();
 // Runs work as one transaction on the store: every write lands, or none does.
 // Nested calls join the outer transaction. False when a write failed or the store is closed.
 bool transact(const std::function<void()>& work);
-// The same, telling the user "保存失败" when it fails.
-bool transactOrReport(QWidget* parent, const std::function<void()>& work);
 
 // A store file being written under a temporary name: every table is created in one open
 // transaction, and the file appears at its path only when put in place; otherwise it is removed.

@@ -16,6 +16,8 @@
 
 namespace accounts {
 
+using namespace ui;
+
 inline const QString users = QStringLiteral("用户表");
 
 // A user row; forbidden lists the positions of the flags that are set.
@@ -70,18 +72,7 @@ inline QList<int> allFlags()
     return every;
 }
 
-template <typename Control>
-Control* child(QWidget* window, const QString& name)
-{
-    auto* control = window->findChild<Control*>(name);
-    if (!control)
-        qFatal("no control %s", qPrintable(name));
-    return control;
-}
-
-inline QLineEdit* box(QWidget* window, const QString& name) { return child<QLineEdit>(window, name); }
 inline void type(QWidget* window, const QString& name, const QString& text) { box(window, name)->setText(text); }
-inline void press(QWidget* window, const QString& caption) { child<QPushButton>(window, caption)->click(); }
 
 // Picks an item of a combo box as a person would.
 inline void choose(QComboBox* list, const QString& item)

@@ -1,16 +1,16 @@
 #pragma once
-// Helpers shared by the supplier and customer window tests.
+// The supplier and customer windows as their tests see them: one description each, so that what
+// the two share is tested once over both.
 #include "TestSupport.h"
-#include "platform/Grid.h"
+#include "masterdata/CustomerWindow.h"
+#include "masterdata/SupplierWindow.h"
+#include "platform/WindowNames.h"
 #include "platform/WorkingWindow.h"
-#include "store/Dates.h"
-#include "store/StoreTable.h"
 
 #include <QDateTimeEdit>
-#include <QLineEdit>
-#include <QMap>
 #include <QToolButton>
 #include <QtTest>
+#include <memory>
 
 // The main window as a working window sees it: the logged-in user in status parts 1 and 2.
 class FakeHost : public WorkingWindowHost {
@@ -25,67 +25,86 @@ public:
     int menusShown = 0;
 };
 
-using Fields = QMap<QString, QString>;
+struct Partner {
+    QString className, title, table, menuItem, firstCode, secondCode;
+    QStringList captions;
+    QString nameField, openingField, runningField;
+    QString dateBox, openingBox;
+    int balanceColumn;
+    QString nameMessage, existsMessage, continueQuestion, refusal, questionEnd;
+    records::Fields storedBesides;  // what addPartner stores beyond the common fields
 
-inline void addRecord(const QString& table, const Fields& fields)
+    std::unique_ptr<RecordListWindow> open() const
+    {
+        if (className == windowName::customer)
+            return std::make_unique<CustomerWindow>();
+        return std::make_unique<SupplierWindow>();
+    }
+    Condition code(const QString& value) const { return equalsCondition("编码", value); }
+    // A list row from the cells that both lists show (code, date, name, contact, phone, address,
+    // balance) and, in the customer list, the category after the date.
+    QStringList listRow(QStringList cells, const QString& category = {}) const
+    {
+        if (className == windowName::customer)
+            cells.insert(2, category);
+        return cells;
+    }
+};
+
+inline const Partner supplier{
+    .className = windowName::supplier, .title = "供货商资料", .table = "供货商资料表", .menuItem = "供货商资料",
+    .firstCode = "GHS001", .secondCode = "GHS002",
+    .captions = {"编码", "日期", "供货商名称", "联系人", "电话", "地址", "应付款"},
+    .nameField = "供货商名称", .openingField = "初始应付款", .runningField = "应付款",
+    .dateBox = "编辑框7", .openingBox = "编辑框6",
+    .balanceColumn = 6, .nameMessage = "请输入供货商名称", .existsMessage = "此供货商已存在",
+    .continueQuestion = "你是否继续增加下一条供货商数据", .refusal = "应付款有数据不能删除",
+    .questionEnd = "’的供货商信息吗？", .storedBesides = {}};
+inline const Partner customer{
+    .className = windowName::customer, .title = "客户资料", .table = "客户资料表", .menuItem = "客户资料",
+    .firstCode = "KH001", .secondCode = "KH002",
+    .captions = {"编码", "日期", "类别", "客户名称", "联系人", "电话", "地址", "应收款"},
+    .nameField = "客户名称", .openingField = "初始应收款", .runningField = "应收款",
+    .dateBox = "编辑框8", .openingBox = "编辑框7",
+    .balanceColumn = 7, .nameMessage = "请输入客户名称", .existsMessage = "此客户已存在",
+    .continueQuestion = "你是否继续增加下一条客户数据", .refusal = "应收款有数据不能删除",
+    .questionEnd = "’的客户信息吗？", .storedBesides = {{"类别", "零售"}}};
+
+inline const Partner& partnerNamed(const QString& name) { return name == "customer" ? customer : supplier; }
+
+inline void addPartner(const Partner& partner, const QString& code, const QString& name, const QString& opening = {},
+                       const QString& running = QStringLiteral("0"))
 {
-    StoreTable records;
-    QVERIFY(records.openStoreTable(table));
-    records.addNew();
-    for (auto it = fields.begin(); it != fields.end(); ++it)
-        records.writeText(it.key(), it.value());
-    QVERIFY(records.update());
+    records::Fields fields = partner.storedBesides;
+    fields.insert({{"编码", code}, {partner.nameField, name}, {"联系人", "张三"}, {"电话", "5550100"},
+                   {"地址", "湖滨路1号"}, {partner.openingField, opening}, {partner.runningField, running},
+                   {"操作员", "老李"}});
+    records::addRecord(partner.table, fields);
 }
 
-// Changes one stored record behind the window's back, as a document window would.
-inline void changeRecord(const QString& table, const QString& code, const Fields& fields)
+// The typed boxes by role: name, contact, phone, address, opening.
+inline QStringList formBoxes(const Partner& partner)
 {
-    StoreTable records;
-    records.openStoreTable(table);
-    records.moveFirst();
-    QVERIFY(records.find(equalsCondition("编码", code)));
-    for (auto it = fields.begin(); it != fields.end(); ++it)
-        records.writeText(it.key(), it.value());
-    QVERIFY(records.update());
+    return {"编辑框2", "编辑框3", "编辑框4", "编辑框5", partner.openingBox};
 }
 
-inline Fields storedRecord(const QString& table, const QString& code, const QStringList& fields)
+inline void fill(const Partner& partner, QWidget* window, const QStringList& values)
 {
-    StoreTable records;
-    records.openStoreTable(table);
-    records.moveFirst();
-    Fields stored;
-    if (!records.find(equalsCondition("编码", code)))
-        return stored;
-    for (const QString& field : fields)
-        stored.insert(field, field == "日期" ? dateText(records.readDateTime(field)) : records.readText(field));
-    return stored;
+    const QStringList boxes = formBoxes(partner);
+    for (int i = 0; i < boxes.size(); ++i)
+        ui::box(window, boxes.at(i))->setText(values.value(i));
 }
 
-inline int storedCount(const QString& table)
+// The form as shown: code, name, contact, phone, address, opening.
+inline QStringList form(const Partner& partner, QWidget* window)
 {
-    StoreTable records;
-    records.openStoreTable(table);
-    return records.recordCount();
+    QStringList values{ui::box(window, "编辑框1")->text()};
+    for (const QString& name : formBoxes(partner))
+        values << ui::box(window, name)->text();
+    return values;
 }
 
-inline QStringList gridColumn(const Grid* grid, int column)
-{
-    QStringList cells;
-    for (int row = 1; row < grid->rowCount(); ++row)
-        cells << grid->cellText(row, column);
-    return cells;
-}
-
-inline void press(QWidget* window, const char* button)
-{
-    auto* tool = window->findChild<QToolButton*>(button);
-    QVERIFY2(tool, button);
-    QVERIFY2(!tool->isHidden(), button);  // a hidden button cannot be pressed
-    tool->click();
-}
-
-inline QLineEdit* box(QWidget* window, const char* name) { return window->findChild<QLineEdit*>(name); }
+inline const QStringList emptyForm(6);
 
 inline QDateTime formDate(QWidget* window) { return window->findChild<QDateTimeEdit*>("日期框1")->dateTime(); }
 

@@ -71,12 +71,7 @@ struct CashForm {
     QLineEdit* box(const char* name) const { return window.findChild<QLineEdit*>(name); }
     QPlainTextEdit* note() const { return window.findChild<QPlainTextEdit*>("编辑框2"); }
     QTreeWidget* list() const { return window.findChild<QTreeWidget*>("注入资金列表"); }
-    void press(const char* caption) const
-    {
-        QPushButton* button = window.findChild<QPushButton*>(caption);
-        QVERIFY2(button, caption);
-        button->click();
-    }
+    void press(const char* caption) const { ui::press(&window, caption); }
     void fill(const QString& injector, const QString& identity, const QString& amount, const QString& note) const
     {
         box("编辑框6")->setText(injector);
@@ -159,6 +154,8 @@ private slots:
         QTest::newRow("currency sign") << "张三" << "110101199001011234" << "50元" << "金额必须是数字";
         QTest::newRow("exponent") << "张三" << "110101199001011234" << "1e3" << "金额必须是数字";
         QTest::newRow("words") << "张三" << "110101199001011234" << "五十" << "金额必须是数字";
+        QTest::newRow("308 digits") << "张三" << "110101199001011234" << QString(308, '9') << "金额超出范围";
+        QTest::newRow("16 digits") << "张三" << "110101199001011234" << "-1000000000000000" << "金额超出范围";
     }
 
     void injectionChecksInFormOrder()
@@ -217,6 +214,35 @@ private slots:
         QCOMPARE(form.entries(), QStringList({"", "", "", ""}));
         QCOMPARE(form.box("编辑框3")->text(), QString("人民币"));
         QVERIFY(!logged.join('\n').contains("110101199001011234"));
+    }
+
+    // A typed amount out of range is refused; a total that an injection would push out of range
+    // fails the injection. The totals before stay as they were either way.
+    void amountsOutOfRangeNeverReachTheTotals()
+    {
+        TestWorld world;
+        setTotals({"5000", "0", "0", "5000"});
+        CashAccountWindow window;
+        CashForm form{window};
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            form.fill("张三", "110101199001011234", "1" + QString(307, '0'), "");
+            form.press("超级按钮6");
+        }
+        QCOMPARE(world.messages->texts(), QStringList({"金额超出范围", "金额超出范围"}));
+        compareTotals(storedTotals(), {"5000", "0", "0", "5000"});
+
+        world.messages->clear();
+        form.fill("张三", "110101199001011234", "999999999995000", "");
+        form.press("超级按钮6");
+        QCOMPARE(world.messages->texts(), QStringList({"保存失败"}));
+        QVERIFY(storedInjections().isEmpty());
+        compareTotals(storedTotals(), {"5000", "0", "0", "5000"});
+        compareTotals(form.totals(), {"5000", "0", "0", "5000"});
+        QCOMPARE(form.entries().at(2), QString("999999999995000"));
+
+        form.box("编辑框1")->setText("999999999994999");
+        form.press("超级按钮6");
+        compareTotals(storedTotals(), {"999999999999999", "0", "0", "999999999999999"});
     }
 
     void newInjectionsListLastAndKeepTheShownDateAndCurrency()

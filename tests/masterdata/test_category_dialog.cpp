@@ -13,6 +13,8 @@
 #include <QtTest>
 #include <memory>
 
+using namespace ui;
+
 namespace {
 
 // A loaded window as the dialogs see it, registered under an opener's name.
@@ -51,8 +53,6 @@ QTreeWidgetItem* addUnder(QTreeWidgetItem* parent, const QString& text)
 {
     return new QTreeWidgetItem(parent, {text});
 }
-
-void press(QDialog& dialog, const char* name) { dialog.findChild<QPushButton*>(name)->click(); }
 
 QStringList treeLines(const QTreeWidget* tree)
 {
@@ -128,7 +128,7 @@ private slots:
         QTreeWidgetItem* chosen = addUnder(dialog->tree()->topLevelItem(0), "饮料");
         dialog->tree()->setCurrentItem(chosen);
         QSignalSpy accepted(dialog.get(), &QDialog::accepted);
-        press(*dialog, "按钮1");
+        press(dialog.get(), "按钮1");
 
         for (const auto& window : windows) {
             const bool isServed = window->objectName() == served;
@@ -178,27 +178,27 @@ private slots:
             QTreeWidget* tree = dialog.tree();
             QCOMPARE(tree->topLevelItemCount(), 1);
             tree->setCurrentItem(tree->topLevelItem(0));
-            press(dialog, "按钮2");
+            press(&dialog, "按钮2");
             QCOMPARE(world.messages->texts(), QStringList{"请输入类别"});
             QVERIFY(!QFile::exists(categoryTree::goodsCategoryTreeFile()));
 
             auto* box = dialog.findChild<QLineEdit*>("编辑框1");
             box->setText("食品");
-            press(dialog, "按钮2");
+            press(&dialog, "按钮2");
             QCOMPARE(box->text(), QString());
             QTreeWidgetItem* food = tree->topLevelItem(0)->child(0);
             tree->setCurrentItem(food);
             // Odd texts: quotes, backslashes, a line break, spaces around, a brace.
             for (const QString& text : {QString("零食 \"辣条\""), QString(" 带\\斜杠 "), QString("两\n行{")}) {
                 box->setText(text);
-                press(dialog, "按钮2");
+                press(&dialog, "按钮2");
             }
             tree->setCurrentItem(food->child(0));
             box->setText("更深");
-            press(dialog, "按钮2");
+            press(&dialog, "按钮2");
 
             tree->setCurrentItem(tree->topLevelItem(0));
-            press(dialog, "按钮3");
+            press(&dialog, "按钮3");
             QCOMPARE(world.messages->last(), QString("顶级项目只能修改不能删除"));
             QCOMPARE(tree->topLevelItemCount(), 1);
         }
@@ -209,7 +209,7 @@ private slots:
 
         QTreeWidgetItem* food = reopened.tree()->topLevelItem(0)->child(0);
         reopened.tree()->setCurrentItem(food->child(0));
-        press(reopened, "按钮3");  // with the items under it
+        press(&reopened, "按钮3");  // with the items under it
         GoodsCategoryDialog again;
         QCOMPARE(treeLines(again.tree()), QStringList({"商品类别+", "-食品+", "-- 带\\斜杠 ", "--两\n行{"}));
     }
@@ -293,7 +293,7 @@ private slots:
             QCOMPARE(treeLines(dialog.tree()), QStringList({"商品类别", "-食品"}));
             dialog.tree()->setCurrentItem(dialog.tree()->topLevelItem(0));
             dialog.findChild<QLineEdit*>("编辑框1")->setText("饮料");
-            press(dialog, "按钮2");
+            press(&dialog, "按钮2");
         }
         QCOMPARE(readFile(elsewhere), theirs);
         QVERIFY(!QFileInfo(path).isSymLink());

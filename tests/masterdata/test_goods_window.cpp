@@ -19,6 +19,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+using namespace records;
+using namespace ui;
+
 namespace {
 
 using Form = QList<QPair<QString, QString>>;  // box name, text
@@ -30,15 +33,11 @@ Form goods(const QString& name, const QString& model = "标准", const QString& 
             {"编辑框7", "2.5"}, {"编辑框8", "工具"}, {"编辑框11", quantity}, {"编辑框12", "2"}};
 }
 
-QLineEdit* box(QWidget* window, const QString& name) { return window->findChild<QLineEdit*>(name); }
-
 void fill(QWidget* window, const Form& form)
 {
     for (const auto& [name, text] : form)
         box(window, name)->setText(text);
 }
-
-void click(QWidget* window, const QString& name) { window->findChild<QToolButton*>(name)->click(); }
 
 QStringList formTexts(QWidget* window)
 {
@@ -49,21 +48,13 @@ QStringList formTexts(QWidget* window)
     return texts;
 }
 
-QStringList column(const Grid* grid, int col)
-{
-    QStringList cells;
-    for (int row = 1; row < grid->rowCount(); ++row)
-        cells << grid->cellText(row, col);
-    return cells;
-}
-
 // Adds through the window and answers no to the continue question.
 void addGoods(TestWorld& world, GoodsWindow& window, const Form& form)
 {
-    click(&window, "超级按钮1");
+    press(&window, "超级按钮1");
     fill(&window, form);
     world.messages->answers = {false};
-    click(&window, "超级按钮6");
+    press(&window, "超级按钮6");
 }
 
 struct StockRow {
@@ -84,37 +75,17 @@ StockRow stockRow(const QString& code)
 
 void setStock(const QString& code, int quantity)
 {
-    StoreTable stock;
-    stock.openStoreTable("仓库资料表");
-    stock.moveFirst();
-    QVERIFY(stock.find(equalsCondition("商品编码", code)));
-    stock.writeInteger("库存数量", quantity);
-    QVERIFY(stock.update());
+    changeRecord("仓库资料表", equalsCondition("商品编码", code), {{"库存数量", QString::number(quantity)}});
 }
 
 // A goods item with only its code, and no stock row.
-void addBareGoods(const QString& code)
-{
-    StoreTable table;
-    table.openStoreTable("商品资料表");
-    table.addNew();
-    table.writeText("商品编码", code);
-    QVERIFY(table.update());
-}
+void addBareGoods(const QString& code) { addRecord("商品资料表", {{"商品编码", code}}); }
 
-int goodsCount()
-{
-    StoreTable table;
-    table.openStoreTable("商品资料表");
-    return table.recordCount();
-}
+int goodsCount() { return storedCount("商品资料表"); }
 
 QString storedField(const QString& code, const QString& field)
 {
-    StoreTable table;
-    table.openStoreTable("商品资料表");
-    table.moveFirst();
-    return table.find(equalsCondition("商品编码", code)) ? table.readText(field) : QString("<none>");
+    return storedRecord("商品资料表", equalsCondition("商品编码", code), {field}).value(field, "<none>");
 }
 
 // The store refuses every write of one kind ("INSERT", "UPDATE") to a table from now on.
@@ -124,12 +95,7 @@ void refuse(const QString& write, const QString& table)
                                             + "\" BEGIN SELECT RAISE(ABORT, 'refused'); END"));
 }
 
-int storedUnitCount()
-{
-    StoreTable table;
-    table.openStoreTable("单位表");
-    return table.recordCount();
-}
+int storedUnitCount() { return storedCount("单位表"); }
 
 } // namespace
 
@@ -170,20 +136,20 @@ private slots:
         QCOMPARE(storedField("SPMC001", "操作员"), window.statusParts()->partText(1));
 
         // Yes to the question starts the next one with a new code and an empty form.
-        click(&window, "超级按钮1");
+        press(&window, "超级按钮1");
         fill(&window, goods("B", "b"));
         box(&window, "编辑框4")->setText("箱");
         world.messages->answers = {true};
-        click(&window, "超级按钮6");
+        press(&window, "超级按钮6");
         QVERIFY(window.inEditMode());
         QCOMPARE(box(&window, "编辑框1")->text(), QString("SPMC003"));
         QCOMPARE(box(&window, "编辑框2")->text(), QString());
         fill(&window, goods("C", "c"));
         world.messages->answers = {false};
-        click(&window, "超级按钮6");
+        press(&window, "超级按钮6");
 
-        QCOMPARE(column(window.grid(), 0), QStringList({"SPMC001", "SPMC002", "SPMC003"}));
-        QCOMPARE(column(window.grid(), 2), QStringList({"A", "B", "C"}));
+        QCOMPARE(gridColumn(window.grid(), 0), QStringList({"SPMC001", "SPMC002", "SPMC003"}));
+        QCOMPARE(gridColumn(window.grid(), 2), QStringList({"A", "B", "C"}));
         QCOMPARE(window.grid()->rowCells(1),
                  QStringList({"SPMC001", "2026-12-21", "A", "a", "个", "1.5", "3", "2.5"}));
         QCOMPARE(window.grid()->cursorRow(), -1);
@@ -209,6 +175,8 @@ private slots:
         QTest::newRow("quantity below 32 bits") << "编辑框11" << "-2147483649" << "初始数量超出范围";
         QTest::newRow("huge minimum") << "编辑框12" << "99999999999999999999" << "最低库存超出范围";
         QTest::newRow("quantity no number") << "编辑框11" << "." << "初始数量必须是数字";
+        QTest::newRow("quantity of 400 digits") << "编辑框11" << QString(400, '9') << "初始数量超出范围";
+        QTest::newRow("price of 16 digits") << "编辑框6" << "1000000000000000" << "零售单价超出范围";
     }
     void checksRunInFormOrder()
     {
@@ -217,7 +185,7 @@ private slots:
         QFETCH(QString, message);
         TestWorld world;
         GoodsWindow window;
-        click(&window, "超级按钮1");
+        press(&window, "超级按钮1");
         fill(&window, goods("A"));
         // For an empty box, the later required boxes are empty too: only the first check speaks.
         bool later = false;
@@ -228,7 +196,7 @@ private slots:
         }
         box(&window, boxName)->setText(text);
         const QStringList before = formTexts(&window);
-        click(&window, "超级按钮6");
+        press(&window, "超级按钮6");
         QCOMPARE(world.messages->texts(), QStringList({message}));
         QCOMPARE(formTexts(&window), before);
         QVERIFY(window.inEditMode());
@@ -255,12 +223,12 @@ private slots:
         TestWorld world;
         GoodsWindow window;
         addGoods(world, window, goods("A"));
-        click(&window, "超级按钮1");
+        press(&window, "超级按钮1");
         QCOMPARE(box(&window, "编辑框1")->text(), QString("SPMC002"));
         window.grid()->setCursorRow(1);
         QCOMPARE(box(&window, "编辑框1")->text(), QString("SPMC001"));
         world.messages->clear();
-        click(&window, "超级按钮6");
+        press(&window, "超级按钮6");
         QCOMPARE(world.messages->texts(), QStringList({"此商品已存在"}));
         QVERIFY(window.inEditMode());
         QCOMPARE(goodsCount(), 1);
@@ -275,25 +243,25 @@ private slots:
         setStock("SPMC001", 7);  // two sold, four bought since
 
         window.grid()->setCursorRow(1);
-        click(&window, "超级按钮2");
+        press(&window, "超级按钮2");
         QCOMPARE(window.findChild<QLabel*>("标签9")->text(), QString("修改"));
         box(&window, "编辑框11")->setText("8");
-        click(&window, "超级按钮6");
+        press(&window, "超级按钮6");
         QCOMPARE(stockRow("SPMC001").quantity, 10);
         QVERIFY(!window.inEditMode());
         QCOMPARE(window.findChild<QLabel*>("标签9")->text(), QString());
 
         // Saving the same record again unchanged moves nothing.
         window.grid()->setCursorRow(1);
-        click(&window, "超级按钮2");
-        click(&window, "超级按钮6");
+        press(&window, "超级按钮2");
+        press(&window, "超级按钮6");
         QCOMPARE(stockRow("SPMC001").quantity, 10);
 
         // Down by more than the stock goes below zero.
         window.grid()->setCursorRow(1);
-        click(&window, "超级按钮2");
+        press(&window, "超级按钮2");
         box(&window, "编辑框11")->setText("-5");
-        click(&window, "超级按钮6");
+        press(&window, "超级按钮6");
         QCOMPARE(stockRow("SPMC001").quantity, -3);
         QCOMPARE(stockRow("SPMC002").quantity, 1);
     }
@@ -307,34 +275,55 @@ private slots:
         world.messages->clear();
 
         refuse("INSERT", "仓库资料表");
-        click(&window, "超级按钮1");
+        press(&window, "超级按钮1");
         Form form = goods("B", "b", "3");
         form.append(qMakePair(QString("编辑框4"), QString("箱")));
         fill(&window, form);
         const QStringList before = formTexts(&window);
-        click(&window, "超级按钮6");
+        press(&window, "超级按钮6");
         QCOMPARE(world.messages->texts(), QStringList({"保存失败"}));
         QCOMPARE(goodsCount(), 1);
         QCOMPARE(storedUnitCount(), 1);
         QVERIFY(!stockRow("SPMC002").found);
         QVERIFY(window.inEditMode());
         QCOMPARE(formTexts(&window), before);
-        QCOMPARE(column(window.grid(), 0), QStringList({"SPMC001"}));
-        click(&window, "超级按钮7");
+        QCOMPARE(gridColumn(window.grid(), 0), QStringList({"SPMC001"}));
+        press(&window, "超级按钮7");
 
         refuse("UPDATE", "仓库资料表");
         window.grid()->setCursorRow(1);
-        click(&window, "超级按钮2");
+        press(&window, "超级按钮2");
         box(&window, "编辑框2")->setText("A2");
         box(&window, "编辑框4")->setText("盒");
         box(&window, "编辑框11")->setText("8");
         world.messages->clear();
-        click(&window, "超级按钮6");
+        press(&window, "超级按钮6");
         QCOMPARE(world.messages->texts(), QStringList({"保存失败"}));
         QCOMPARE(storedField("SPMC001", "商品名称"), QString("A"));
         QCOMPARE(storedField("SPMC001", "初始数量"), QString("5"));
         QCOMPARE(storedUnitCount(), 1);
         QCOMPARE(stockRow("SPMC001").quantity, 5);
+        QVERIFY(window.inEditMode());
+    }
+
+    // The books refuse a stock beyond 32 bits: that refusal is all the user is told.
+    void aStockBeyond32BitsIsRefusedOnceAndNothingIsWritten()
+    {
+        TestWorld world;
+        GoodsWindow window;
+        addGoods(world, window, goods("A", "a", "5"));
+        setStock("SPMC001", 2147483000);
+        world.messages->clear();
+
+        window.grid()->setCursorRow(1);
+        press(&window, "超级按钮2");
+        box(&window, "编辑框2")->setText("A2");
+        box(&window, "编辑框11")->setText("1000");
+        press(&window, "超级按钮6");
+        QCOMPARE(world.messages->texts(), QStringList({"库存数量超出范围"}));
+        QCOMPARE(storedField("SPMC001", "商品名称"), QString("A"));
+        QCOMPARE(storedField("SPMC001", "初始数量"), QString("5"));
+        QCOMPARE(stockRow("SPMC001").quantity, 2147483000);
         QVERIFY(window.inEditMode());
     }
 
@@ -345,12 +334,12 @@ private slots:
         addGoods(world, window, goods("A", "a", "5"));
         addGoods(world, window, goods("B", "b", "1"));
         window.grid()->setCursorRow(1);
-        click(&window, "超级按钮2");
+        press(&window, "超级按钮2");
         window.grid()->setCursorRow(2);
         QCOMPARE(box(&window, "编辑框2")->text(), QString("B"));
         box(&window, "编辑框2")->setText("B2");
         box(&window, "编辑框4")->setText("盒");
-        click(&window, "超级按钮6");
+        press(&window, "超级按钮6");
         QCOMPARE(storedField("SPMC001", "商品名称"), QString("A"));
         QCOMPARE(storedField("SPMC002", "商品名称"), QString("B2"));
         QCOMPARE(stockRow("SPMC002").name, QString("B2"));
@@ -368,8 +357,8 @@ private slots:
     {
         TestWorld world;
         GoodsWindow window;
-        click(&window, "超级按钮2");
-        click(&window, "超级按钮3");
+        press(&window, "超级按钮2");
+        press(&window, "超级按钮3");
         QCOMPARE(world.messages->texts(), QStringList({"请选择数据", "请选择数据"}));
         QVERIFY(!window.inEditMode());
     }
@@ -383,21 +372,21 @@ private slots:
         world.messages->clear();
 
         window.grid()->setCursorRow(1);
-        click(&window, "超级按钮3");
+        press(&window, "超级按钮3");
         QCOMPARE(world.messages->texts(), QStringList({"仓库中有数据不能删除"}));
         QCOMPARE(goodsCount(), 2);
 
         setStock("SPMC001", 0);
         world.messages->clear();
         world.messages->answers = {false};
-        click(&window, "超级按钮3");
+        press(&window, "超级按钮3");
         QCOMPARE(world.messages->texts(), QStringList({"你确定要删除‘螺丝刀十字’的商品信息吗？"}));
         QCOMPARE(goodsCount(), 2);
 
         world.messages->answers = {true};
-        click(&window, "超级按钮3");
+        press(&window, "超级按钮3");
         QCOMPARE(goodsCount(), 1);
-        QCOMPARE(column(window.grid(), 0), QStringList({"SPMC002"}));
+        QCOMPARE(gridColumn(window.grid(), 0), QStringList({"SPMC002"}));
         QVERIFY(stockRow("SPMC001").found);  // the stock row stays
         QCOMPARE(box(&window, "编辑框1")->text(), QString());
         QCOMPARE(box(&window, "编辑框2")->text(), QString());
@@ -411,7 +400,7 @@ private slots:
         GoodsWindow window;
         window.grid()->setCursorRow(1);
         world.messages->answers = {true};
-        click(&window, "超级按钮3");
+        press(&window, "超级按钮3");
         QCOMPARE(world.messages->texts(), QStringList());
         QCOMPARE(goodsCount(), 1);
     }
@@ -422,9 +411,9 @@ private slots:
         addBareGoods("SPMC001");
         GoodsWindow window;
         window.grid()->setCursorRow(1);
-        click(&window, "超级按钮2");
+        press(&window, "超级按钮2");
         fill(&window, goods("A", "a", "5"));
-        click(&window, "超级按钮6");
+        press(&window, "超级按钮6");
         QCOMPARE(world.messages->texts(), QStringList());
         QVERIFY(!window.inEditMode());
         QCOMPARE(storedField("SPMC001", "商品名称"), QString("A"));
@@ -440,11 +429,11 @@ private slots:
         addGoods(world, window, goods("B"));
         window.grid()->setCursorRow(2);
         world.messages->answers = {true};
-        click(&window, "超级按钮3");
-        QCOMPARE(column(window.grid(), 0), QStringList({"SPMC001"}));
+        press(&window, "超级按钮3");
+        QCOMPARE(gridColumn(window.grid(), 0), QStringList({"SPMC001"}));
 
         addGoods(world, window, goods("新", "n", "4"));
-        QCOMPARE(column(window.grid(), 0), QStringList({"SPMC001", "SPMC003"}));
+        QCOMPARE(gridColumn(window.grid(), 0), QStringList({"SPMC001", "SPMC003"}));
         QCOMPARE(stockRow("SPMC003").quantity, 4);
         QCOMPARE(stockRow("SPMC002").name, QString("B"));  // the old row stays the old item's
     }
@@ -464,13 +453,13 @@ private slots:
         QCOMPARE(box(&window, "编辑框9")->text(), QString("编码查找"));
         QCOMPARE(window.grid()->rowCount(), 13);
         filter->setText("SPMC01");
-        QCOMPARE(column(window.grid(), 0), QStringList({"SPMC010", "SPMC011", "SPMC012"}));
+        QCOMPARE(gridColumn(window.grid(), 0), QStringList({"SPMC010", "SPMC011", "SPMC012"}));
         filter->clear();
         QCOMPARE(window.grid()->rowCount(), 4);
 
         emit modes->activated(3);  // 名称查找
         filter->setText("甲1");
-        QCOMPARE(column(window.grid(), 2), QStringList({"甲1", "甲11"}));
+        QCOMPARE(gridColumn(window.grid(), 2), QStringList({"甲1", "甲11"}));
 
         // Only the category's own text: a search keeps the same stored order.
         world.modal->handler = choosingCategory("饮料");
@@ -478,14 +467,14 @@ private slots:
         QCOMPARE(world.modal->opened, QStringList({"GoodsCategoryDialog"}));
         QCOMPARE(filter->text(), QString("饮料"));
         QVERIFY(filter->isReadOnly());
-        QCOMPARE(column(window.grid(), 0), QStringList({"SPMC001", "SPMC002"}));
+        QCOMPARE(gridColumn(window.grid(), 0), QStringList({"SPMC001", "SPMC002"}));
 
         // "增加" proposes a free code from the narrowed list.
-        click(&window, "超级按钮1");
+        press(&window, "超级按钮1");
         QCOMPARE(box(&window, "编辑框1")->text(), QString("SPMC013"));
         QCOMPARE(box(&window, "编辑框9")->text(), QString());
         QCOMPARE(filter->text(), QString());
-        click(&window, "超级按钮7");
+        press(&window, "超级按钮7");
         filter->setText("乙");  // no mode chosen: nothing filtered
         QCOMPARE(window.grid()->rowCount(), 3);
 
@@ -499,7 +488,7 @@ private slots:
         TestWorld world;
         GoodsWindow window;
         addGoods(world, window, goods("A"));
-        click(&window, "超级按钮1");
+        press(&window, "超级按钮1");
         QVERIFY(!window.findChild<QToolButton*>("超级按钮8")->isHidden());
         QVERIFY(window.findChild<QComboBox*>("组合框1")->isEnabled());
         QVERIFY(!window.findChild<QComboBox*>("组合框2")->isEnabled());
@@ -508,7 +497,7 @@ private slots:
             editing = dialog->findChild<QPushButton*>("按钮2")->isEnabled();
             return choosingCategory("五金")(dialog);
         };
-        click(&window, "超级按钮8");
+        press(&window, "超级按钮8");
         QVERIFY(editing);
         QCOMPARE(box(&window, "编辑框8")->text(), QString("五金"));
         QCOMPARE(window.grid()->rowCount(), 2);
@@ -525,7 +514,7 @@ private slots:
         GoodsWindow window;
         addGoods(world, window, goods("螺丝刀", "十字"));
         addGoods(world, window, goods("扳手", "大号"));
-        click(&window, "超级按钮4");
+        press(&window, "超级按钮4");
         QCOMPARE(world.printer->jobs, 1);
         // pdftotext may give CJK radicals for some ideographs; compatibility mapping undoes that.
         const QString text = pdfText(world.pdfPath());
@@ -556,7 +545,7 @@ private slots:
         QVERIFY(groups["查找筛选条件"].right() < 1200);
         QCOMPARE(window->grid()->parentWidget()->width(), 1200 - 22);
         QCOMPARE(window->grid()->parentWidget()->height(), 772 - 240);
-        click(window, "超级按钮5");
+        press(window, "超级按钮5");
         QVERIFY(main.menusShown());
         QVERIFY(!windowRegistry::isLoaded("GoodsWindow"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -14,6 +14,9 @@
 #include <QToolButton>
 #include <QtTest>
 
+using namespace records;
+using namespace ui;
+
 namespace {
 
 // A small member over the supplier table: a code box and a name box, with a search group.
@@ -83,32 +86,13 @@ public:
 
 void addSupplier(const QString& code, const QString& name)
 {
-    StoreTable table;
-    QVERIFY(table.openStoreTable("供货商资料表"));
-    table.addNew();
-    table.writeText("编码", code);
-    table.writeText("供货商名称", name);
-    table.writeText("操作员", "老王");
-    QVERIFY(table.update());
-}
-
-QStringList column(const Grid* grid, int col)
-{
-    QStringList cells;
-    for (int row = 1; row < grid->rowCount(); ++row)
-        cells << grid->cellText(row, col);
-    return cells;
+    addRecord("供货商资料表", {{"编码", code}, {"供货商名称", name}, {"操作员", "老王"}});
 }
 
 QString storedName(const QString& code)
 {
-    StoreTable table;
-    table.openStoreTable("供货商资料表");
-    table.moveFirst();
-    return table.find(equalsCondition("编码", code)) ? table.readText("供货商名称") : QString();
+    return storedRecord("供货商资料表", equalsCondition("编码", code), {"供货商名称"}).value("供货商名称");
 }
-
-void click(QWidget* window, const char* name) { window->findChild<QToolButton*>(name)->click(); }
 
 void chooseMode(SampleWindow& window, int index)
 {
@@ -129,22 +113,22 @@ private slots:
         SampleWindow window;
         QCOMPARE(window.windowTitle(), QString("样例资料"));
         QCOMPARE(window.grid()->cellText(0, 2), QString("名称"));
-        QCOMPARE(column(window.grid(), 0), QStringList({"GHS001", "GHS002", "GHS003"}));
+        QCOMPARE(gridColumn(window.grid(), 0), QStringList({"GHS001", "GHS002", "GHS003"}));
         QCOMPARE(window.grid()->cursorRow(), -1);
 
         chooseMode(window, 2);
         QCOMPARE(window.modeBox()->text(), QString("名称查找"));
         QVERIFY(!window.filterBox()->isReadOnly());
-        QCOMPARE(column(window.grid(), 0).size(), 3);  // nothing typed yet
+        QCOMPARE(gridColumn(window.grid(), 0).size(), 3);  // nothing typed yet
         window.filterBox()->setText("甲");
-        QCOMPARE(column(window.grid(), 0), QStringList({"GHS001", "GHS003"}));
+        QCOMPARE(gridColumn(window.grid(), 0), QStringList({"GHS001", "GHS003"}));
         window.filterBox()->clear();  // an empty filter leaves the list standing
-        QCOMPARE(column(window.grid(), 0), QStringList({"GHS001", "GHS003"}));
+        QCOMPARE(gridColumn(window.grid(), 0), QStringList({"GHS001", "GHS003"}));
 
         chooseMode(window, 0);
         QVERIFY(window.filterBox()->isReadOnly());
         QCOMPARE(window.filterBox()->palette().color(QPalette::Base), QColor(0xC0C0C0));
-        QCOMPARE(column(window.grid(), 0).size(), 3);
+        QCOMPARE(gridColumn(window.grid(), 0).size(), 3);
     }
 
     void searchComparesCharactersNotBytes()
@@ -156,7 +140,7 @@ private slots:
         SampleWindow window;
         chooseMode(window, 2);
         window.filterBox()->setText("单");
-        QCOMPARE(column(window.grid(), 0), QStringList({"GHS002"}));
+        QCOMPARE(gridColumn(window.grid(), 0), QStringList({"GHS002"}));
     }
 
     void addSavesAndRebuildsWithoutSelection()
@@ -166,7 +150,7 @@ private slots:
         SampleWindow window;
         window.grid()->setCursorRow(1);
         QCOMPARE(window.statusParts()->partText(3), QString("原始老王"));
-        click(&window, "超级按钮1");
+        press(&window, "超级按钮1");
         QVERIFY(window.inEditMode());
         QVERIFY(window.findChild<QToolButton*>("超级按钮1")->isHidden());
         QVERIFY(window.findChild<QToolButton*>("超级按钮5")->isHidden());
@@ -174,7 +158,7 @@ private slots:
         QCOMPARE(window.findChild<QLabel*>("标签10")->text(), QString("2"));
         QCOMPARE(window.statusParts()->partText(3), QString());
 
-        click(&window, "超级按钮6");  // empty name
+        press(&window, "超级按钮6");  // empty name
         QCOMPARE(world.messages->texts(), QStringList({"请输入名称"}));
         QVERIFY(window.inEditMode());
 
@@ -183,12 +167,12 @@ private slots:
         QSignalSpy resets(window.grid()->model(), &QAbstractItemModel::modelReset);
         QSignalSpy inserts(window.grid()->model(), &QAbstractItemModel::rowsInserted);
         QSignalSpy removals(window.grid()->model(), &QAbstractItemModel::rowsRemoved);
-        click(&window, "超级按钮6");
+        press(&window, "超级按钮6");
         QCOMPARE(resets.count(), 1);  // the whole list in one reset, never row by row
         QCOMPARE(inserts.count() + removals.count(), 0);
         QCOMPARE(world.messages->last(), QString("继续吗"));
         QVERIFY(!window.inEditMode());
-        QCOMPARE(column(window.grid(), 0), QStringList({"GHS001", "GHS002"}));
+        QCOMPARE(gridColumn(window.grid(), 0), QStringList({"GHS001", "GHS002"}));
         QCOMPARE(window.grid()->cursorRow(), -1);
         QCOMPARE(storedName("GHS002"), QString("乙"));
     }
@@ -198,7 +182,7 @@ private slots:
         TestWorld world;
         addSupplier("GHS001", "甲");
         SampleWindow window;
-        click(&window, "超级按钮1");
+        press(&window, "超级按钮1");
         window.name->setText("乙");
         QCOMPARE(window.code->text(), QString("GHS002"));
         // The default member acts on row selection only in browse and modify mode.
@@ -212,17 +196,17 @@ private slots:
         addSupplier("GHS001", "甲");
         addSupplier("GHS002", "乙");
         SampleWindow window;
-        click(&window, "超级按钮2");
+        press(&window, "超级按钮2");
         QCOMPARE(world.messages->last(), QString("请选择数据"));
         QVERIFY(!window.inEditMode());
 
         window.grid()->setCursorRow(1);
-        click(&window, "超级按钮2");
+        press(&window, "超级按钮2");
         QCOMPARE(window.modeFlag(), QString("修改"));
         window.grid()->setCursorRow(2);
         QCOMPARE(window.name->text(), QString("乙"));
         window.name->setText("乙改");
-        click(&window, "超级按钮6");
+        press(&window, "超级按钮6");
         QCOMPARE(storedName("GHS001"), QString("甲"));
         QCOMPARE(storedName("GHS002"), QString("乙改"));
         QVERIFY(!window.inEditMode());
@@ -237,18 +221,18 @@ private slots:
         addSupplier("GHS001", "甲");
         addSupplier("GHS002", "乙");
         SampleWindow window;
-        click(&window, "超级按钮3");
+        press(&window, "超级按钮3");
         QCOMPARE(world.messages->last(), QString("请选择数据"));
 
         window.grid()->setCursorRow(2);
         world.messages->answers = {false};
-        click(&window, "超级按钮3");
+        press(&window, "超级按钮3");
         QCOMPARE(world.messages->last(), QString("删除乙吗"));
-        QCOMPARE(column(window.grid(), 0).size(), 2);
+        QCOMPARE(gridColumn(window.grid(), 0).size(), 2);
 
         world.messages->answers = {true};
-        click(&window, "超级按钮3");
-        QCOMPARE(column(window.grid(), 0), QStringList({"GHS001"}));
+        press(&window, "超级按钮3");
+        QCOMPARE(gridColumn(window.grid(), 0), QStringList({"GHS001"}));
         QCOMPARE(storedName("GHS002"), QString());
         QCOMPARE(window.code->text(), QString());
         QCOMPARE(window.grid()->cellText(0, 0), QString("编码"));
@@ -258,7 +242,7 @@ private slots:
     {
         TestWorld world;
         SampleWindow window;
-        click(&window, "超级按钮4");
+        press(&window, "超级按钮4");
         QCOMPARE(world.printer->jobs, 1);
         const QString text = pdfText(world.pdfPath());
         QVERIFY2(text.contains("编码") && text.contains("名称"), qPrintable(text));
@@ -269,7 +253,7 @@ private slots:
         TestWorld world;
         auto* window = new SampleWindow;
         QVERIFY(windowRegistry::isLoaded("SampleWindow"));
-        click(window, "超级按钮5");
+        press(window, "超级按钮5");
         QVERIFY(!windowRegistry::isLoaded("SampleWindow"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

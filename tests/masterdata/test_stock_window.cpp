@@ -43,13 +43,7 @@ void addSampleStock()
     addStock("SPMC011", "饮料类", "雪碧", 7);
 }
 
-QStringList codes(const StockWindow& window)
-{
-    QStringList cells;
-    for (int row = 1; row < window.grid()->rowCount(); ++row)
-        cells << window.grid()->cellText(row, 0);
-    return cells;
-}
+QStringList codes(const StockWindow& window) { return ui::gridColumn(window.grid(), 0); }
 
 void chooseMode(StockWindow& window, const QString& mode)
 {

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "masterdata/FormChecks.h"
 #include "platform/Grid.h"
 #include "store/Amount.h"
 #include "store/Dates.h"
@@ -7,6 +8,7 @@
 
 #include <QFile>
 #include <QtTest>
+#include <limits>
 
 namespace {
 void addUnit(StoreTable& table, const QString& unit)
@@ -102,7 +104,7 @@ private slots:
         QVERIFY(other.find(equalsCondition("商品编码", "SPMC001")));
         QVERIFY(other.deleteCurrent());
 
-        QVERIFY(!store::transactOrReport(nullptr, [&] {
+        QVERIFY(!transactOrReport(nullptr, [&] {
             writer.writeInteger("库存数量", 7);
             writer.update();
         }));
@@ -177,7 +179,7 @@ private slots:
         QVERIFY(!ok);
         QCOMPARE(stock.recordCount(), 0);
 
-        QVERIFY(store::transactOrReport(nullptr, [&] {
+        QVERIFY(transactOrReport(nullptr, [&] {
             stock.addNew();
             stock.writeText("商品编码", "SPMC002");
             stock.update();
@@ -185,7 +187,7 @@ private slots:
         QCOMPARE(stock.recordCount(), 1);
         QVERIFY(world.messages->shown.isEmpty());
 
-        QVERIFY(!store::transactOrReport(nullptr, [&] {
+        QVERIFY(!transactOrReport(nullptr, [&] {
             stock.moveFirst();
             stock.deleteCurrent();
             stock.update();
@@ -242,6 +244,37 @@ private slots:
         QVERIFY(!isAmountText("1e5"));
         QVERIFY(!isAmountText("12元"));
         QVERIFY(!isAmountText(""));
+    }
+
+    // Whether an amount text reads back as the number written: finite, and below 1e15 in magnitude
+    // once rounded to the 15 significant digits that amountText writes.
+    void amountsReachingFifteenDigitsAreOutOfRange_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("inRange");
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("no number") << "abc" << true;
+        QTest::newRow("fifteen nines") << "999999999999999" << true;
+        QTest::newRow("rounded up to 1e15") << "999999999999999.6" << false;
+        QTest::newRow("sixteen digits") << "1000000000000000" << false;
+        QTest::newRow("negative sixteen digits") << "-1000000000000000" << false;
+        QTest::newRow("digits past the 15th rounded") << "0.12345678901234567" << true;
+        QTest::newRow("400 digits") << QString(400, '9') << false;
+        QTest::newRow("400 places") << "0." + QString(400, '0') + "1" << true;
+    }
+    void amountsReachingFifteenDigitsAreOutOfRange()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, inRange);
+        QCOMPARE(isAmountTextInRange(text), inRange);
+    }
+
+    void nonFiniteAmountsAreOutOfRange()
+    {
+        QVERIFY(isAmountInRange(-999999999999999.0));
+        QVERIFY(!isAmountInRange(std::numeric_limits<double>::infinity()));
+        QVERIFY(!isAmountInRange(-std::numeric_limits<double>::infinity()));
+        QVERIFY(!isAmountInRange(std::numeric_limits<double>::quiet_NaN()));
     }
 
     void datesHaveOneTextForm()

@@ -2,36 +2,13 @@
 
 #include "app/MainWindow.h"
 #include "app/Permissions.h"
-#include "platform/Settings.h"
-#include "store/Store.h"
+#include "platform/Grid.h"
 
-#include <QDir>
+#include <QAbstractButton>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QFileInfo>
-#include <QProcess>
-#include <QTest>
-
-QStringList FakeMessages::texts() const
-{
-    QStringList all;
-    for (const ShownMessage& message : shown)
-        all.append(message.text);
-    return all;
-}
-
-QPrinter* PdfPrinter::beginJob(QWidget*, const QString& title)
-{
-    auto* printer = new QPrinter(QPrinter::ScreenResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(path);
-    printer->setDocName(title);
-    ++jobs;
-    return printer;
-}
-
-void PdfPrinter::endJob(QPrinter* printer) { delete printer; }
 
 void actAsAdministrator(MainWindow& main)
 {
@@ -51,66 +28,23 @@ std::function<int(QDialog*)> choosingCategory(const QString& category)
     };
 }
 
-void writeFile(const QString& path, const QByteArray& content)
+namespace ui {
+
+QLineEdit* box(QWidget* window, const QString& name) { return child<QLineEdit>(window, name); }
+
+void press(QWidget* window, const QString& name)
 {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), content.size());
+    auto* button = child<QAbstractButton>(window, name);
+    QVERIFY2(!(button->isHidden() && button->testAttribute(Qt::WA_WState_ExplicitShowHide)), qPrintable(name));
+    button->click();
 }
 
-QByteArray readFile(const QString& path)
+QStringList gridColumn(const Grid* grid, int column)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QStringList cells;
+    for (int row = 1; row < grid->rowCount(); ++row)
+        cells << grid->cellText(row, column);
+    return cells;
 }
 
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    process.waitForFinished(60000);
-    // pdftotext gives some CJK characters as their radical forms; fold them back.
-    return QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-}
-
-const QString TestWorld::adminPassword = QStringLiteral("admin");
-
-TestWorld::TestWorld()
-{
-    qputenv("STORE_DATA_DIR", QFile::encodeName(folder.path()));
-    QDir(folder.path()).mkpath(QStringLiteral("备份"));
-    settings::setValue(QStringLiteral("backupFolder"), backupFolder());
-    store::createStore(store::storePath(), QString(), QStringLiteral("系统管理员"), adminPassword);
-
-    auto messageFake = std::make_unique<FakeMessages>();
-    auto modalFake = std::make_unique<FakeModal>();
-    auto clockFake = std::make_unique<FakeClock>();
-    auto desktopFake = std::make_unique<FakeDesktop>();
-    auto printerFake = std::make_unique<PdfPrinter>(pdfPath());
-    messages = messageFake.get();
-    modal = modalFake.get();
-    clock = clockFake.get();
-    desktop = desktopFake.get();
-    printer = printerFake.get();
-    services::setMessages(std::move(messageFake));
-    services::setModal(std::move(modalFake));
-    services::setClock(std::move(clockFake));
-    services::setDesktop(std::move(desktopFake));
-    services::setPrinter(std::move(printerFake));
-    services::setFiles(nullptr);
-}
-
-TestWorld::~TestWorld()
-{
-    services::setMessages(nullptr);
-    services::setModal(nullptr);
-    services::setClock(nullptr);
-    services::setDesktop(nullptr);
-    services::setPrinter(nullptr);
-    services::setFiles(nullptr);
-    qunsetenv("STORE_DATA_DIR");
-}
-
-QString TestWorld::backupFolder() const { return folder.path() + QStringLiteral("/备份"); }
-QString TestWorld::pdfPath() const { return folder.path() + QStringLiteral("/printed.pdf"); }
+} // namespace ui

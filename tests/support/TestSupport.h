@@ -1,99 +1,16 @@
 #pragma once
-#include "platform/Services.h"
+// The windows driven as a person would, over a fresh store per test (TestWorld.h).
+#include "TestWorld.h"
 
 #include <QDialog>
-#include <QList>
-#include <QPrinter>
+#include <QLineEdit>
+#include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
-#include <QUrl>
 #include <functional>
 
-// Fakes for the desktop services: tests read what was shown and answer what was asked.
-
-struct ShownMessage {
-    enum Kind { Info, Error, Question } kind;
-    QString text;
-};
-
-class FakeMessages : public MessageService {
-public:
-    QList<ShownMessage> shown;
-    QList<bool> answers;        // taken in order by ask(); empty means "no"
-    std::function<void()> onShow;  // runs after each message is recorded
-
-    void inform(QWidget*, const QString& text) override { record(ShownMessage::Info, text); }
-    void error(QWidget*, const QString& text) override { record(ShownMessage::Error, text); }
-    bool ask(QWidget*, const QString& text) override
-    {
-        record(ShownMessage::Question, text);
-        return answers.isEmpty() ? false : answers.takeFirst();
-    }
-    QStringList texts() const;
-    QString last() const { return shown.isEmpty() ? QString() : shown.last().text; }
-    void clear() { shown.clear(); }
-
-private:
-    void record(ShownMessage::Kind kind, const QString& text)
-    {
-        shown.append({kind, text});
-        if (onShow)
-            onShow();
-    }
-};
-
-// Modal windows are handed to a handler instead of running their own event loop.
-class FakeModal : public ModalService {
-public:
-    QStringList opened;  // object names, in order
-    // Drives the dialog and returns its result; without one the dialog is left and rejected.
-    std::function<int(QDialog*)> handler;
-
-    int openModal(QDialog* dialog) override
-    {
-        opened.append(dialog->objectName());
-        return handler ? handler(dialog) : int(QDialog::Rejected);
-    }
-};
-
-class FakeClock : public ClockService {
-public:
-    QDateTime current{QDate(2026, 12, 21), QTime(9, 30)};
-    QDateTime now() const override { return current; }
-};
-
-class FakeDesktop : public DesktopService {
-public:
-    QList<QUrl> openedAddresses;
-    QStringList startedPrograms;
-    bool tray = false;
-    bool startSucceeds = true;
-
-    bool openAddress(const QUrl& address) override
-    {
-        openedAddresses.append(address);
-        return true;
-    }
-    bool startProgram(const QString& program, const QString&) override
-    {
-        startedPrograms.append(program);
-        return startSucceeds;
-    }
-    bool trayAvailable() const override { return tray; }
-};
-
-// Prints every job into one PDF file.
-class PdfPrinter : public PrinterService {
-public:
-    explicit PdfPrinter(QString path) : path(std::move(path)) {}
-    QString path;
-    int jobs = 0;
-
-    QPrinter* beginJob(QWidget*, const QString& title) override;
-    void endJob(QPrinter* printer) override;
-};
-
+class Grid;
 class MainWindow;
+class QWidget;
 
 // As after a login of "管理员": the login timer stopped and every right applied to the menus.
 void actAsAdministrator(MainWindow& main);
@@ -102,32 +19,23 @@ void actAsAdministrator(MainWindow& main);
 // selects it and presses "选中".
 std::function<int(QDialog*)> choosingCategory(const QString& category);
 
-// Whole files, for fixtures and checks; writing makes the folder and fails the test when it cannot.
-void writeFile(const QString& path, const QByteArray& content);
-QByteArray readFile(const QString& path);
+// Controls found by their object names, as tests and screen readers find them.
+namespace ui {
 
-// Text of a PDF, read with pdftotext, in compatibility-normalised form.
-QString pdfText(const QString& path);
+// The control of that name and type; a test that names one that is not there ends at once.
+template <typename Control>
+Control* child(QWidget* window, const QString& name)
+{
+    auto* control = window->findChild<Control*>(name);
+    if (!control)
+        qFatal("no control %s", qPrintable(name));
+    return control;
+}
 
-// One test's world: a fresh data folder with a new store (administrator "管理员", password
-// "admin"), a backup folder inside it, and fakes in place of every desktop service.
-class TestWorld {
-public:
-    TestWorld();
-    ~TestWorld();
+QLineEdit* box(QWidget* window, const QString& name);
+// Clicks the button of that name (超级按钮1, or a caption); one that is hidden cannot be pressed.
+void press(QWidget* window, const QString& name);
+// The texts of one column of a grid's data rows, top to bottom.
+QStringList gridColumn(const Grid* grid, int column);
 
-    QString dataFolder() const { return folder.path(); }
-    QString backupFolder() const;
-    QString pdfPath() const;
-
-    FakeMessages* messages;
-    FakeModal* modal;
-    FakeClock* clock;
-    FakeDesktop* desktop;
-    PdfPrinter* printer;
-
-    static const QString adminPassword;
-
-private:
-    QTemporaryDir folder;
-};
+} // namespace ui

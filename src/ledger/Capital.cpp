@@ -1,0 +1,54 @@
+#include "ledger/Capital.h"
+
+#include "ledger/Records.h"
+#include "ledger/Totals.h"
+#include "store/StoreTable.h"
+
+namespace ledger {
+namespace {
+
+const QString injectionTable = QStringLiteral("现金账户表");
+const QString amountField = QStringLiteral("注入金额");
+
+void addToCapitalTotals(double amount)
+{
+    StoreTable cash;
+    openCashTotals(cash);
+    addToAmount(cash, QStringLiteral("注入总额"), amount);
+    addToAmount(cash, QStringLiteral("账户总额"), amount);
+    cash.update();
+}
+
+} // namespace
+
+Result injectCapital(const CapitalInjection& entry)
+{
+    return post([&] {
+        const double amount = amountIn(entry.amount);
+        StoreTable injections;
+        openForPosting(injections, injectionTable);
+        injections.addNew();
+        injections.writeDateTime(QStringLiteral("日期"), entry.date);
+        injections.writeText(QStringLiteral("注入人"), entry.injector);
+        injections.writeText(QStringLiteral("身份证号"), entry.identity);
+        injections.writeText(QStringLiteral("币种"), entry.currency);
+        injections.writeText(amountField, entry.amount);
+        injections.writeText(QStringLiteral("备注"), entry.note);
+        injections.update();
+        addToCapitalTotals(amount);
+    });
+}
+
+Result withdrawCapital(qint64 number)
+{
+    return post([&] {
+        StoreTable injections;
+        openForPosting(injections, injectionTable);
+        findStored(injections, number);
+        const double amount = amountIn(injections.readText(amountField));
+        injections.deleteCurrent();
+        addToCapitalTotals(-amount);
+    });
+}
+
+} // namespace ledger

@@ -1,0 +1,81 @@
+#include "ledger/GoodsStock.h"
+
+#include "ledger/Records.h"
+#include "ledger/Totals.h"
+#include "store/StoreTable.h"
+
+namespace ledger {
+namespace {
+
+const QString goodsTable = QStringLiteral("商品资料表");
+const QString stockTable = QStringLiteral("仓库资料表");
+const QString codeField = QStringLiteral("商品编码");
+const QString initialField = QStringLiteral("初始数量");
+
+// Writes the entry's opening quantity to the goods item and gives back the stored one and the code.
+std::pair<int, QString> postOpeningQuantity(qint64 goodsId, const GoodsStock& entry)
+{
+    StoreTable goods;
+    openForPosting(goods, goodsTable);
+    findStored(goods, goodsId);
+    const int stored = goods.readInteger(initialField);
+    const QString code = goods.readText(codeField);
+    goods.writeInteger(initialField, entry.initialQuantity);
+    goods.update();
+    return {stored, code};
+}
+
+void writeStockRow(StoreTable& stock, const QString& code, const GoodsStock& entry)
+{
+    stock.writeText(codeField, code);
+    stock.writeText(QStringLiteral("类别"), entry.category);
+    stock.writeText(QStringLiteral("商品名称"), entry.name);
+    stock.writeText(QStringLiteral("规格型号"), entry.model);
+    stock.writeText(QStringLiteral("单位"), entry.unit);
+    stock.writeInteger(QStringLiteral("最低库存"), entry.minimumStock);
+}
+
+} // namespace
+
+Result openGoodsStock(qint64 goodsId, const GoodsStock& entry)
+{
+    return post([&] {
+        const QString code = postOpeningQuantity(goodsId, entry).second;
+        StoreTable stock;
+        openForPosting(stock, stockTable);
+        if (findFirst(stock, codeField, code))
+            return;
+        stock.addNew();
+        writeStockRow(stock, code, entry);
+        stock.writeInteger(QStringLiteral("库存数量"), entry.initialQuantity);
+        stock.update();
+    });
+}
+
+Result changeGoodsStock(qint64 goodsId, const GoodsStock& entry)
+{
+    return post([&] {
+        const auto [stored, code] = postOpeningQuantity(goodsId, entry);
+        StoreTable stock;
+        openForPosting(stock, stockTable);
+        if (!findFirst(stock, codeField, code))
+            return;
+        writeStockRow(stock, code, entry);
+        addToStock(stock, qint64(entry.initialQuantity) - stored);
+        stock.update();
+    });
+}
+
+Result checkGoodsDeletion(const QString& code)
+{
+    return post([&] {
+        StoreTable stock;
+        openForPosting(stock, stockTable);
+        if (!findFirst(stock, codeField, code))
+            throw Missing();
+        if (stock.readInteger(QStringLiteral("库存数量")) > 0)
+            throw Refusal(QStringLiteral("仓库中有数据不能删除"));
+    });
+}
+
+} // namespace ledger

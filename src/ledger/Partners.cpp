@@ -1,0 +1,67 @@
+#include "ledger/Partners.h"
+
+#include "ledger/Records.h"
+#include "store/Amount.h"
+#include "store/StoreTable.h"
+
+#include <cmath>
+
+namespace ledger {
+namespace {
+
+constexpr double zeroBalance = 1e-7;
+
+double balanceOf(const QString& running, const QString& opening) { return toAmount(running) + toAmount(opening); }
+
+// A balance too large to be read is no zero balance.
+bool isZeroBalance(const QString& running, const QString& opening)
+{
+    return isAmountTextInRange(running) && isAmountTextInRange(opening)
+           && std::fabs(balanceOf(running, opening)) <= zeroBalance;
+}
+
+} // namespace
+
+const PartnerAccount& supplierAccount()
+{
+    static const PartnerAccount account{QStringLiteral("供货商资料表"), QStringLiteral("应付款"),
+                                        QStringLiteral("初始应付款"), QStringLiteral("应付款有数据不能删除")};
+    return account;
+}
+
+const PartnerAccount& customerAccount()
+{
+    static const PartnerAccount account{QStringLiteral("客户资料表"), QStringLiteral("应收款"),
+                                        QStringLiteral("初始应收款"), QStringLiteral("应收款有数据不能删除")};
+    return account;
+}
+
+QString balanceText(const QString& running, const QString& opening)
+{
+    return amountText(balanceOf(running, opening));
+}
+
+Result openPartnerBalance(const PartnerAccount& account, qint64 id)
+{
+    return post([&] {
+        StoreTable records;
+        openForPosting(records, account.table);
+        findStored(records, id);
+        records.writeText(account.runningField, QStringLiteral("0"));
+        records.update();
+    });
+}
+
+Result checkPartnerDeletion(const PartnerAccount& account, const QString& code)
+{
+    return post([&] {
+        StoreTable records;
+        openForPosting(records, account.table);
+        if (!findFirst(records, QStringLiteral("编码"), code))
+            throw Missing();
+        if (!isZeroBalance(records.readText(account.runningField), records.readText(account.openingField)))
+            throw Refusal(account.refusal);
+    });
+}
+
+} // namespace ledger

@@ -1,0 +1,25 @@
+#pragma once
+#include "ledger/Posting.h"
+
+// The accounts of suppliers and customers. A record's balance is its running balance, which the
+// documents move and which starts at "0", plus the opening balance typed in its window.
+namespace ledger {
+
+struct PartnerAccount {
+    QString table;         // "供货商资料表"
+    QString runningField;  // "应付款"
+    QString openingField;  // "初始应付款"
+    QString refusal;       // "应付款有数据不能删除"
+};
+
+const PartnerAccount& supplierAccount();
+const PartnerAccount& customerAccount();
+
+// The balance as the list shows it, from the two stored texts.
+QString balanceText(const QString& running, const QString& opening);
+// The record with this stored id has just been added: its running balance starts at "0".
+Result openPartnerBalance(const PartnerAccount& account, qint64 id);
+// Whether the record of this 编码 may be deleted: only at a stored balance of zero (within 1e-7).
+Result checkPartnerDeletion(const PartnerAccount& account, const QString& code);
+
+} // namespace ledger

@@ -1,0 +1,43 @@
+#include "ledger/Totals.h"
+
+#include "ledger/Posting.h"
+#include "ledger/Records.h"
+#include "store/Amount.h"
+#include "store/StoreTable.h"
+
+#include <limits>
+
+namespace ledger {
+
+double amountIn(const QString& text)
+{
+    if (!isAmountTextInRange(text))
+        throw StoreError("an amount is out of range");
+    return toAmount(text);
+}
+
+void addToAmount(StoreTable& record, const QString& field, double change)
+{
+    const double total = amountIn(record.readText(field)) + change;
+    if (!isAmountInRange(total))
+        throw StoreError("a total would leave the range");
+    record.writeText(field, amountText(total));
+}
+
+void addToStock(StoreTable& stockRow, qint64 change)
+{
+    const qint64 quantity = stockRow.readInteger(QStringLiteral("库存数量")) + change;
+    if (quantity < std::numeric_limits<int>::min() || quantity > std::numeric_limits<int>::max())
+        throw Refusal(QStringLiteral("库存数量超出范围"));
+    stockRow.writeInteger(QStringLiteral("库存数量"), int(quantity));
+}
+
+void openCashTotals(StoreTable& cash)
+{
+    openForPosting(cash, QStringLiteral("现金表"));
+    cash.moveFirst();
+    if (!cash.atRecord())
+        throw StoreError("现金表 holds no row");
+}
+
+} // namespace ledger

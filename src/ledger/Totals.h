@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+class StoreTable;
+
+// The running totals of the books: amount fields (balances and the 现金表 totals) and stock
+// quantities, each changed on the current record as it is stored now. The caller updates the
+// record after its writes.
+namespace ledger {
+
+// The number an amount text holds (0 for an empty text); a text out of range fails the posting.
+double amountIn(const QString& text);
+// Reads the amount text of field, adds change and writes the total back as amountText. A total
+// out of range, stored or resulting, fails the posting: it would not read back.
+void addToAmount(StoreTable& record, const QString& field, double change);
+// Adds change to 库存数量 of a stock row; a quantity beyond 32 bits refuses with
+// "库存数量超出范围".
+void addToStock(StoreTable& stockRow, qint64 change);
+// Opens 现金表 on its one row; a store without it fails the posting.
+void openCashTotals(StoreTable& cash);
+
+} // namespace ledger

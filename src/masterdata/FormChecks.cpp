@@ -1,0 +1,82 @@
+#include "masterdata/FormChecks.h"
+
+#include "platform/Services.h"
+#include "store/Amount.h"
+
+#include <QLineEdit>
+#include <cmath>
+#include <limits>
+
+bool requiredBoxesFilled(QWidget* parent, const QList<RequiredBox>& boxes)
+{
+    for (const RequiredBox& required : boxes) {
+        if (required.box->text().isEmpty()) {
+            services::inform(parent, required.message);
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// A typed number: "必须是数字" unless decimal, "超出范围" unless it can be kept as an amount.
+bool checkNumberText(QWidget* parent, const QString& text, const QString& name)
+{
+    if (!isAmountText(text)) {
+        services::inform(parent, name + QStringLiteral("必须是数字"));
+        return false;
+    }
+    if (!isAmountTextInRange(text)) {
+        services::inform(parent, name + QStringLiteral("超出范围"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool checkAmountBox(QWidget* parent, const QLineEdit* box, const QString& name, AmountSign sign)
+{
+    const QString text = box->text();
+    if (text.isEmpty())
+        return true;
+    if (!checkNumberText(parent, text, name))
+        return false;
+    if (sign == AmountSign::NotNegative && toAmount(text) < 0) {
+        services::inform(parent, name + QStringLiteral("不能为负数"));
+        return false;
+    }
+    return true;
+}
+
+std::optional<int> integerBoxValue(QWidget* parent, const QLineEdit* box, const QString& name)
+{
+    const QString text = box->text();
+    if (text.isEmpty())
+        return 0;
+    if (!checkNumberText(parent, text, name))
+        return std::nullopt;
+    const double value = std::trunc(toAmount(text));
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        services::inform(parent, name + QStringLiteral("超出范围"));
+        return std::nullopt;
+    }
+    return int(value);
+}
+
+bool showResult(QWidget* parent, const ledger::Result& result)
+{
+    switch (result.kind) {
+    case ledger::Result::Kind::Done: return true;
+    case ledger::Result::Kind::Refused: services::inform(parent, result.text); break;
+    case ledger::Result::Kind::Failed: services::inform(parent, QStringLiteral("保存失败")); break;
+    case ledger::Result::Kind::Missing: break;
+    }
+    return false;
+}
+
+bool transactOrReport(QWidget* parent, const std::function<void()>& work)
+{
+    return showResult(parent, ledger::post(work));
+}

@@ -1,0 +1,62 @@
+#include "platform/FormBoxes.h"
+
+#include "platform/Controls.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QStyleOptionComboBox>
+
+void setBoxReadOnly(QLineEdit* box, bool readOnly)
+{
+    box->setReadOnly(readOnly);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, QColor(readOnly ? 0xC0C0C0 : 0xFFFFFF));
+    box->setPalette(palette);
+}
+
+void setDecimalInput(QLineEdit* box)
+{
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*\\.?[0-9]*")), box));
+}
+
+BoxOverList::BoxOverList(const QString& boxName, const QString& listName, const QString& caption, QWidget* parent)
+    : QWidget(parent),
+      underList(named(new QComboBox(this), listName, caption)),
+      overBox(named(new QLineEdit(this), boxName, caption))
+{
+    setFocusProxy(overBox);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    overBox->raise();
+    connect(underList, &QComboBox::activated, this, &BoxOverList::copyChoice);
+}
+
+QString BoxOverList::text() const { return overBox->text(); }
+
+void BoxOverList::clear() { overBox->clear(); }
+
+void BoxOverList::setItems(const QStringList& items)
+{
+    underList->clear();
+    underList->insertItems(0, items);
+    underList->setCurrentIndex(-1);
+}
+
+void BoxOverList::copyChoice(int index)
+{
+    overBox->setText(underList->itemText(index));
+    emit chosen(index);
+}
+
+QSize BoxOverList::sizeHint() const { return underList->sizeHint().expandedTo({160, 0}); }
+
+void BoxOverList::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    underList->setGeometry(rect());
+    QStyleOptionComboBox option;
+    option.initFrom(underList);
+    const QRect arrow =
+        underList->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, underList);
+    overBox->setGeometry(0, 0, qMax(0, arrow.left()), height());
+}

@@ -1,0 +1,145 @@
+#include "TestWorld.h"
+
+#include "platform/Settings.h"
+#include "store/Dates.h"
+#include "store/Store.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+QStringList FakeMessages::texts() const
+{
+    QStringList all;
+    for (const ShownMessage& message : shown)
+        all.append(message.text);
+    return all;
+}
+
+QPrinter* PdfPrinter::beginJob(QWidget*, const QString& title)
+{
+    auto* printer = new QPrinter(QPrinter::ScreenResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    printer->setDocName(title);
+    ++jobs;
+    return printer;
+}
+
+void PdfPrinter::endJob(QPrinter* printer) { delete printer; }
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString pdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    // pdftotext gives some CJK characters as their radical forms; fold them back.
+    return QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+}
+
+const QString TestWorld::adminPassword = QStringLiteral("admin");
+
+TestWorld::TestWorld()
+{
+    qputenv("STORE_DATA_DIR", QFile::encodeName(folder.path()));
+    QDir(folder.path()).mkpath(QStringLiteral("备份"));
+    settings::setValue(QStringLiteral("backupFolder"), backupFolder());
+    store::createStore(store::storePath(), QString(), QStringLiteral("系统管理员"), adminPassword);
+
+    auto messageFake = std::make_unique<FakeMessages>();
+    auto modalFake = std::make_unique<FakeModal>();
+    auto clockFake = std::make_unique<FakeClock>();
+    auto desktopFake = std::make_unique<FakeDesktop>();
+    auto printerFake = std::make_unique<PdfPrinter>(pdfPath());
+    messages = messageFake.get();
+    modal = modalFake.get();
+    clock = clockFake.get();
+    desktop = desktopFake.get();
+    printer = printerFake.get();
+    services::setMessages(std::move(messageFake));
+    services::setModal(std::move(modalFake));
+    services::setClock(std::move(clockFake));
+    services::setDesktop(std::move(desktopFake));
+    services::setPrinter(std::move(printerFake));
+    services::setFiles(nullptr);
+}
+
+TestWorld::~TestWorld()
+{
+    services::setMessages(nullptr);
+    services::setModal(nullptr);
+    services::setClock(nullptr);
+    services::setDesktop(nullptr);
+    services::setPrinter(nullptr);
+    services::setFiles(nullptr);
+    qunsetenv("STORE_DATA_DIR");
+}
+
+QString TestWorld::backupFolder() const { return folder.path() + QStringLiteral("/备份"); }
+QString TestWorld::pdfPath() const { return folder.path() + QStringLiteral("/printed.pdf"); }
+
+namespace records {
+
+void addRecord(const QString& table, const Fields& fields)
+{
+    StoreTable records;
+    QVERIFY(records.openStoreTable(table));
+    records.addNew();
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        records.writeText(it.key(), it.value());
+    QVERIFY(records.update());
+}
+
+namespace {
+bool findFirst(StoreTable& records, const QString& table, const Condition& where)
+{
+    if (!records.openStoreTable(table))
+        return false;
+    records.moveFirst();
+    return where.field.isEmpty() ? records.atRecord() : records.find(where);
+}
+} // namespace
+
+void changeRecord(const QString& table, const Condition& where, const Fields& fields)
+{
+    StoreTable records;
+    QVERIFY2(findFirst(records, table, where), qPrintable(where.text()));
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        records.writeText(it.key(), it.value());
+    QVERIFY(records.update());
+}
+
+Fields storedRecord(const QString& table, const Condition& where, const QStringList& fields)
+{
+    StoreTable records;
+    Fields stored;
+    if (!findFirst(records, table, where))
+        return stored;
+    for (const QString& field : fields)
+        stored.insert(field, field == "日期" ? dateText(records.readDateTime(field)) : records.readText(field));
+    return stored;
+}
+
+int storedCount(const QString& table)
+{
+    StoreTable records;
+    records.openStoreTable(table);
+    return records.recordCount();
+}
+
+} // namespace records
