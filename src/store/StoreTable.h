@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -23,7 +24,9 @@ Condition equalsCondition(const QString& field, const QString& value);
 // One table as a window holds it: a cursor over the table's records in stored order.
 // Every move and find asks the store afresh, so changes made through another StoreTable
 // are seen at once. On a closed table moves do nothing, find finds nothing, reads give
-// empty values and writes fail.
+// empty values and writes fail. No statement stays active after a call returns: the current
+// record is copied out, and a move finds its place again by the record's key (a walk reads
+// a batch of the next records ahead, and drops it at any change to the store).
 class StoreTable {
 public:
     StoreTable();
@@ -64,13 +67,31 @@ public:
 
 private:
     enum class Position { BeforeFirst, OnRecord, AfterLast };
-    enum class Walk { None, Forward, Backward };
+    enum class Direction { Forward, Backward };
 
-    void walk(Walk direction, qint64 from);
-    void endWalk();
-    void enterRecord(qint64 key);
-    bool stepWalk();
-    void loadRow(sqlite3_stmt* statement);
+    // A record copied out of its statement: every column's type and bytes in one block.
+    struct CopiedRow {
+        QByteArray bytes;  // empty: no record
+        QVariant value(int column) const;
+        qint64 key() const;
+    };
+
+    // The records after the current one in the walk's direction, read in one query; good while
+    // the store has not changed since.
+    struct ReadAhead {
+        Direction direction = Direction::Forward;
+        quint64 version = 0;
+        QList<CopiedRow> rows;
+        qsizetype next = 0;
+        int batch = 0;           // how many the last query asked for
+        bool reachedEnd = false; // it found fewer: nothing lies beyond them
+    };
+
+    void step(Direction direction);
+    bool readAheadFrom(Direction direction, qint64 key, int batch);
+    void passEnd(Direction direction);
+    CopiedRow copyRow(sqlite3_stmt* statement) const;
+    void enterRow(CopiedRow copied);
     void refreshIfStale() const;
     QVariant value(const QString& field) const;
     void write(const QString& field, const QVariant& value);
@@ -85,15 +106,11 @@ private:
     Position position = Position::BeforeFirst;
     qint64 currentKey = 0;
     bool currentDeleted = false;
-    mutable QVariantList row;
-    mutable sqlite3_stmt* liveStatement = nullptr;  // the walk's statement while it holds the row
+    mutable CopiedRow row;
     mutable quint64 rowVersion = 0;
+    ReadAhead ahead;
 
     bool adding = false;
     QHash<QString, QVariant> pending;
     bool unknownFieldWritten = false;
-
-    sqlite3_stmt* walkStatement = nullptr;
-    Walk walkDirection = Walk::None;
-    quint64 walkVersion = 0;
 };
