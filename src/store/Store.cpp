@@ -68,6 +68,8 @@ StoreConnection::StoreConnection(sqlite3* db, QString path)
     // When the log had to grow past a fold-back, it shrinks back to this size afterwards.
     exec(QStringLiteral("PRAGMA journal_size_limit=4194304"));
     sqlite3_wal_hook(db, foldBackLog, nullptr);
+    // Without the indexes a store still answers every read, only slower.
+    ensureIndexes(db);
 }
 
 StoreConnection::~StoreConnection()

@@ -1,9 +1,11 @@
 #include "store/StoreTable.h"
 
+#include "store/Dates.h"
 #include "store/Schema.h"
 #include "store/Store.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -446,6 +448,149 @@ QList<QVariantList> StoreTable::readRows(const QStringList& fields, const Condit
         for (int i = 0; i < fields.size(); ++i)
             values.append(columnValue(statement, i));
         rows.append(values);
+    }
+    sqlite3_reset(statement);
+    return rows;
+}
+
+RowFilter& RowFilter::equals(const QString& field, const QString& value)
+{
+    equalities.append({field, value});
+    return *this;
+}
+
+RowFilter& RowFilter::contains(const QString& field, const QString& text)
+{
+    containments.append({field, text});
+    return *this;
+}
+
+RowFilter& RowFilter::onDays(double first, double last)
+{
+    dayRange = true;
+    firstDay = datePart(first);
+    lastDay = datePart(last);
+    return *this;
+}
+
+RowFilter& RowFilter::inOrder(RowOrder rowOrder)
+{
+    order = rowOrder;
+    return *this;
+}
+
+namespace {
+
+const QString dateField = QStringLiteral("日期");
+
+// The kind of a value that reads may name: the key column counts as an integer, and
+// saleCustomerIdentity as a text.
+FieldKind valueKind(const TableDef& table, const QString& name)
+{
+    const FieldDef* field = table.field(name);
+    return field ? field->kind : name == table.keyColumn ? FieldKind::Integer : FieldKind::Text;
+}
+
+// The bounds of 日期 for the records whose date part lies from firstDay to lastDay, as
+// low < 日期 < high, so that the 日期 index answers. datePart truncates toward zero: day d
+// holds [d, d + 1) from 1899-12-30 on, (d - 1, d] before it, and (-1, 1) for day 0.
+std::pair<double, double> dateBounds(double firstDay, double lastDay)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double low = firstDay > 0 ? std::nextafter(firstDay, -infinity) : firstDay - 1;
+    const double high = lastDay >= 0 ? lastDay + 1 : std::nextafter(lastDay, infinity);
+    return {low, high};
+}
+
+} // namespace
+
+QString StoreTable::filteredReadSql(const QStringList& fields, const RowFilter& filter) const
+{
+    const bool byDay = filter.dayRange || filter.order != RowOrder::Stored;
+    if (byDay && !table->field(dateField))
+        return {};
+    QStringList selected;
+    for (const QString& field : fields) {
+        if (!table->hasValue(field))
+            return {};
+        selected.append(table->valueSql(field));
+    }
+    QStringList conditions;
+    if (filter.dayRange)
+        conditions.append(quotedName(dateField) + " > ? AND " + quotedName(dateField) + " < ?");
+    for (const Condition& equality : filter.equalities) {
+        if (!table->hasValue(equality.field))
+            return {};
+        // With a day range the 日期 index answers; "+" keeps a text field's index out of it.
+        const bool keepIndexOut = filter.dayRange && valueKind(*table, equality.field) == FieldKind::Text;
+        conditions.append((keepIndexOut ? "+" : "") + table->valueSql(equality.field) + " = ?");
+    }
+    for (const RowFilter::Contains& contained : filter.containments) {
+        if (!table->hasValue(contained.field) || valueKind(*table, contained.field) != FieldKind::Text)
+            return {};
+        if (!contained.text.isEmpty())  // an empty text is in every field
+            conditions.append("instr(" + table->valueSql(contained.field) + ", ?) > 0");
+    }
+
+    const QString key = quotedName(table->keyColumn);
+    const QString day = "CAST(" + quotedName(dateField) + " AS INTEGER) DESC, ";
+    QString order;
+    switch (filter.order) {
+    case RowOrder::Stored: order = key; break;
+    case RowOrder::LatestDayFirst: order = day + key; break;
+    case RowOrder::LatestDayFirstLastStoredFirst: order = day + key + " DESC"; break;
+    }
+    return "SELECT " + selected.join(", ") + " FROM " + quotedName(table->name)
+           + (conditions.isEmpty() ? QString() : " WHERE " + conditions.join(" AND ")) + " ORDER BY " + order;
+}
+
+QList<QStringList> StoreTable::readFilteredRows(const QStringList& fields, const RowFilter& filter) const
+{
+    QList<QStringList> rows;
+    if (!connection)
+        return rows;
+    const QString sql = filteredReadSql(fields, filter);
+    sqlite3_stmt* statement = sql.isEmpty() ? nullptr : connection->cached(sql);
+    if (!statement)
+        return rows;
+    int parameter = 1;
+    if (filter.dayRange) {
+        const auto [low, high] = dateBounds(filter.firstDay, filter.lastDay);
+        sqlite3_bind_double(statement, parameter++, low);
+        sqlite3_bind_double(statement, parameter++, high);
+    }
+    for (const Condition& equality : filter.equalities)
+        bindText(statement, parameter++, equality.value);
+    for (const RowFilter::Contains& contained : filter.containments)
+        if (!contained.text.isEmpty())
+            bindText(statement, parameter++, contained.text);
+
+    QList<FieldKind> kinds;
+    for (const QString& field : fields)
+        kinds.append(valueKind(*table, field));
+    QHash<double, QString> dateTexts;  // a list holds many records of one day
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        QStringList cells;
+        cells.reserve(kinds.size());
+        for (int i = 0; i < kinds.size(); ++i) {
+            switch (kinds.at(i)) {
+            case FieldKind::Text:
+                cells.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)),
+                                               sqlite3_column_bytes(statement, i)));
+                break;
+            case FieldKind::Integer:
+            case FieldKind::Logical: cells.append(QString::number(sqlite3_column_int64(statement, i))); break;
+            case FieldKind::DateTime: {
+                const double date = sqlite3_column_double(statement, i);
+                auto known = dateTexts.constFind(date);
+                if (known == dateTexts.constEnd())
+                    known = dateTexts.insert(date, dateText(date));
+                cells.append(*known);
+                break;
+            }
+            }
+        }
+        rows.append(std::move(cells));
     }
     sqlite3_reset(statement);
     return rows;
