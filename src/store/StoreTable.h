@@ -105,13 +105,22 @@ public:
     // Whole records in stored order, optionally those matching a condition, read in one query.
     QList<QVariantList> readRows(const QStringList& fields, const Condition* where = nullptr) const;
 
-    // The records that filter keeps, in its order, read in one query: per record the cells of
-    // fields as a list shows them. Text fields as stored, integers and logicals as decimal
-    // text, date-times as dateText; fields may name the key column and, on 销售表,
-    // saleCustomerIdentity. Empty when the table is closed or a name is not the table's (a
-    // "contains" on a field that is no text, a day range or day order on a table without 日期).
+    // The records that filter keeps, in its order, read in one query whose statement is reset
+    // before it returns: per record the cells of fields as a list shows them. Text fields as
+    // stored, integers and logicals as decimal text, date-times as dateText; fields may name
+    // the key column and, on 销售表, saleCustomerIdentity. Empty when the table is closed or a
+    // name is not the table's (also a "contains" on a field that is no text, and a day range
+    // or day order on a table without 日期).
     //
-    // The sales window's lines of a customer over a date range, the latest day on top:
+    // Lists read this way, for instance:
+    //     the open ticket          RowFilter().equals("结算", "未结算")
+    //     a typed search           RowFilter().contains("商品名称", typedText)
+    //     a document window's date range
+    //                              RowFilter().onDays(first, last).inOrder(RowOrder::LatestDayFirst)
+    //     a report list            RowFilter().contains("供货商名称", filterText).onDays(first, last)
+    //                                  .inOrder(RowOrder::LatestDayFirstLastStoredFirst)
+    //
+    // Sale lines of one customer over a date range with a typed name, the latest day on top:
     //
     //     StoreTable sales;
     //     sales.openStoreTable("销售表");
