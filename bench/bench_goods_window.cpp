@@ -1,7 +1,7 @@
 // The goods window over 100,000 goods items: its list rebuilt ("显示全部") and a typed search
 // ("编码查找", one character that every code contains), each against the raw SQLite read of the
 // same rows and columns. Each figure is the best of five runs.
-#include "BenchGoods.h"
+#include "BenchRows.h"
 #include "TestSupport.h"
 #include "masterdata/GoodsWindow.h"
 #include "platform/Grid.h"

@@ -1,6 +1,6 @@
 // Reads 100,000 goods rows three ways: raw SQLite, walking a StoreTable backwards, and
 // filling the grid; prints the times and their ratios to the raw read.
-#include "BenchGoods.h"
+#include "BenchRows.h"
 #include "TestSupport.h"
 #include "platform/Grid.h"
 

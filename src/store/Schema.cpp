@@ -40,7 +40,7 @@ QList<TableDef> makeTables()
                    {text("商品编码"), date("日期"), text("商品名称"), text("规格型号"), text("单位"),
                     text("进货单价"), text("零售单价"), text("批发单价"), text("类别"), integer("初始数量"),
                     integer("最低库存"), text("操作员")},
-                   {"商品编码"}});
+                   {"商品编码", "类别", "商品名称"}});
     tables.append({QStringLiteral("仓库资料表"), id,
                    {text("商品编码"), text("类别"), text("商品名称"), text("规格型号"), text("单位"),
                     integer("库存数量"), integer("最低库存")},
@@ -49,11 +49,11 @@ QList<TableDef> makeTables()
     tables.append({QStringLiteral("供货商资料表"), id,
                    {text("编码"), date("日期"), text("供货商名称"), text("联系人"), text("电话"),
                     text("初始应付款"), text("地址"), text("应付款"), text("操作员")},
-                   {"编码"}});
+                   {"编码", "供货商名称"}});
     tables.append({QStringLiteral("客户资料表"), id,
                    {text("编码"), date("日期"), text("类别"), text("客户名称"), text("联系人"), text("电话"),
                     text("地址"), text("初始应收款"), text("应收款"), logical("可否欠账"), text("操作员")},
-                   {"编码"}});
+                   {"编码", "类别", "客户名称"}});
     tables.append({QStringLiteral("现金账户表"), QStringLiteral("编号"),
                    {date("日期"), text("注入人"), text("身份证号"), text("币种"), text("注入金额"), text("备注")},
                    {}});
@@ -63,33 +63,48 @@ QList<TableDef> makeTables()
                    {text("编码"), text("商品编码"), text("供货商编码"), date("日期"), text("商品名称"),
                     text("规格型号"), text("单位"), text("进货单价"), integer("数量"), text("应付款"),
                     text("供货商名称"), text("类别"), text("备注"), text("操作员")},
-                   {"编码", "日期"}});
+                   {"编码", "日期", "类别"}});
     tables.append({QStringLiteral("退货表"), id,
                    {text("编码"), text("商品编码"), text("供货商编码"), date("日期"), text("商品名称"),
                     text("规格型号"), text("单位"), text("退货单价"), integer("数量"), text("应退款"),
                     text("供货商名称"), text("类别"), text("备注"), text("操作员")},
-                   {"编码", "日期"}});
+                   {"编码", "日期", "类别"}});
     tables.append({QStringLiteral("增加付款表"), id,
                    {text("编码"), text("供货商编码"), date("日期"), text("付款项目"), text("供货商名称"),
                     text("联系人"), text("应付款"), text("实付款"), text("备注"), text("回扣"), text("操作员")},
-                   {"编码", "日期"}});
+                   {"编码", "日期", "供货商名称"}});
     tables.append({QStringLiteral("销售表"), id,
                    {text("编码"), text("商品编码"), text("客户编码"), date("日期"), text("商品名称"),
                     text("类别"), text("规格型号"), text("单位"), text("销售单价"), integer("数量"),
                     text("应收款"), text("收款方式"), text("客户类别"), text("客户名称"), text("联系人"),
                     text("结算"), text("结算编码"), text("操作员"), text("实收款"), text("找零")},
-                   {"编码", "日期", "结算"}});
+                   {"编码", "日期", "结算", "结算编码", "类别", saleCustomerIdentity}});
     tables.append({QStringLiteral("增加收款表"), id,
                    {text("编码"), text("结算编码"), text("客户编码"), date("日期"), text("收款项目"),
                     text("客户名称"), text("联系人"), text("应收款"), text("实收款"), text("折扣"), text("备注"),
                     text("欠款金额"), text("操作员")},
-                   {"编码", "日期"}});
+                   {"编码", "日期", "结算编码", "客户名称"}});
     tables.append({QStringLiteral("客户退货表"), id,
                    {text("编码"), text("商品编码"), text("客户编码"), date("日期"), text("商品名称"),
                     text("规格型号"), text("单位"), text("退货单价"), integer("数量"), text("应退款"),
                     text("客户名称"), text("类别"), text("备注"), text("操作员")},
-                   {"编码", "日期"}});
+                   {"编码", "日期", "类别"}});
     return tables;
+}
+
+QString indexSql()
+{
+    QString sql;
+    for (const TableDef& table : storeTables())
+        for (const QString& indexed : table.indexed)
+            sql += "CREATE INDEX IF NOT EXISTS " + quotedName(table.name + '_' + indexed) + " ON "
+                   + quotedName(table.name) + " (" + table.valueSql(indexed) + ");\n";
+    return sql;
+}
+
+bool run(sqlite3* db, const QString& sql)
+{
+    return sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 QString columnSql(const FieldDef& field)
@@ -116,6 +131,19 @@ const FieldDef* TableDef::field(const QString& name) const
         if (candidate.name == name)
             return &candidate;
     return nullptr;
+}
+
+bool TableDef::hasValue(const QString& name) const
+{
+    return name == keyColumn || field(name)
+           || (name == saleCustomerIdentity && this->name == QStringLiteral("销售表"));
+}
+
+QString TableDef::valueSql(const QString& name) const
+{
+    if (name == saleCustomerIdentity)
+        return QStringLiteral("(\"客户类别\" || '：' || \"客户名称\")");
+    return quotedName(name);
 }
 
 const QStringList& permissionFields()
@@ -158,9 +186,14 @@ bool createSchema(sqlite3* db)
         for (const FieldDef& field : table.fields)
             sql += ", " + columnSql(field);
         sql += ");\n";
-        for (const QString& indexed : table.indexed)
-            sql += "CREATE INDEX " + quotedName(table.name + '_' + indexed) + " ON " + quotedName(table.name)
-                   + " (" + quotedName(indexed) + ");\n";
     }
-    return sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    return run(db, sql + indexSql());
+}
+
+bool ensureIndexes(sqlite3* db)
+{
+    if (run(db, "BEGIN;\n" + indexSql() + "COMMIT;"))
+        return true;
+    run(db, QStringLiteral("ROLLBACK"));
+    return false;
 }

@@ -26,6 +26,21 @@ QMap<QString, std::weak_ptr<StoreConnection>>& openConnections()
     return connections;
 }
 
+constexpr int busyWaitMs = 5000;
+
+// After every commit the log is folded back into the store file and emptied, so that a crash
+// leaves no committed frames behind that a store copied over db1.sqlite would take in. While
+// another reader keeps it from emptying, SQLite's own rule stands: fold back at 1000 pages.
+int foldBackLog(void*, sqlite3* db, const char* name, int pages)
+{
+    sqlite3_busy_timeout(db, 0);  // never wait for another process's reader here
+    if (sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK
+        && pages >= 1000)
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    sqlite3_busy_timeout(db, busyWaitMs);
+    return SQLITE_OK;
+}
+
 // The files SQLite keeps beside a store file.
 void removeCompanions(const QString& path)
 {
@@ -46,12 +61,19 @@ StoreConnection::StoreConnection(sqlite3* db, QString path)
 {
     exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    // When the log had to grow past a fold-back, it shrinks back to this size afterwards.
+    exec(QStringLiteral("PRAGMA journal_size_limit=4194304"));
+    sqlite3_wal_hook(db, foldBackLog, nullptr);
+    // Without the indexes a store still answers every read, only slower.
+    ensureIndexes(db);
 }
 
 StoreConnection::~StoreConnection()
 {
     for (sqlite3_stmt* statement : std::as_const(cache->statements))
         sqlite3_finalize(statement);
+    // A clean end leaves the whole store in db1.sqlite and an empty log.
+    exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     sqlite3_close_v2(db);
 }
 
@@ -67,7 +89,8 @@ std::shared_ptr<StoreConnection> StoreConnection::open(const QString& path, cons
         return existing;
     if (!QFileInfo::exists(key))
         return nullptr;
-    sqlite3* db = store::openStoreFile(key, password, SQLITE_OPEN_READWRITE);
+    // Only the user-interface thread uses the store, so SQLite need not lock around each call.
+    sqlite3* db = store::openStoreFile(key, password, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
     if (!db)
         return nullptr;
     std::shared_ptr<StoreConnection> connection(new StoreConnection(db, key));
@@ -183,7 +206,16 @@ bool NewStoreFile::putInPlace()
     if (!ready || !exec("COMMIT") || sqlite3_close(db) != SQLITE_OK)
         return false;
     db = nullptr;
-    placed = !QFileInfo::exists(path) && QFile::rename(partial, path);
+    const QString target = QFileInfo(path).absoluteFilePath();
+    if (QFileInfo::exists(target) || openConnections().value(target).lock())
+        return false;
+    // A log or journal left beside a store that is gone would be replayed into the new one.
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const QString stale = target + QLatin1String(suffix);
+        if (!QFile::remove(stale) && QFileInfo::exists(stale))
+            return false;
+    }
+    placed = QFile::rename(partial, target);
     return placed;
 }
 

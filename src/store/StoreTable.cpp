@@ -1,8 +1,12 @@
 #include "store/StoreTable.h"
 
+#include "store/Dates.h"
 #include "store/Schema.h"
 #include "store/Store.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 #include <sqlcipher/sqlite3.h>
@@ -53,11 +57,7 @@ QString Condition::text() const
 Condition equalsCondition(const QString& field, const QString& value) { return {field, value}; }
 
 StoreTable::StoreTable() = default;
-
-StoreTable::~StoreTable()
-{
-    sqlite3_finalize(walkStatement);
-}
+StoreTable::~StoreTable() = default;
 
 bool StoreTable::openStoreTable(const QString& tableName)
 {
@@ -87,62 +87,121 @@ QString StoreTable::selectColumns() const
 
 bool StoreTable::atRecord() const { return position == Position::OnRecord; }
 
-void StoreTable::endWalk()
+// Layout of a copied row: one offset per column (to its type byte), then per column its type
+// byte and its bytes: 8 for an integer or a double, the UTF-8 of a text up to the next column.
+StoreTable::CopiedRow StoreTable::copyRow(sqlite3_stmt* statement) const
 {
-    liveStatement = nullptr;
-    sqlite3_finalize(walkStatement);
-    walkStatement = nullptr;
-    walkDirection = Walk::None;
-}
-
-void StoreTable::walk(Walk direction, qint64 from)
-{
-    endWalk();
-    const QString key = quotedName(table->keyColumn);
-    const QString sql = "SELECT " + selectColumns() + " FROM " + quotedName(table->name) + " WHERE " + key
-                        + (direction == Walk::Forward ? " > ? ORDER BY " + key : " < ? ORDER BY " + key + " DESC");
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(connection->handle(), text.constData(), int(text.size()), &walkStatement, nullptr)
-        != SQLITE_OK) {
-        sqlite3_finalize(walkStatement);
-        walkStatement = nullptr;
-        return;
+    const int count = int(columns.size());
+    QByteArray bytes;
+    bytes.reserve(count * qsizetype(sizeof(qint32) + 1 + sizeof(qint64)) + 256);
+    bytes.resize(count * qsizetype(sizeof(qint32)));
+    for (int i = 0; i < count; ++i) {
+        const qint32 offset = qint32(bytes.size());
+        std::memcpy(bytes.data() + i * sizeof(qint32), &offset, sizeof offset);
+        const int type = sqlite3_column_type(statement, i);
+        bytes.append(char(type));
+        if (type == SQLITE_INTEGER) {
+            const qint64 number = sqlite3_column_int64(statement, i);
+            bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
+        } else if (type == SQLITE_FLOAT) {
+            const double number = sqlite3_column_double(statement, i);
+            bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
+        } else if (type != SQLITE_NULL) {
+            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+            bytes.append(text, sqlite3_column_bytes(statement, i));
+        }
     }
-    sqlite3_bind_int64(walkStatement, 1, from);
-    walkDirection = direction;
-    walkVersion = connection->version();
+    return {bytes};
 }
 
-bool StoreTable::stepWalk()
+QVariant StoreTable::CopiedRow::value(int column) const
 {
-    const Walk direction = walkDirection;
-    if (walkStatement && sqlite3_step(walkStatement) == SQLITE_ROW) {
-        // The walk's own statement holds the row until its next step: fields are read from it.
-        row.clear();
-        liveStatement = walkStatement;
-        enterRecord(sqlite3_column_int64(walkStatement, 0));
-        return true;
+    const auto offsetAt = [this](qsizetype at) {
+        qint32 offset;
+        std::memcpy(&offset, bytes.constData() + at * sizeof offset, sizeof offset);
+        return qsizetype(offset);
+    };
+    const qsizetype count = bytes.isEmpty() ? 0 : offsetAt(0) / qsizetype(sizeof(qint32));
+    if (column < 0 || column >= count)
+        return {};
+    const qsizetype start = offsetAt(column) + 1;
+    const qsizetype end = column + 1 < count ? offsetAt(column + 1) : bytes.size();
+    const char* data = bytes.constData() + start;
+    switch (bytes.at(start - 1)) {
+    case SQLITE_INTEGER: {
+        qint64 number;
+        std::memcpy(&number, data, sizeof number);
+        return QVariant(qlonglong(number));
     }
-    endWalk();
-    position = direction == Walk::Backward ? Position::BeforeFirst : Position::AfterLast;
-    row.clear();
-    return false;
+    case SQLITE_FLOAT: {
+        double number;
+        std::memcpy(&number, data, sizeof number);
+        return QVariant(number);
+    }
+    case SQLITE_NULL: return {};
+    default: return QString::fromUtf8(data, end - start);
+    }
 }
 
-void StoreTable::loadRow(sqlite3_stmt* statement)
+qint64 StoreTable::CopiedRow::key() const { return value(0).toLongLong(); }
+
+// Reads the next records after key in the direction into the read-ahead, and resets the query.
+bool StoreTable::readAheadFrom(Direction direction, qint64 key, int batch)
 {
-    liveStatement = nullptr;
-    row.clear();
-    row.reserve(columns.size());
-    for (int i = 0; i < columns.size(); ++i)
-        row.append(columnValue(statement, i));
-    enterRecord(row.at(0).toLongLong());
+    const QString keyColumn = quotedName(table->keyColumn);
+    sqlite3_stmt* statement = connection->cached(
+        "SELECT " + selectColumns() + " FROM " + quotedName(table->name) + " WHERE " + keyColumn
+        + (direction == Direction::Forward ? " > ? ORDER BY " + keyColumn : " < ? ORDER BY " + keyColumn + " DESC")
+        + " LIMIT ?");
+    ahead = ReadAhead{direction, connection->version(), {}, 0, batch, false};
+    if (!statement)
+        return false;
+    sqlite3_bind_int64(statement, 1, key);
+    sqlite3_bind_int(statement, 2, batch);
+    ahead.rows.reserve(batch);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        ahead.rows.append(copyRow(statement));
+    sqlite3_reset(statement);
+    ahead.reachedEnd = ahead.rows.size() < batch;
+    return !ahead.rows.isEmpty();
 }
 
-void StoreTable::enterRecord(qint64 key)
+void StoreTable::step(Direction direction)
 {
+    // A walk starts with a few records and reads more at a time the longer it goes on.
+    constexpr int firstBatch = 16;
+    constexpr int largestBatch = 1024;
+    const bool continuing = ahead.direction == direction && ahead.version == connection->version()
+                            && ahead.batch > 0 && position == Position::OnRecord;
+    if (!continuing || ahead.next == ahead.rows.size()) {
+        if (continuing && ahead.reachedEnd) {
+            passEnd(direction);
+            return;
+        }
+        const qint64 from = position == Position::OnRecord ? currentKey
+                            : direction == Direction::Forward ? lowestKey
+                                                              : highestKey;
+        const int batch = continuing ? std::min(ahead.batch * 2, largestBatch) : firstBatch;
+        if (!readAheadFrom(direction, from, batch)) {
+            passEnd(direction);
+            return;
+        }
+    }
+    enterRow(std::move(ahead.rows[ahead.next++]));
+}
+
+void StoreTable::passEnd(Direction direction)
+{
+    position = direction == Direction::Backward ? Position::BeforeFirst : Position::AfterLast;
+    row = {};
+    ahead = {};
+}
+
+void StoreTable::enterRow(CopiedRow copied)
+{
+    row = std::move(copied);
     position = Position::OnRecord;
-    currentKey = key;
+    currentKey = row.key();
     currentDeleted = false;
     rowVersion = connection->version();
     adding = false;
@@ -153,36 +212,28 @@ void StoreTable::moveFirst()
 {
     if (!connection)
         return;
-    walk(Walk::Forward, lowestKey);
-    stepWalk();
+    position = Position::BeforeFirst;
+    step(Direction::Forward);
 }
 
 void StoreTable::moveLast()
 {
     if (!connection)
         return;
-    walk(Walk::Backward, highestKey);
-    stepWalk();
+    position = Position::AfterLast;
+    step(Direction::Backward);
 }
 
 void StoreTable::moveNext()
 {
-    if (!connection || position == Position::AfterLast)
-        return;
-    const bool continuing = walkDirection == Walk::Forward && walkVersion == connection->version();
-    if (!continuing)
-        walk(Walk::Forward, position == Position::BeforeFirst ? lowestKey : currentKey);
-    stepWalk();
+    if (connection && position != Position::AfterLast)
+        step(Direction::Forward);
 }
 
 void StoreTable::movePrevious()
 {
-    if (!connection || position == Position::BeforeFirst)
-        return;
-    const bool continuing = walkDirection == Walk::Backward && walkVersion == connection->version();
-    if (!continuing)
-        walk(Walk::Backward, position == Position::AfterLast ? highestKey : currentKey);
-    stepWalk();
+    if (connection && position != Position::BeforeFirst)
+        step(Direction::Backward);
 }
 
 bool StoreTable::find(const Condition& condition)
@@ -197,16 +248,17 @@ bool StoreTable::find(const Condition& condition)
         return false;
     sqlite3_bind_int64(statement, 1, position == Position::BeforeFirst ? lowestKey : currentKey);
     bindText(statement, 2, condition.value);
-    endWalk();
-    const bool found = sqlite3_step(statement) == SQLITE_ROW;
-    if (found) {
-        loadRow(statement);
-    } else {
-        position = Position::AfterLast;
-        row.clear();
-    }
+    CopiedRow found;
+    if (sqlite3_step(statement) == SQLITE_ROW)
+        found = copyRow(statement);
     sqlite3_reset(statement);
-    return found;
+    ahead = {};
+    if (found.bytes.isEmpty()) {
+        passEnd(Direction::Forward);
+        return false;
+    }
+    enterRow(std::move(found));
+    return true;
 }
 
 int StoreTable::recordCount() const
@@ -214,9 +266,9 @@ int StoreTable::recordCount() const
     if (!connection)
         return 0;
     sqlite3_stmt* statement = connection->cached("SELECT count(*) FROM " + quotedName(table->name));
-    if (!statement || sqlite3_step(statement) != SQLITE_ROW)
+    if (!statement)
         return 0;
-    const int count = sqlite3_column_int(statement, 0);
+    const int count = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : 0;
     sqlite3_reset(statement);
     return count;
 }
@@ -226,18 +278,13 @@ void StoreTable::refreshIfStale() const
     if (rowVersion == connection->version())
         return;
     rowVersion = connection->version();
-    liveStatement = nullptr;
     sqlite3_stmt* statement = connection->cached("SELECT " + selectColumns() + " FROM " + quotedName(table->name)
                                                  + " WHERE " + quotedName(table->keyColumn) + " = ?");
     if (!statement)
         return;
     sqlite3_bind_int64(statement, 1, currentKey);
-    QVariantList fresh;
-    if (sqlite3_step(statement) == SQLITE_ROW)
-        for (int i = 0; i < columns.size(); ++i)
-            fresh.append(columnValue(statement, i));
+    row = sqlite3_step(statement) == SQLITE_ROW ? copyRow(statement) : CopiedRow();
     sqlite3_reset(statement);
-    row = fresh;
 }
 
 QVariant StoreTable::value(const QString& field) const
@@ -250,10 +297,7 @@ QVariant StoreTable::value(const QString& field) const
     if (adding || position != Position::OnRecord || currentDeleted)
         return {};
     refreshIfStale();
-    const int index = columnIndex.value(field, -1);
-    if (liveStatement)
-        return index >= 0 ? columnValue(liveStatement, index) : QVariant();
-    return index >= 0 && index < row.size() ? row.at(index) : QVariant();
+    return row.value(columnIndex.value(field, -1));
 }
 
 QString StoreTable::readText(const QString& field) const
@@ -353,7 +397,6 @@ bool StoreTable::update()
         position = Position::OnRecord;
         currentDeleted = false;
         adding = false;
-        endWalk();
     }
     pending.clear();
     return true;
@@ -405,6 +448,149 @@ QList<QVariantList> StoreTable::readRows(const QStringList& fields, const Condit
         for (int i = 0; i < fields.size(); ++i)
             values.append(columnValue(statement, i));
         rows.append(values);
+    }
+    sqlite3_reset(statement);
+    return rows;
+}
+
+RowFilter& RowFilter::equals(const QString& field, const QString& value)
+{
+    equalities.append({field, value});
+    return *this;
+}
+
+RowFilter& RowFilter::contains(const QString& field, const QString& text)
+{
+    containments.append({field, text});
+    return *this;
+}
+
+RowFilter& RowFilter::onDays(double first, double last)
+{
+    dayRange = true;
+    firstDay = datePart(first);
+    lastDay = datePart(last);
+    return *this;
+}
+
+RowFilter& RowFilter::inOrder(RowOrder rowOrder)
+{
+    order = rowOrder;
+    return *this;
+}
+
+namespace {
+
+const QString dateField = QStringLiteral("日期");
+
+// The kind of a value that reads may name: the key column counts as an integer, and
+// saleCustomerIdentity as a text.
+FieldKind valueKind(const TableDef& table, const QString& name)
+{
+    const FieldDef* field = table.field(name);
+    return field ? field->kind : name == table.keyColumn ? FieldKind::Integer : FieldKind::Text;
+}
+
+// The bounds of 日期 for the records whose date part lies from firstDay to lastDay, as
+// low < 日期 < high, so that the 日期 index answers. datePart truncates toward zero: day d
+// holds [d, d + 1) from 1899-12-30 on, (d - 1, d] before it, and (-1, 1) for day 0.
+std::pair<double, double> dateBounds(double firstDay, double lastDay)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double low = firstDay > 0 ? std::nextafter(firstDay, -infinity) : firstDay - 1;
+    const double high = lastDay >= 0 ? lastDay + 1 : std::nextafter(lastDay, infinity);
+    return {low, high};
+}
+
+} // namespace
+
+QString StoreTable::filteredReadSql(const QStringList& fields, const RowFilter& filter) const
+{
+    const bool byDay = filter.dayRange || filter.order != RowOrder::Stored;
+    if (byDay && !table->field(dateField))
+        return {};
+    QStringList selected;
+    for (const QString& field : fields) {
+        if (!table->hasValue(field))
+            return {};
+        selected.append(table->valueSql(field));
+    }
+    QStringList conditions;
+    if (filter.dayRange)
+        conditions.append(quotedName(dateField) + " > ? AND " + quotedName(dateField) + " < ?");
+    for (const Condition& equality : filter.equalities) {
+        if (!table->hasValue(equality.field))
+            return {};
+        // With a day range the 日期 index answers; "+" keeps a text field's index out of it.
+        const bool keepIndexOut = filter.dayRange && valueKind(*table, equality.field) == FieldKind::Text;
+        conditions.append((keepIndexOut ? "+" : "") + table->valueSql(equality.field) + " = ?");
+    }
+    for (const RowFilter::Contains& contained : filter.containments) {
+        if (!table->hasValue(contained.field) || valueKind(*table, contained.field) != FieldKind::Text)
+            return {};
+        if (!contained.text.isEmpty())  // an empty text is in every field
+            conditions.append("instr(" + table->valueSql(contained.field) + ", ?) > 0");
+    }
+
+    const QString key = quotedName(table->keyColumn);
+    const QString day = "CAST(" + quotedName(dateField) + " AS INTEGER) DESC, ";
+    QString order;
+    switch (filter.order) {
+    case RowOrder::Stored: order = key; break;
+    case RowOrder::LatestDayFirst: order = day + key; break;
+    case RowOrder::LatestDayFirstLastStoredFirst: order = day + key + " DESC"; break;
+    }
+    return "SELECT " + selected.join(", ") + " FROM " + quotedName(table->name)
+           + (conditions.isEmpty() ? QString() : " WHERE " + conditions.join(" AND ")) + " ORDER BY " + order;
+}
+
+QList<QStringList> StoreTable::readFilteredRows(const QStringList& fields, const RowFilter& filter) const
+{
+    QList<QStringList> rows;
+    if (!connection)
+        return rows;
+    const QString sql = filteredReadSql(fields, filter);
+    sqlite3_stmt* statement = sql.isEmpty() ? nullptr : connection->cached(sql);
+    if (!statement)
+        return rows;
+    int parameter = 1;
+    if (filter.dayRange) {
+        const auto [low, high] = dateBounds(filter.firstDay, filter.lastDay);
+        sqlite3_bind_double(statement, parameter++, low);
+        sqlite3_bind_double(statement, parameter++, high);
+    }
+    for (const Condition& equality : filter.equalities)
+        bindText(statement, parameter++, equality.value);
+    for (const RowFilter::Contains& contained : filter.containments)
+        if (!contained.text.isEmpty())
+            bindText(statement, parameter++, contained.text);
+
+    QList<FieldKind> kinds;
+    for (const QString& field : fields)
+        kinds.append(valueKind(*table, field));
+    QHash<double, QString> dateTexts;  // a list holds many records of one day
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        QStringList cells;
+        cells.reserve(kinds.size());
+        for (int i = 0; i < kinds.size(); ++i) {
+            switch (kinds.at(i)) {
+            case FieldKind::Text:
+                cells.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)),
+                                               sqlite3_column_bytes(statement, i)));
+                break;
+            case FieldKind::Integer:
+            case FieldKind::Logical: cells.append(QString::number(sqlite3_column_int64(statement, i))); break;
+            case FieldKind::DateTime: {
+                const double date = sqlite3_column_double(statement, i);
+                auto known = dateTexts.constFind(date);
+                if (known == dateTexts.constEnd())
+                    known = dateTexts.insert(date, dateText(date));
+                cells.append(*known);
+                break;
+            }
+            }
+        }
+        rows.append(std::move(cells));
     }
     sqlite3_reset(statement);
     return rows;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -20,10 +21,52 @@ struct Condition {
 
 Condition equalsCondition(const QString& field, const QString& value);
 
+// The orders of a filtered read. A record's day is the date part of its 日期 (datePart).
+enum class RowOrder {
+    Stored,                     // stored order: the first record added first
+    LatestDayFirst,             // the latest day first, stored order within a day (date ranges
+                                // of the document windows)
+    LatestDayFirstLastStoredFirst,  // the latest day first, the last stored first within a day
+                                    // (the report's lists)
+};
+
+// What a filtered read keeps, and in which order. A record is kept when every condition holds.
+// Each condition names a field of the table, or saleCustomerIdentity (Schema.h) on 销售表; its
+// value is always bound, never pasted into SQL.
+class RowFilter {
+public:
+    // The field equals value exactly, compared as find compares.
+    RowFilter& equals(const QString& field, const QString& value);
+    // The text field contains text: characters compared case-sensitively ("%", "_" and quotes
+    // are plain characters). An empty text keeps every record.
+    RowFilter& contains(const QString& field, const QString& text);
+    // 日期 falls on a day from firstDay to lastDay, both included: day numbers as dayNumber
+    // gives them, each taken by its date part. A record counts to the day of its date part,
+    // whatever its time of day; before 1899-12-30 by datePart's rule. firstDay after lastDay
+    // keeps nothing. Read on the 日期 index.
+    RowFilter& onDays(double firstDay, double lastDay);
+    RowFilter& inOrder(RowOrder order);
+
+private:
+    friend class StoreTable;
+    struct Contains {
+        QString field;
+        QString text;
+    };
+    QList<Condition> equalities;
+    QList<Contains> containments;
+    bool dayRange = false;
+    double firstDay = 0;
+    double lastDay = 0;
+    RowOrder order = RowOrder::Stored;
+};
+
 // One table as a window holds it: a cursor over the table's records in stored order.
 // Every move and find asks the store afresh, so changes made through another StoreTable
 // are seen at once. On a closed table moves do nothing, find finds nothing, reads give
-// empty values and writes fail.
+// empty values and writes fail. No statement stays active after a call returns: the current
+// record is copied out, and a move finds its place again by the record's key (a walk reads
+// a batch of the next records ahead, and drops it at any change to the store).
 class StoreTable {
 public:
     StoreTable();
@@ -62,20 +105,68 @@ public:
     // Whole records in stored order, optionally those matching a condition, read in one query.
     QList<QVariantList> readRows(const QStringList& fields, const Condition* where = nullptr) const;
 
+    // The records that filter keeps, in its order, read in one query whose statement is reset
+    // before it returns: per record the cells of fields as a list shows them. Text fields as
+    // stored, integers and logicals as decimal text, date-times as dateText; fields may name
+    // the key column and, on 销售表, saleCustomerIdentity. Empty when the table is closed or a
+    // name is not the table's (also a "contains" on a field that is no text, and a day range
+    // or day order on a table without 日期).
+    //
+    // Lists read this way, for instance:
+    //     the open ticket          RowFilter().equals("结算", "未结算")
+    //     a typed search           RowFilter().contains("商品名称", typedText)
+    //     a document window's date range
+    //                              RowFilter().onDays(first, last).inOrder(RowOrder::LatestDayFirst)
+    //     a report list            RowFilter().contains("供货商名称", filterText).onDays(first, last)
+    //                                  .inOrder(RowOrder::LatestDayFirstLastStoredFirst)
+    //
+    // Sale lines of one customer over a date range with a typed name, the latest day on top:
+    //
+    //     StoreTable sales;
+    //     sales.openStoreTable("销售表");
+    //     const QList<QStringList> rows = sales.readFilteredRows(
+    //         {"编码", "日期", "商品名称", "数量", "应收款", saleCustomerIdentity},
+    //         RowFilter()
+    //             .equals(saleCustomerIdentity, "零售：张三")
+    //             .contains("商品名称", typedText)
+    //             .onDays(datePart(rangeStart), datePart(rangeEnd))
+    //             .inOrder(RowOrder::LatestDayFirst));
+    //     grid->setRows(rows);  // rows[i][1] reads "2026-12-21", rows[i][3] "5"
+    QList<QStringList> readFilteredRows(const QStringList& fields, const RowFilter& filter) const;
+
 private:
     enum class Position { BeforeFirst, OnRecord, AfterLast };
-    enum class Walk { None, Forward, Backward };
+    enum class Direction { Forward, Backward };
 
-    void walk(Walk direction, qint64 from);
-    void endWalk();
-    void enterRecord(qint64 key);
-    bool stepWalk();
-    void loadRow(sqlite3_stmt* statement);
+    // A record copied out of its statement: every column's type and bytes in one block.
+    struct CopiedRow {
+        QByteArray bytes;  // empty: no record
+        QVariant value(int column) const;
+        qint64 key() const;
+    };
+
+    // The records after the current one in the walk's direction, read in one query; good while
+    // the store has not changed since.
+    struct ReadAhead {
+        Direction direction = Direction::Forward;
+        quint64 version = 0;
+        QList<CopiedRow> rows;
+        qsizetype next = 0;
+        int batch = 0;           // how many the last query asked for
+        bool reachedEnd = false; // it found fewer: nothing lies beyond them
+    };
+
+    void step(Direction direction);
+    bool readAheadFrom(Direction direction, qint64 key, int batch);
+    void passEnd(Direction direction);
+    CopiedRow copyRow(sqlite3_stmt* statement) const;
+    void enterRow(CopiedRow copied);
     void refreshIfStale() const;
     QVariant value(const QString& field) const;
     void write(const QString& field, const QVariant& value);
     bool fail() const;
     QString selectColumns() const;
+    QString filteredReadSql(const QStringList& fields, const RowFilter& filter) const;
 
     std::shared_ptr<StoreConnection> connection;
     const TableDef* table = nullptr;
@@ -85,15 +176,11 @@ private:
     Position position = Position::BeforeFirst;
     qint64 currentKey = 0;
     bool currentDeleted = false;
-    mutable QVariantList row;
-    mutable sqlite3_stmt* liveStatement = nullptr;  // the walk's statement while it holds the row
+    mutable CopiedRow row;
     mutable quint64 rowVersion = 0;
+    ReadAhead ahead;
 
     bool adding = false;
     QHash<QString, QVariant> pending;
     bool unknownFieldWritten = false;
-
-    sqlite3_stmt* walkStatement = nullptr;
-    Walk walkDirection = Walk::None;
-    quint64 walkVersion = 0;
 };

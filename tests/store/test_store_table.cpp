@@ -91,6 +91,50 @@ private slots:
         QCOMPARE(reader.readText("商品编码"), QString());
     }
 
+    // A walk reads records ahead of the current one; what another table changes there in the
+    // meantime is what the next moves meet.
+    void aWalkMeetsWhatAnotherTableChangedAheadOfIt_data()
+    {
+        QTest::addColumn<bool>("forward");
+        QTest::newRow("forward") << true;
+        QTest::newRow("backward") << false;
+    }
+
+    void aWalkMeetsWhatAnotherTableChangedAheadOfIt()
+    {
+        QFETCH(bool, forward);
+        TestWorld world;
+        StoreTable writer, walker;
+        writer.openStoreTable("单位表");
+        walker.openStoreTable("单位表");
+        constexpr int count = 40;
+        for (int i = 1; i <= count; ++i)
+            addUnit(writer, QString::number(i));
+        const auto step = [&] { forward ? walker.moveNext() : walker.movePrevious(); };
+        const auto unitAt = [&](int steps) { return QString::number(forward ? 1 + steps : count - steps); };
+        forward ? walker.moveFirst() : walker.moveLast();
+        step();
+        QCOMPARE(walker.readText("单位"), unitAt(1));
+
+        writer.moveFirst();
+        QVERIFY(writer.find(equalsCondition("单位", unitAt(2))));
+        QVERIFY(writer.deleteCurrent());
+        writer.moveFirst();
+        QVERIFY(writer.find(equalsCondition("单位", unitAt(3))));
+        writer.writeText("单位", "改");
+        QVERIFY(writer.update());
+        step();
+        QCOMPARE(walker.readText("单位"), QString("改"));
+
+        writer.moveFirst();
+        QVERIFY(writer.find(equalsCondition("单位", unitAt(count - 1))));
+        QVERIFY(writer.deleteCurrent());
+        int rest = 0;
+        for (step(); walker.atRecord(); step())
+            ++rest;
+        QCOMPARE(rest, count - 5);
+    }
+
     void aWriteToARecordDeletedElsewhereFails()
     {
         TestWorld world;

@@ -1,0 +1,111 @@
+#include "TestSupport.h"
+#include "app/MainWindow.h"
+#include "masterdata/GoodsWindow.h"
+#include "masterdata/StockWindow.h"
+#include "platform/Grid.h"
+#include "store/Store.h"
+#include "store/StoreTable.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+constexpr qint64 logLimit = 8 * 1024 * 1024;
+
+QString logPath() { return store::storePath() + QStringLiteral("-wal"); }
+qint64 logSize() { return QFileInfo(logPath()).size(); }
+
+QLineEdit* box(QWidget* window, const QString& name) { return window->findChild<QLineEdit*>(name); }
+void click(QWidget* window, const QString& name) { window->findChild<QToolButton*>(name)->click(); }
+
+void addGoodsThroughTheWindow(TestWorld& world, GoodsWindow& window, int number)
+{
+    click(&window, "超级按钮1");
+    const QList<QPair<QString, QString>> form = {
+        {"编辑框2", QString("商品%1").arg(number)}, {"编辑框3", "标准"}, {"编辑框4", "个"},
+        {"编辑框5", "1.5"}, {"编辑框6", "3"}, {"编辑框7", "2.5"}, {"编辑框8", "工具"},
+        {"编辑框11", "4"}, {"编辑框12", "2"}};
+    for (const auto& [name, text] : form)
+        box(&window, name)->setText(text);
+    world.messages->answers = {false};
+    click(&window, "超级按钮6");
+}
+
+void changeRetailPriceThroughTheWindow(GoodsWindow& window, int row, const QString& price)
+{
+    window.grid()->setCursorRow(row);
+    click(&window, "超级按钮2");
+    box(&window, "编辑框6")->setText(price);
+    click(&window, "超级按钮6");
+}
+
+QStringList storedRetailPrices()
+{
+    QStringList prices;
+    StoreTable goods;
+    goods.openStoreTable("商品资料表");
+    for (goods.moveFirst(); goods.atRecord(); goods.moveNext())
+        prices << goods.readText("零售单价");
+    return prices;
+}
+
+int countIn(const QString& table)
+{
+    StoreTable records;
+    records.openStoreTable(table);
+    return records.recordCount();
+}
+
+} // namespace
+
+class WorkingSessionTest : public QObject {
+    Q_OBJECT
+private slots:
+    // A day's work with the main window and several working windows open, each holding its
+    // tables and the main window walking its users.
+    void theLogStaysSmallAndACleanEndLeavesEverythingInTheStoreFile()
+    {
+        TestWorld world;
+        constexpr int items = 200;
+        constexpr int priceChanges = 2300;
+        QStringList prices(items, "3");
+        qint64 largestLog = 0;
+        {
+            MainWindow main;
+            actAsAdministrator(main);
+            for (const char* item : {"仓库资料", "供货商资料", "客户资料", "商品资料"})
+                main.menuAction(item)->trigger();
+            auto* goods = main.findChild<GoodsWindow*>();
+            QVERIFY(goods && main.findChild<StockWindow*>());
+            for (int save = 0; save < items + priceChanges && largestLog <= logLimit; ++save) {
+                if (save < items) {
+                    addGoodsThroughTheWindow(world, *goods, save + 1);
+                } else {
+                    const int item = save % items;
+                    prices[item] = QString::number(save);
+                    changeRetailPriceThroughTheWindow(*goods, item + 1, prices[item]);
+                }
+                largestLog = std::max(largestLog, logSize());
+            }
+            QCOMPARE(world.messages->texts().count("保存失败"), 0);
+        }
+        QVERIFY2(largestLog <= logLimit, qPrintable(QString("the log grew to %1 bytes").arg(largestLog)));
+        QVERIFY(!QFileInfo::exists(logPath()) || logSize() == 0);
+
+        // The store file alone, as a copy taken now would be, holds every record as last saved.
+        const QString copyFolder = world.dataFolder() + "/copy";
+        QVERIFY(QDir().mkpath(copyFolder));
+        QVERIFY(QFile::copy(store::storePath(), copyFolder + "/db1.sqlite"));
+        qputenv("STORE_DATA_DIR", QFile::encodeName(copyFolder));
+        QCOMPARE(storedRetailPrices(), prices);
+        QCOMPARE(countIn("仓库资料表"), items);
+        QCOMPARE(countIn("用户表"), 1);
+    }
+};
+
+QTEST_MAIN(WorkingSessionTest)
+#include "test_working_session.moc"
