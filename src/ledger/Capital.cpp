@@ -12,11 +12,10 @@ const QString amountField = QStringLiteral("注入金额");
 
 void addToCapitalTotals(double amount)
 {
-    StoreTable cash;
-    openCashTotals(cash);
-    addToAmount(cash, QStringLiteral("注入总额"), amount);
-    addToAmount(cash, QStringLiteral("账户总额"), amount);
-    cash.update();
+    CashChange change;
+    change.injected = amount;
+    change.account = amount;
+    moveCashTotals(change);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ledger/Partners.h"
 
 #include "ledger/Records.h"
+#include "ledger/Totals.h"
 #include "store/Amount.h"
 #include "store/StoreTable.h"
 
@@ -50,6 +51,17 @@ Result openPartnerBalance(const PartnerAccount& account, qint64 id)
         records.writeText(account.runningField, QStringLiteral("0"));
         records.update();
     });
+}
+
+bool moveRunningBalance(const PartnerAccount& account, const QString& code, double change)
+{
+    StoreTable records;
+    openForPosting(records, account.table);
+    if (!findFirst(records, QStringLiteral("编码"), code))
+        return false;
+    addToAmount(records, account.runningField, change);
+    records.update();
+    return true;
 }
 
 Result checkPartnerDeletion(const PartnerAccount& account, const QString& code)

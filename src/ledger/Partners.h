@@ -19,6 +19,10 @@ const PartnerAccount& customerAccount();
 QString balanceText(const QString& running, const QString& opening);
 // The record with this stored id has just been added: its running balance starts at "0".
 Result openPartnerBalance(const PartnerAccount& account, qint64 id);
+// Moves the running balance of the first record of this 编码 by change, in range, inside the
+// caller's posting. False, with nothing written, when no record has that code: a document of a
+// partner no longer stored posts nothing to it.
+bool moveRunningBalance(const PartnerAccount& account, const QString& code, double change);
 // Whether the record of this 编码 may be deleted: only at a stored balance of zero (within 1e-7).
 Result checkPartnerDeletion(const PartnerAccount& account, const QString& code);
 

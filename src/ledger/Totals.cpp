@@ -40,4 +40,15 @@ void openCashTotals(StoreTable& cash)
         throw StoreError("现金表 holds no row");
 }
 
+void moveCashTotals(const CashChange& change)
+{
+    StoreTable cash;
+    openCashTotals(cash);
+    addToAmount(cash, QStringLiteral("注入总额"), change.injected);
+    addToAmount(cash, QStringLiteral("折扣总额"), change.discount);
+    addToAmount(cash, QStringLiteral("回扣总额"), change.rebate);
+    addToAmount(cash, QStringLiteral("账户总额"), change.account);
+    cash.update();
+}
+
 } // namespace ledger

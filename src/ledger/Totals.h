@@ -20,4 +20,15 @@ void addToStock(StoreTable& stockRow, qint64 change);
 // Opens 现金表 on its one row; a store without it fails the posting.
 void openCashTotals(StoreTable& cash);
 
+// What one posting moves in the 现金表 totals.
+struct CashChange {
+    double injected = 0;  // 注入总额
+    double discount = 0;  // 折扣总额
+    double rebate = 0;    // 回扣总额
+    double account = 0;   // 账户总额
+};
+// Adds the change to the four totals of the one 现金表 row, each kept in range; a store without
+// the row fails the posting.
+void moveCashTotals(const CashChange& change);
+
 } // namespace ledger

@@ -4,6 +4,7 @@
 #include "ledger/Capital.h"
 #include "ledger/GoodsStock.h"
 #include "ledger/Partners.h"
+#include "ledger/Totals.h"
 #include "store/Schema.h"
 
 #include <QtTest>
@@ -166,6 +167,21 @@ const QList<Case>& cases()
          [] { return checkPartnerDeletion(customerAccount(), "KH001"); }, Kind::Refused, "应收款有数据不能删除", {}},
         {"a supplier that is gone", {supplier("", "0")},
          [] { return checkPartnerDeletion(supplierAccount(), "GHS002"); }, Kind::Missing, {}, {}},
+        {"a document moves the running balance alone", {supplier("100", "30")},
+         [] { return post([] { QVERIFY(moveRunningBalance(supplierAccount(), "GHS001", -12.5)); }); }, Kind::Done, {},
+         {{suppliers, "编码", "GHS001", {{"应付款", "17.5"}, {"初始应付款", "100"}}}}},
+        {"a partner no longer stored takes nothing", {supplier("100", "30")},
+         [] { return post([] { QVERIFY(!moveRunningBalance(supplierAccount(), "GHS002", 5)); }); }, Kind::Done, {},
+         {{suppliers, "编码", "GHS001", {{"应付款", "30"}}}}},
+        {"a balance leaving the range fails", {{customers, {{"编码", "KH001"}, {"应收款", "999999999999999"}}}},
+         [] { return post([] { moveRunningBalance(customerAccount(), "KH001", 1); }); }, Kind::Failed, {}, {}},
+
+        // The cash totals that documents move.
+        {"each cash total moves by its own change", {cashTotals("100", "300")},
+         [] { return post([] { moveCashTotals({0, 2.5, -1, 0.1}); }); }, Kind::Done, {},
+         {{cash, "", "", {{"注入总额", "100"}, {"折扣总额", "9.5"}, {"回扣总额", "7"}, {"账户总额", "300.1"}}}}},
+        {"without a cash row the totals cannot move", {}, [] { return post([] { moveCashTotals({0, 0, 0, 5}); }); },
+         Kind::Failed, {}, {}},
     };
     return all;
 }
