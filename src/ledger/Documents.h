@@ -1,4 +1,6 @@
 #pragma once
+#include "store/Codes.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -6,7 +8,7 @@
 namespace ledger {
 
 // A new document as it was stored: its stored id and its code, which is the code the form
-// proposed unless that was stored meanwhile.
+// proposed unless that was stored meanwhile (freeDocumentCode, inside the posting).
 struct StoredDocument {
     qint64 id = 0;
     QString code;

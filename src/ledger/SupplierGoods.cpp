@@ -104,10 +104,11 @@ Result addDocument(const GoodsDocumentKind& kind, const SupplierGoodsEntry& entr
         openForPosting(document, kind.table);
         document.moveLast();
         document.addNew();
-        document.writeText(QStringLiteral("编码"), entry.code);
+        const QString code = freeDocumentCode(entry.code).text();
+        document.writeText(QStringLiteral("编码"), code);
         writeDocument(document, kind, entry);
         document.update();
-        added = {storedId(document), entry.code};
+        added = {storedId(document), code};
         const Posted posted = postedBy(entry);
         moveStock(posted.goodsCode, kind.sign * posted.quantity);
         movePayable(posted.supplierCode, kind.sign * posted.amount);

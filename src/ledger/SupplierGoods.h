@@ -14,7 +14,7 @@ namespace ledger {
 
 // A receipt or a return as its form holds it.
 struct SupplierGoodsEntry {
-    QString code;          // 编码 as the form proposes it (adding only)
+    DocumentCode code;     // 编码 as the form proposes it (adding only)
     QString goodsCode;     // 商品编码
     QString supplierCode;  // 供货商编码
     double date = 0;       // 日期, without a time of day

@@ -77,10 +77,11 @@ Result addPayment(const SupplierPaymentEntry& entry, StoredDocument* stored)
         openForPosting(payment, paymentTable);
         payment.moveLast();
         payment.addNew();
-        payment.writeText(QStringLiteral("编码"), entry.code);
+        const QString code = freeDocumentCode(entry.code).text();
+        payment.writeText(QStringLiteral("编码"), code);
         writePayment(payment, entry);
         payment.update();
-        added = {storedId(payment), entry.code};
+        added = {storedId(payment), code};
         move(postedBy(entry), 1);
     });
     if (result.done() && stored)

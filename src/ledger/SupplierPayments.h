@@ -15,7 +15,7 @@ inline const QString supplierPaymentItem = QStringLiteral("供货商付款");
 
 // A payment as its form holds it.
 struct SupplierPaymentEntry {
-    QString code;          // 编码 as the form proposes it (adding only)
+    DocumentCode code;     // 编码 as the form proposes it (adding only)
     QString supplierCode;  // 供货商编码
     double date = 0;       // 日期, without a time of day
     QString item;          // 付款项目

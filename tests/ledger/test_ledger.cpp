@@ -100,7 +100,7 @@ constexpr double day = 46377;  // 2026-12-21
 Record goodsDocument(const QString& table, int quantity, const QString& amount, const QString& goodsCode = "SPMC001")
 {
     const bool receipt = table == receipts;
-    return {table, {{"编码", receipt ? "JH26122101" : "TH26122101"}, {"商品编码", goodsCode}, {"供货商编码", "GHS001"},
+    return {table, {{"编码", receipt ? "JH261221001" : "TH261221001"}, {"商品编码", goodsCode}, {"供货商编码", "GHS001"},
                     {receipt ? "进货单价" : "退货单价", "12.5"}, {"数量", QString::number(quantity)},
                     {receipt ? "应付款" : "应退款", amount}, {"规格型号", "十字"}}};
 }
@@ -124,10 +124,10 @@ Record payment(const QString& item, const QString& supplierCode, const QString& 
                        {"回扣", rebate}}};
 }
 
-ledger::SupplierGoodsEntry goodsEntry(int quantity, const QString& amount, const QString& code = "JH26122102")
+ledger::SupplierGoodsEntry goodsEntry(int quantity, const QString& amount, const QString& prefix = "JH")
 {
     ledger::SupplierGoodsEntry entry;
-    entry.code = code;
+    entry.code = {prefix, QDate(2026, 12, 21), 2};
     entry.goodsCode = "SPMC001";
     entry.supplierCode = "GHS001";
     entry.date = day;
@@ -156,7 +156,7 @@ ledger::SupplierPaymentEntry paymentEntry(const QString& item, const QString& su
                                           const QString& rebate)
 {
     ledger::SupplierPaymentEntry entry;
-    entry.code = "FK261221002";
+    entry.code = {"FK", QDate(2026, 12, 21), 2};
     entry.supplierCode = supplierCode;
     entry.date = day;
     entry.item = item;
@@ -289,7 +289,7 @@ const QList<Case>& cases()
         {"a receipt raises stock and payable", {stockRowOf("SPMC001", 10), supplier("50", "100")},
          [] { return addPurchase(goodsEntry(3, "37.5")); }, Kind::Done, {},
          {stockIs("13"), {suppliers, "编码", "GHS001", {{"应付款", "137.5"}, {"初始应付款", "50"}}},
-          {receipts, "编码", "JH26122102",
+          {receipts, "编码", "JH261221002",
            {{"商品编码", "SPMC001"}, {"供货商编码", "GHS001"}, {"日期", "2026-12-21"}, {"商品名称", "螺丝刀"},
             {"规格型号", "十字"}, {"单位", "把"}, {"进货单价", "12.5"}, {"数量", "3"}, {"应付款", "37.5"},
             {"供货商名称", "湖光"}, {"类别", "工具"}, {"备注", "首批"}, {"操作员", "用户名：  老王"}}}},
@@ -297,6 +297,10 @@ const QList<Case>& cases()
         {"a receipt of nothing moves no stock", {stockRowOf("SPMC001", 10), supplierOwed("GHS001", "100")},
          [] { return addPurchase(goodsEntry(0, "0")); }, Kind::Done, {}, {stockIs("10"), payableIs("100")},
          {{receipts, 1}}},
+        {"a code stored meanwhile gives way to the next free one",
+         {{receipts, {{"编码", "JH261221002"}}}, {receipts, {{"编码", "JH261221003"}}}},
+         [] { return addPurchase(goodsEntry(0, "0")); }, Kind::Done, {},
+         {{receipts, "编码", "JH261221004", {{"数量", "0"}}}}, {{receipts, 3}}},
         {"a receipt without stock row or supplier is stored alone", {},
          [] { return addPurchase(goodsEntry(3, "37.5")); }, Kind::Done, {}, {}, {{receipts, 1}, {stock, 0}}},
         {"a receipt beyond 32 bits of stock is refused",
@@ -306,7 +310,7 @@ const QList<Case>& cases()
          {stockRowOf("SPMC001", 13), supplierOwed("GHS001", "137.5"), receipt(3, "37.5")},
          [] { return modifyPurchase(1, goodsEntry(5, "62.5")); }, Kind::Done, {},
          {stockIs("15"), payableIs("162.5"),
-          {receipts, "", "", {{"编码", "JH26122101"}, {"数量", "5"}, {"应付款", "62.5"}, {"备注", "首批"}}}}},
+          {receipts, "", "", {{"编码", "JH261221001"}, {"数量", "5"}, {"应付款", "62.5"}, {"备注", "首批"}}}}},
         {"a receipt modified to other goods moves both items",
          {stockRowOf("SPMC001", 13), stockRowOf("SPMC002", 1), supplierOwed("GHS001", "137.5"), receipt(3, "37.5")},
          [] { return modifyPurchase(1, goodsEntryOf("SPMC002", "GHS001", 5, "62.5")); }, Kind::Done, {},
@@ -343,9 +347,9 @@ const QList<Case>& cases()
 
         // Returns take stock and payable off; neither has a floor.
         {"a return takes stock and payable off", {stockRowOf("SPMC001", 10), supplierOwed("GHS001", "100")},
-         [] { return addSupplierReturn(goodsEntry(3, "37.5", "TH26122102")); }, Kind::Done, {},
+         [] { return addSupplierReturn(goodsEntry(3, "37.5", "TH")); }, Kind::Done, {},
          {stockIs("7"), payableIs("62.5"),
-          {returns, "编码", "TH26122102", {{"退货单价", "12.5"}, {"数量", "3"}, {"应退款", "37.5"}, {"供货商编码", "GHS001"}}}},
+          {returns, "编码", "TH261221002", {{"退货单价", "12.5"}, {"数量", "3"}, {"应退款", "37.5"}, {"供货商编码", "GHS001"}}}},
          {{returns, 1}}},
         {"a return modified to 5 takes the change off",
          {stockRowOf("SPMC001", 7), supplierOwed("GHS001", "62.5"), supplierReturn(3, "37.5")},

@@ -18,7 +18,7 @@ ledger::SupplierGoodsEntry goods(const QString& goodsCode, const QString& suppli
                                  const QString& amount)
 {
     ledger::SupplierGoodsEntry entry;
-    entry.code = "JH26122101";
+    entry.code = {"JH", QDate(2026, 12, 21), 1};
     entry.goodsCode = goodsCode;
     entry.supplierCode = supplierCode;
     entry.date = 46377;
@@ -32,7 +32,7 @@ ledger::SupplierPaymentEntry payment(const QString& item, const QString& supplie
                                      const QString& rebate)
 {
     ledger::SupplierPaymentEntry entry;
-    entry.code = "FK261221001";
+    entry.code = {"FK", QDate(2026, 12, 21), 1};
     entry.item = item;
     entry.supplierCode = supplierCode;
     entry.date = 46377;
