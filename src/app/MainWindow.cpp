@@ -13,6 +13,9 @@
 #include "masterdata/GoodsWindow.h"
 #include "masterdata/StockWindow.h"
 #include "masterdata/SupplierWindow.h"
+#include "purchasing/PurchaseWindow.h"
+#include "purchasing/SupplierPaymentWindow.h"
+#include "purchasing/SupplierReturnWindow.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "platform/StatusParts.h"
@@ -329,11 +332,11 @@ void MainWindow::openCashAccountWindow()
     CashAccountWindow window(this);
     services::openModal(&window);
 }
-void MainWindow::openPurchaseWindow() {}
-void MainWindow::openSupplierReturnWindow() {}
+void MainWindow::openPurchaseWindow() { embedWorkingWindow(new PurchaseWindow); }
+void MainWindow::openSupplierReturnWindow() { embedWorkingWindow(new SupplierReturnWindow); }
 void MainWindow::openSalesWindow() {}
 void MainWindow::openCustomerReturnWindow() {}
-void MainWindow::openSupplierPaymentWindow() {}
+void MainWindow::openSupplierPaymentWindow() { embedWorkingWindow(new SupplierPaymentWindow); }
 void MainWindow::openCustomerReceiptWindow() {}
 void MainWindow::openReportWindow() {}
 void MainWindow::openPermissions()

@@ -2,6 +2,7 @@
 
 #include "ledger/Records.h"
 #include "masterdata/CategoryDialog.h"
+#include "masterdata/DateRangeDialog.h"
 #include "masterdata/FormChecks.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
@@ -473,6 +474,9 @@ void RecordListWindow::chooseSearchMode(int index)
         services::openModal(&dialog);
         break;
     }
+    case SearchKind::DateRange:
+        openDateRangeDialog(this);
+        break;
     case SearchKind::Typed:
         break;
     case SearchKind::Other:

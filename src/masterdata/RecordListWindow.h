@@ -58,7 +58,7 @@ public:
     enum class FlagEmptiedBy { Cancel, Add };
     enum class SelectionActsIn { EveryMode, BrowseAndModify, Never };
     enum class ModifyHides { BrowseButtons, AllButAdd };
-    enum class SearchKind { ShowAll, Typed, Category, Other };
+    enum class SearchKind { ShowAll, Typed, Category, DateRange, Other };
 
     struct SearchMode {
         QString caption;  // "编码查找"
