@@ -58,6 +58,14 @@ DocumentWindow::DocumentWindow(Member member, Document description)
     note->viewport()->installEventFilter(this);
 }
 
+QLineEdit* DocumentWindow::formBox(const QString& name, const QString& caption)
+{
+    auto* box = named(new QLineEdit, name, caption);
+    setBoxReadOnly(box, true);
+    box->setMinimumWidth(72);
+    return box;
+}
+
 QLabel* DocumentWindow::addToForm(int row, const QString& caption, QWidget* control)
 {
     int& column = placed[row];

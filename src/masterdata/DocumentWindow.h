@@ -7,6 +7,7 @@
 
 class QGridLayout;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 
 // The document windows (purchases, supplier returns, supplier payments, customer returns,
@@ -53,6 +54,9 @@ public:
     };
 
     DocumentWindow(Member member, Document document);
+
+    // A read-only box of a document form (grey), with its name and caption.
+    static QLineEdit* formBox(const QString& name, const QString& caption);
 
     qint64 shownRecordId() const { return shownId; }
     // The stored id of a list row's record; 0 for none.

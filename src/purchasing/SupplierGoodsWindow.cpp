@@ -14,12 +14,38 @@
 
 namespace {
 
-QLineEdit* formBox(const QString& name, const QString& caption)
+RecordListWindow::Member goodsMember(const SupplierGoodsWindow::Goods& goods)
 {
-    auto* box = named(new QLineEdit, name, caption);
-    setBoxReadOnly(box, true);
-    box->setMinimumWidth(72);
-    return box;
+    using SearchKind = RecordListWindow::SearchKind;
+    RecordListWindow::Member m;
+    m.className = goods.className;
+    m.title = goods.title;
+    m.table = goods.table;
+    m.keyField = QStringLiteral("编码");
+    m.captions = {"编码", "日期", "商品名称", "规格型号", "单位", goods.priceField, "数量", goods.amountField, "供货商名称"};
+    m.listFields = m.captions;
+    m.codePrefix = goods.codePrefix;
+    m.modeFlagLabel = goods.modeFlagLabel;
+    m.continueQuestion = goods.continueQuestion;
+    m.formCaption = QStringLiteral("进货详细资料");
+    m.listCaption = QStringLiteral("进货列表");
+    m.dateBoxName = goods.dateBoxName;
+    m.search = RecordListWindow::SearchGroup{
+        QStringLiteral("查询筛选条件"), QStringLiteral("筛选条件："), QStringLiteral("筛选内容："),
+        goods.modeBoxName, QStringLiteral("组合框1"), QStringLiteral("编辑框10"),
+        {{QStringLiteral("显示全部"), SearchKind::ShowAll, {}},
+         {QStringLiteral("类别查找"), SearchKind::Category, {}},
+         {QStringLiteral("日期查找"), SearchKind::DateRange, {}},
+         {QStringLiteral("编码查找"), SearchKind::Typed, QStringLiteral("编码")},
+         {QStringLiteral("名称查找"), SearchKind::Typed, QStringLiteral("商品名称")}}};
+    m.columnDivisors = {15, 9, 7, 9, 15, 9, 9, 9, 6};
+    return m;
+}
+
+DocumentWindow::Document goodsDocument(const SupplierGoodsWindow::Goods& goods)
+{
+    return {DocumentWindow::DefaultList::Today, goods.noteBoxName, goods.deleteQuestionEnd, goods.deleteKeepsNote,
+            goods.filterDay};
 }
 
 QToolButton* pickerButton(const QString& name, const QString& text)
@@ -32,8 +58,8 @@ QToolButton* pickerButton(const QString& name, const QString& text)
 
 } // namespace
 
-SupplierGoodsWindow::SupplierGoodsWindow(const Member& member, const Document& document, Goods description)
-    : DocumentWindow(member, document),
+SupplierGoodsWindow::SupplierGoodsWindow(Goods description)
+    : DocumentWindow(goodsMember(description), goodsDocument(description)),
       goods(std::move(description)),
       code(formBox(QStringLiteral("编辑框1"), goods.codeCaption)),
       goodsName(formBox(QStringLiteral("编辑框2"), QStringLiteral("商品名称："))),

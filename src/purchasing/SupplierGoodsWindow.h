@@ -6,8 +6,8 @@ class QLineEdit;
 class QToolButton;
 
 // Purchase receipts and supplier returns: the same form of one goods item from one supplier,
-// a price times a quantity giving the amount, the same lists and searches. The members state
-// their names, texts and postings in a Goods description.
+// a price times a quantity giving the amount, the same lists (today's by default) and searches.
+// The members state their names, texts and postings in a Goods description.
 //
 // The Parts' routines, where the two windows share them: computeAmount is
 // computePurchaseAmount and onPurchasePriceChanged (computeSupplierReturnAmount,
@@ -17,22 +17,32 @@ class SupplierGoodsWindow : public DocumentWindow, public GoodsPickTarget, publi
     Q_OBJECT
 public:
     struct Goods {
-        QString* goodsCode;     // purchaseGoodsCode, supplierReturnGoodsCode
-        QString* supplierCode;  // purchaseSupplierCode, supplierReturnSupplierCode
+        QString className;  // "PurchaseWindow"
+        QString title;      // "进货入库"
+        QString table;      // 进货入库表
+        QString codePrefix; // "JH"
+        QString priceField;   // 进货单价, 退货单价
+        QString amountField;  // 应付款, 应退款
+        QString continueQuestion;   // asked after an add
+        QString deleteQuestionEnd;  // "’的进货入库信息吗？"
+        QString dateBoxName, modeBoxName, noteBoxName;
         QString codeCaption;      // "入库编码："
         QString priceCaption;     // "进货单价："
         QString quantityCaption;  // "进货数量："
         QString amountCaption;    // "应付款："
         QString goodsButtonText, supplierButtonText;
-        QString priceField;       // 进货单价, 退货单价
-        QString amountField;      // 应付款, 应退款
+        bool modeFlagLabel;         // the flag is 标签9
         bool searchWhileModifying;  // the search-mode list stays enabled in modify mode
+        bool deleteKeepsNote;
+        QString* goodsCode;     // purchaseGoodsCode, supplierReturnGoodsCode
+        QString* supplierCode;  // purchaseSupplierCode, supplierReturnSupplierCode
+        double* filterDay;      // purchaseFilterDay, supplierReturnFilterDay
         ledger::Result (*add)(const ledger::SupplierGoodsEntry&, ledger::StoredDocument*);
         ledger::Result (*modify)(qint64, const ledger::SupplierGoodsEntry&);
         ledger::Result (*remove)(qint64);
     };
 
-    SupplierGoodsWindow(const Member& member, const Document& document, Goods goods);
+    explicit SupplierGoodsWindow(Goods goods);
 
     // GoodsPickTarget
     QString goodsPriceKind() const override;

@@ -52,18 +52,10 @@ RecordListWindow::Member paymentMember()
     return m;
 }
 
-QLineEdit* formBox(const QString& name, const QString& caption)
-{
-    auto* box = named(new QLineEdit, name, caption);
-    setBoxReadOnly(box, true);
-    box->setMinimumWidth(84);
-    return box;
-}
-
 // The amount boxes are white and typed in only in edit mode.
 QLineEdit* amountBox(const QString& name, const QString& caption)
 {
-    QLineEdit* box = formBox(name, caption);
+    QLineEdit* box = DocumentWindow::formBox(name, caption);
     setBoxReadOnly(box, false);
     box->setReadOnly(true);
     setDecimalInput(box);

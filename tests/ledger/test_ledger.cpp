@@ -7,7 +7,6 @@
 #include "ledger/SupplierGoods.h"
 #include "ledger/SupplierPayments.h"
 #include "ledger/Totals.h"
-#include "store/Schema.h"
 
 #include <QtTest>
 #include <functional>
@@ -426,21 +425,6 @@ const QList<Case>& cases()
          [] { return modifyPayment(2, paymentEntry("供货商付款", "GHS001", "500", "")); }, Kind::Missing, {}, {}},
     };
     return all;
-}
-
-// Every stored value of every table, to show that a posting changed nothing.
-QList<QList<QVariantList>> everything()
-{
-    QList<QList<QVariantList>> tables;
-    for (const TableDef& table : storeTables()) {
-        StoreTable records;
-        records.openStoreTable(table.name);
-        QStringList fields{table.keyColumn};
-        for (const FieldDef& field : table.fields)
-            fields << field.name;
-        tables << records.readRows(fields);
-    }
-    return tables;
 }
 
 } // namespace

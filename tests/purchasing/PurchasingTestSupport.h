@@ -7,7 +7,6 @@
 #include "platform/WindowNames.h"
 #include "store/Amount.h"
 #include "store/Dates.h"
-#include "store/Schema.h"
 #include "store/Store.h"
 
 #include <QComboBox>
@@ -19,6 +18,7 @@
 namespace shop {
 
 using records::Fields;
+using records::everything;
 
 // 螺钉 M6 at 12.5 (stock 10) and 胶水 50ml at 8 (stock 4); 湖光 owing 100 (opening 50) and 山城
 // owing 0; 5000 in the cash account.
@@ -45,21 +45,6 @@ inline QString payableOf(const QString& supplierCode)
     return records::storedRecord("供货商资料表", equalsCondition("编码", supplierCode), {"应付款"}).value("应付款");
 }
 inline QString cashTotal(const QString& field) { return records::storedRecord("现金表", {}, {field}).value(field); }
-
-// Every stored value of every table.
-inline QList<QList<QVariantList>> everything()
-{
-    QList<QList<QVariantList>> tables;
-    for (const TableDef& table : storeTables()) {
-        StoreTable stored;
-        stored.openStoreTable(table.name);
-        QStringList fields{table.keyColumn};
-        for (const FieldDef& field : table.fields)
-            fields << field.name;
-        tables << stored.readRows(fields);
-    }
-    return tables;
-}
 
 // The store refuses every write of this kind ("UPDATE", "INSERT", "DELETE") to the table.
 inline void refuseWrites(const QString& table, const QString& write)
