@@ -1,10 +1,8 @@
 #include "ledger/SaleCodes.h"
 
-#include "ledger/Records.h"
+#include "store/Codes.h"
 #include "store/Dates.h"
 #include "store/StoreTable.h"
-
-#include <functional>
 
 namespace ledger {
 namespace {
@@ -20,38 +18,11 @@ struct PreviousCode {
     double day = 0;
 };
 
-// TODO(pickers): nextDocumentCode and documentCodeInUse of store/Codes.h take over from here.
-QString dateDigits(double day)
+MadeCode nextCode(const QString& prefix, const PreviousCode& previous, double now)
 {
-    const QDate date = dateOfValue(day);
-    return QString::number(date.year() % 100).rightJustified(2, '0') + QString::number(date.month())
-           + QString::number(date.day());
-}
-
-MadeCode nextCode(const QString& prefix, const PreviousCode& previous, double now,
-                  const std::function<bool(const QString&)>& inUse)
-{
-    const double today = datePart(now);
-    qint64 sequence = 0;
-    for (const double day : {datePart(previous.day), today}) {
-        const QString start = prefix + dateDigits(day);
-        if (!previous.code.isEmpty() && previous.code.startsWith(start)) {
-            sequence = previous.code.mid(start.size()).toLongLong();
-            break;
-        }
-    }
-    MadeCode made;
-    do {
-        made.serial = QString::number(++sequence);
-        made.code = prefix + dateDigits(today) + made.serial.rightJustified(3, '0');
-    } while (inUse(made.code));
-    return made;
-}
-
-bool stored(const QString& table, const QString& field, const QString& code)
-{
-    StoreTable records;
-    return records.openStoreTable(table) && findFirst(records, field, code);
+    const DocumentCode code = nextDocumentCode(prefix, dateOfValue(now), previous.code,
+                                               previous.code.isEmpty() ? QDate() : dateOfValue(previous.day));
+    return {code.text(), code.sequenceText()};
 }
 
 LastRecord lastRecordOf(const QString& table)
@@ -90,14 +61,12 @@ PreviousCode lastOpenLine()
 LastRecord readLastSaleLine() { return lastRecordOf(salesTable); }
 LastRecord readLastReceipt() { return lastRecordOf(receiptsTable); }
 
-bool saleCodeInUse(const QString& code) { return stored(salesTable, codeField, code); }
-
 MadeCode makeSaleCode(double now)
 {
     const LastRecord last = readLastSaleLine();
     const PreviousCode previous = last.found && isToday(last.date, now) ? PreviousCode{last.code, last.date}
                                                                         : lastOpenLine();
-    return nextCode(QStringLiteral("XS"), previous, now, saleCodeInUse);
+    return nextCode(QStringLiteral("XS"), previous, now);
 }
 
 MadeCode makeSettlementCode(double now)
@@ -114,9 +83,7 @@ MadeCode makeSettlementCode(double now)
                 break;
             }
     }
-    return nextCode(QStringLiteral("JS"), previous, now, [](const QString& code) {
-        return stored(salesTable, settlementField, code) || stored(receiptsTable, settlementField, code);
-    });
+    return nextCode(QStringLiteral("JS"), previous, now);
 }
 
 MadeCode makeSaleReceiptCode(double now)
@@ -124,8 +91,7 @@ MadeCode makeSaleReceiptCode(double now)
     const LastRecord last = readLastReceipt();
     const PreviousCode previous = last.found && isToday(last.date, now) ? PreviousCode{last.code, last.date}
                                                                         : PreviousCode{};
-    return nextCode(QStringLiteral("SK"), previous, now,
-                    [](const QString& code) { return stored(receiptsTable, codeField, code); });
+    return nextCode(QStringLiteral("SK"), previous, now);
 }
 
 } // namespace ledger

@@ -29,7 +29,4 @@ MadeCode makeSaleCode(double now);
 MadeCode makeSettlementCode(double now);
 MadeCode makeSaleReceiptCode(double now);
 
-// Whether a sale-line code is stored already.
-bool saleCodeInUse(const QString& code);
-
 } // namespace ledger

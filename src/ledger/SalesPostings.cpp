@@ -5,6 +5,7 @@
 #include "ledger/SaleCodes.h"
 #include "ledger/Totals.h"
 #include "store/Amount.h"
+#include "store/Codes.h"
 #include "store/StoreTable.h"
 
 namespace ledger {
@@ -179,7 +180,7 @@ Result postSaleLine(const SaleLineEntry& entry)
         stock.update();
 
         const QString code =
-            entry.code.isEmpty() || saleCodeInUse(entry.code) ? makeSaleCode(entry.now).code : entry.code;
+            entry.code.isEmpty() || documentCodeInUse(QStringLiteral("XS"), entry.code) ? makeSaleCode(entry.now).code : entry.code;
         StoreTable sales;
         openForPosting(sales, salesTable);
         sales.moveLast();

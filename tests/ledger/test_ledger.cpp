@@ -4,6 +4,7 @@
 #include "ledger/Capital.h"
 #include "ledger/GoodsStock.h"
 #include "ledger/Partners.h"
+#include "ledger/SaleCodes.h"
 #include "ledger/SalesPostings.h"
 #include "ledger/Totals.h"
 #include "store/Schema.h"
@@ -410,7 +411,58 @@ private slots:
             QCOMPARE(storedCount(count.key()), count.value());
         QVERIFY(world.messages->shown.isEmpty());
     }
+
+    // Which record the counter's codes follow; the rule itself is the store's (Codes.h).
+    void counterCodesFollowTheRecordsTheirRuleNames_data()
+    {
+        QTest::addColumn<QList<Record>>("before");
+        QTest::addColumn<double>("now");
+        QTest::addColumn<QString>("maker");
+        QTest::addColumn<QString>("code");
+        const auto saleOn = [](const QString& code, const QString& day, const QString& settled) {
+            return Record{sales, {{"编码", code}, {"日期", day}, {"结算", settled}}};
+        };
+        const auto receiptOn = [](const QString& code, const QString& day, const QString& settlementCode) {
+            return Record{receipts, {{"编码", code}, {"日期", day}, {"结算编码", settlementCode}}};
+        };
+        QTest::newRow("no line") << QList<Record>{} << noon << "XS" << "XS251219001";
+        QTest::newRow("today's last line") << QList<Record>{saleOn("XS251219009", "46010", "已结算")} << noon << "XS"
+                                           << "XS251219010";
+        QTest::newRow("yesterday's settled line")
+            << QList<Record>{saleOn("XS251218005", "46009", "已结算")} << noon << "XS" << "XS251219001";
+        QTest::newRow("yesterday's open line")
+            << QList<Record>{saleOn("XS251218005", "46009", "未结算")} << noon << "XS" << "XS251219006";
+        QTest::newRow("the last open line under a settled one")
+            << QList<Record>{saleOn("XS251218003", "46009", "未结算"), saleOn("XS251218007", "46009", "已结算")} << noon
+            << "XS" << "XS251219004";
+        QTest::newRow("1 November after 11 January")
+            << QList<Record>{saleOn("XS25111001", "45668", "已结算")} << 45962.25 << "XS" << "XS25111002";
+        QTest::newRow("JS after a receipt without one")
+            << QList<Record>{receiptOn("SK251219003", "46010", "JS251219003"), receiptOn("SK251219004", "46010", "")}
+            << noon << "JS" << "JS251219004";
+        QTest::newRow("JS of yesterday") << QList<Record>{receiptOn("SK251218003", "46009", "JS251218003")} << noon
+                                         << "JS" << "JS251219001";
+        QTest::newRow("SK after a receipt of the receipts window")
+            << QList<Record>{receiptOn("SK251219004", "46010", "")} << noon << "SK" << "SK251219005";
+        QTest::newRow("SK of yesterday") << QList<Record>{receiptOn("SK251218004", "46009", "")} << noon << "SK"
+                                         << "SK251219001";
+    }
+    void counterCodesFollowTheRecordsTheirRuleNames()
+    {
+        QFETCH(QList<Record>, before);
+        QFETCH(double, now);
+        QFETCH(QString, maker);
+        TestWorld world;
+        for (const Record& record : before)
+            addRecord(record.table, record.fields);
+        const ledger::MadeCode made = maker == "XS"   ? ledger::makeSaleCode(now)
+                                      : maker == "JS" ? ledger::makeSettlementCode(now)
+                                                      : ledger::makeSaleReceiptCode(now);
+        QTEST(made.code, "code");
+    }
 };
+
+Q_DECLARE_METATYPE(Record)
 
 QTEST_GUILESS_MAIN(LedgerTest)
 #include "test_ledger.moc"
