@@ -1,12 +1,14 @@
 // The sales counter over a year of business: 100,000 each of sale lines, receipts, goods (with
 // their stock rows) and customers. Every list of the counter against the raw SQLite read of the
-// same rows in the same order, and the counter's work (opening the window, a line posted, changed
+// same rows in the same order, both pickers' lists and name searches too, and the counter's work (opening the window, a line posted, changed
 // and deleted, five-line settlements in cash and on credit) at 100,000 records against 1,000.
 // Each figure is the best of its runs. The counter's work is timed in the thread's CPU time:
 // every commit waits for the disk to sync, which makes its wall time the disk's, not the counter's.
 #include "BenchRows.h"
 #include "TestSupport.h"
 #include "ledger/SalesPostings.h"
+#include "masterdata/CustomerPicker.h"
+#include "masterdata/GoodsPicker.h"
 #include "platform/Grid.h"
 #include "sales/SalesWindow.h"
 #include "store/Dates.h"
@@ -16,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTreeView>
 #include <algorithm>
 #include <ctime>
 #include <cstdio>
@@ -155,7 +158,7 @@ Work counterWork(const TestWorld& world, int count)
     work.creation = best([] { SalesWindow window; });
     int goods = 0;
     work.post = best([&] { ledger::postSaleLine(line(++goods % count, now)); });
-    work.change = best([&] { ledger::changeOpenSaleLine(lastSaleLineId(), {goodsCode(goods), "3", "零售", 1, "", "", "现金收款", "零售", "客户1", "用户名：  管理员"}); });
+    work.change = best([&] { ledger::changeOpenSaleLine(lastSaleLineId(), {goodsCode(goods), "3", "零售单价", 1, "", "", "现金收款", "零售", "客户1", "用户名：  管理员"}); });
     work.remove = best([&] { ledger::deleteOpenSaleLine(lastSaleLineId()); });
     const auto settleFive = [&](ledger::Settlement::Payment payment) {
         double fastest = 1e300;
@@ -252,6 +255,55 @@ int main(int argc, char* argv[])
         for (const QStringList& row : rawRows)
             rawCodes << row.value(0);
         sameRows = sameRows && !rawCodes.isEmpty() && listedCodes == rawCodes;
+        std::printf("%s_rows: %lld rows\n", read.name, static_cast<long long>(rawRows.size()));
+        std::printf("%s_raw: %.2f ms\n", read.name, rawTime);
+        std::printf("%s: %.2f ms\n", read.name, listTime);
+        std::printf("%s_to_raw: %.2f ratio\n", read.name, listTime / rawTime);
+    }
+
+    // Both pickers over 100,000 records, opened from the counter: the whole list and a name search.
+    GoodsPicker goodsPicker;
+    CustomerPicker customerPicker;
+    const struct {
+        const char* name;
+        Picker* picker;
+        std::function<void()> show;
+        QString rawSql;
+        QVariantList rawValues;
+    } pickerReads[] = {
+        {"goods_picker_all", &goodsPicker, [&] { goodsPicker.loadGoodsPicker(); },
+         "SELECT \"商品编码\", \"商品名称\", \"类别\", \"规格型号\", \"单位\", \"零售单价\" FROM \"商品资料表\" ORDER BY id", {}},
+        {"goods_picker_name_search", &goodsPicker,
+         [&] {
+             goodsPicker.chooseSearchMode(3);
+             goodsPicker.filterBox()->setText("商品9");
+         },
+         "SELECT \"商品编码\", \"商品名称\", \"类别\", \"规格型号\", \"单位\", \"零售单价\" FROM \"商品资料表\" "
+         "WHERE instr(\"商品名称\", ?) > 0 ORDER BY id",
+         {"商品9"}},
+        {"customer_picker_all", &customerPicker, [&] { customerPicker.loadCustomerPicker(); },
+         "SELECT \"编码\", \"客户名称\", \"类别\", \"联系人\", \"电话\" FROM \"客户资料表\" ORDER BY id", {}},
+        {"customer_picker_name_search", &customerPicker,
+         [&] {
+             customerPicker.chooseSearchMode(2);
+             customerPicker.filterBox()->setText("客户9");
+         },
+         "SELECT \"编码\", \"客户名称\", \"类别\", \"联系人\", \"电话\" FROM \"客户资料表\" "
+         "WHERE instr(\"客户名称\", ?) > 0 ORDER BY id",
+         {"客户9"}},
+    };
+    for (const auto& read : pickerReads) {
+        double rawTime = 1e300, listTime = 1e300;
+        QList<QStringList> rawRows;
+        for (int run = 0; run < runs; ++run) {
+            rawTime = std::min(rawTime, elapsed([&] { rawRows = raw.rows(read.rawSql, read.rawValues); }));
+            listTime = std::min(listTime, elapsed(read.show));
+        }
+        const QAbstractItemModel* model = read.picker->list()->model();
+        bool same = model->rowCount() == rawRows.size() && !rawRows.isEmpty();
+        for (int row = 0; same && row < model->rowCount(); ++row)
+            same = model->index(row, 0).data().toString() == rawRows.at(row).value(0);
+        sameRows = sameRows && same;
         std::printf("%s_rows: %lld rows\n", read.name, static_cast<long long>(rawRows.size()));
         std::printf("%s_raw: %.2f ms\n", read.name, rawTime);
         std::printf("%s: %.2f ms\n", read.name, listTime);

@@ -6,6 +6,7 @@
 #include "ledger/Totals.h"
 #include "store/Amount.h"
 #include "store/Codes.h"
+#include "store/Schema.h"
 #include "store/StoreTable.h"
 
 namespace ledger {
@@ -46,13 +47,12 @@ void findOpenLine(StoreTable& sales, qint64 id, const QString& refusal)
         throw Refusal(refusal);
 }
 
-// The price of a goods item in a sale mode; fallback when the item or its price field is gone.
-QString goodsPrice(const QString& goodsCode, const QString& saleMode, const QString& fallback)
+// A goods item's price field; fallback when the item or the field is gone.
+QString goodsPrice(const QString& goodsCode, const QString& field, const QString& fallback)
 {
-    const QString field = priceFieldOfKind(saleMode);
     StoreTable goods;
     openForPosting(goods, QStringLiteral("商品资料表"));
-    if (field.isEmpty() || !findFirst(goods, goodsCodeField, goodsCode))
+    if (!storeTable(QStringLiteral("商品资料表"))->field(field) || !findFirst(goods, goodsCodeField, goodsCode))
         return fallback;
     return goods.readText(field);
 }
@@ -160,14 +160,6 @@ QString ticketTotal(const QStringList& amounts)
     return total.isEmpty() ? QStringLiteral("0") : total;
 }
 
-QString priceFieldOfKind(const QString& kind)
-{
-    for (const char* known : {"进货", "零售", "批发"})
-        if (kind == QString::fromUtf8(known))
-            return kind + QStringLiteral("单价");
-    return {};
-}
-
 Result postSaleLine(const SaleLineEntry& entry)
 {
     return post([&] {
@@ -224,7 +216,7 @@ Result changeOpenSaleLine(qint64 id, const SaleLineChange& change)
 
         const QString price = change.goodsCode == goodsCode
                                   ? change.price
-                                  : goodsPrice(goodsCode, change.saleMode, sales.readText(QStringLiteral("销售单价")));
+                                  : goodsPrice(goodsCode, change.priceField, sales.readText(QStringLiteral("销售单价")));
         sales.writeText(QStringLiteral("销售单价"), price);
         sales.writeInteger(quantityField, change.quantity);
         sales.writeText(QStringLiteral("应收款"), lineAmount(price, change.quantity));

@@ -13,9 +13,6 @@ namespace ledger {
 // The total of amount texts as the counter adds them: each step written back as an amount text;
 // "0" for none.
 QString ticketTotal(const QStringList& amounts);
-// The 商品资料表 price field of a price kind: "进货单价", "零售单价", "批发单价"; any other kind
-// ("自定义") names none and gives "".
-QString priceFieldOfKind(const QString& kind);
 
 // A sale line as the counter's boxes hold it.
 struct SaleLineEntry {
@@ -39,7 +36,8 @@ Result postSaleLine(const SaleLineEntry& entry);
 struct SaleLineChange {
     QString goodsCode;  // saleGoodsCode: the price box holds this goods item's price
     QString price;      // the price box
-    QString saleMode;   // "零售", "批发": the price of the line's own goods when goodsCode names another
+    QString priceField; // "零售单价", "批发单价": the sale mode's price of the line's own goods, which
+                        // the line takes when goodsCode names another item
     int quantity = 0;
     QString received, change;  // 实收款, 找零 as the boxes show them
     QString paymentMode;

@@ -3,7 +3,10 @@
 #include "ledger/SaleCodes.h"
 #include "ledger/SalesPostings.h"
 #include "masterdata/CategoryDialog.h"
+#include "masterdata/CustomerPicker.h"
+#include "masterdata/DateRangeDialog.h"
 #include "masterdata/FormChecks.h"
+#include "masterdata/GoodsPicker.h"
 #include "platform/Controls.h"
 #include "platform/FormBoxes.h"
 #include "platform/Grid.h"
@@ -44,6 +47,7 @@ const QString salesTable = QStringLiteral("销售表");
 const QString openText = QStringLiteral("未结算");
 const QString cashText = QStringLiteral("现金收款");
 const QString creditText = QStringLiteral("欠账");
+const QString dateSearch = QStringLiteral("日期查找");
 const QString customerSearch = QStringLiteral("客户查找");
 const QString codeSearch = QStringLiteral("编码查找");
 const QString nameSearch = QStringLiteral("商品名称查找");
@@ -635,12 +639,12 @@ void SalesWindow::chooseSaleMode()
 
 void SalesWindow::readSaleGoodsPrice()
 {
-    const QString priceField = ledger::priceFieldOfKind(saleMode->text());
+    const QString priceField = goodsPriceField(saleMode->text());
     nameBox->setText(goods.readText(QStringLiteral("商品名称")));
     goodsCategoryBox->setText(goods.readText(QStringLiteral("类别")));
     modelBox->setText(goods.readText(QStringLiteral("规格型号")));
     unitBox->setText(goods.readText(QStringLiteral("单位")));
-    priceBox->setText(priceField.isEmpty() ? QString() : goods.readText(priceField));
+    writeBoxText(priceBox, priceField.isEmpty() ? QString() : goods.readText(priceField));
 }
 
 void SalesWindow::clearGoodsBoxes()
@@ -655,7 +659,7 @@ void SalesWindow::openGoodsPickerForSale()
         edit->clear();
     loadOpenTicket();
     sumAmountDue();
-    // TODO(pickers): open GoodsPicker here once it lands.
+    openGoodsPicker(this);
 }
 
 void SalesWindow::openCustomerPickerForSale()
@@ -666,7 +670,7 @@ void SalesWindow::openCustomerPickerForSale()
         return;
     }
     clearFilterBoxes();
-    // TODO(pickers): open CustomerPicker here once it lands.
+    openCustomerPicker(this);
 }
 
 void SalesWindow::onAmountReceivedClicked()
@@ -794,7 +798,7 @@ void SalesWindow::modifySaleLine()
     if (!quantity || !checkAmountBox(this, priceBox, QStringLiteral("单价"), AmountSign::NotNegative)
         || !checkAmountBox(this, receivedBox, QStringLiteral("实收款"), AmountSign::NotNegative))
         return;
-    const ledger::SaleLineChange change{saleGoodsCode,       priceBox->text(),    saleMode->text(),
+    const ledger::SaleLineChange change{saleGoodsCode,       priceBox->text(),    goodsPriceField(saleMode->text()),
                                         *quantity,           receivedBox->text(), changeBox->text(),
                                         paymentModeText(),   customerCategoryBox->text(),
                                         customerBox->text(), operatorText()};
@@ -847,11 +851,14 @@ void SalesWindow::chooseSalesSearchMode(int index)
         loadSalesList();
     } else if (index == 1) {
         loadTodaySalesList();
+    } else if (mode == dateSearch) {
+        openDateRangeDialog(this);
+    } else if (mode == customerSearch) {
+        openCustomerPicker(this);
     } else if (mode == categorySearch) {
         GoodsCategoryDialog dialog(this);
         services::openModal(&dialog);
     }
-    // TODO(pickers): "日期查找" opens DateRangeDialog, "客户查找" CustomerPicker, once they land.
 }
 
 void SalesWindow::filterSalesListByText()

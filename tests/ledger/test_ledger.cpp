@@ -122,7 +122,7 @@ ledger::SaleLineEntry selling(int quantity, const QString& code = "XS251219001")
 }
 ledger::SaleLineChange changing(int quantity, const QString& goodsCode = "SPMC001")
 {
-    return {goodsCode, "4", "批发", quantity, "50", "10", "现金收款", "零售", "王五", "用户名：  收银"};
+    return {goodsCode, "4", "批发单价", quantity, "50", "10", "现金收款", "零售", "王五", "用户名：  收银"};
 }
 ledger::Settlement settling(ledger::Settlement::Payment payment, const QString& received, const QString& discount)
 {

@@ -2,6 +2,7 @@
 // The sales counter over a small shop: goods with stock rows, customers, sale lines and receipts
 // stored as the other windows store them, and the counter driven as a cashier drives it.
 #include "TestSupport.h"
+#include "masterdata/Picker.h"
 #include "masterdata/PickerTargets.h"
 #include "platform/Grid.h"
 #include "sales/SalesGlobals.h"
@@ -9,6 +10,8 @@
 #include "store/Dates.h"
 
 #include <QComboBox>
+#include <QPushButton>
+#include <QTreeView>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -81,23 +84,31 @@ inline QString text(QWidget* window, const char* box) { return ui::box(window, b
 inline void type(QWidget* window, const char* box, const QString& text) { ui::box(window, box)->setText(text); }
 inline QRadioButton* radio(QWidget* window, const char* name) { return ui::child<QRadioButton>(window, name); }
 
-// The goods picker's choice: the row's cells into the goods code and the five boxes, price last.
-inline void pickGoods(SalesWindow& window, const QString& code)
+// Chooses a row in a picker by its first cell and presses "选中".
+inline std::function<int(QDialog*)> choosingRow(const QString& firstCell)
 {
-    const Fields stored = storedRecord("商品资料表", equalsCondition("商品编码", code),
-                                       {"商品名称", "类别", "规格型号", "单位", window.goodsPriceKind() + "单价"});
-    const GoodsPickTarget::GoodsBoxes boxes = window.goodsBoxes();
-    *boxes.goodsCode = code;
-    boxes.name->setText(stored.value("商品名称"));
-    boxes.category->setText(stored.value("类别"));
-    boxes.model->setText(stored.value("规格型号"));
-    boxes.unit->setText(stored.value("单位"));
-    boxes.price->setText(stored.value(window.goodsPriceKind() + "单价"));
+    return [firstCell](QDialog* dialog) {
+        auto* picker = static_cast<Picker*>(dialog);
+        const QAbstractItemModel* model = picker->list()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->index(row, 0).data().toString() == firstCell)
+                picker->list()->setCurrentIndex(model->index(row, 0));
+        picker->chooseButton()->click();
+        return dialog->result();
+    };
 }
 
-inline void sell(SalesWindow& window, const QString& goodsCode, const QString& quantity)
+// The goods button, and the goods chosen in the goods picker.
+inline void pickGoods(TestWorld& world, SalesWindow& window, const QString& code)
 {
-    pickGoods(window, goodsCode);
+    world.modal->handler = choosingRow(code);
+    ui::press(&window, "超级按钮8");
+    world.modal->handler = {};
+}
+
+inline void sell(TestWorld& world, SalesWindow& window, const QString& goodsCode, const QString& quantity)
+{
+    pickGoods(world, window, goodsCode);
     type(&window, "编辑框6", quantity);
     ui::press(&window, "超级按钮1");
 }

@@ -5,6 +5,14 @@
 using namespace sales;
 using namespace ui;
 
+namespace {
+void chooseSearchMode(SalesWindow& window, const QString& mode)
+{
+    auto* modes = child<QComboBox>(&window, "组合框1");
+    modes->activated(modes->findText(mode));
+}
+} // namespace
+
 class SalesCounterTest : public QObject {
     Q_OBJECT
 private slots:
@@ -97,7 +105,7 @@ private slots:
         addRecord("商品资料表", {{"商品编码", "SPMC009"}, {"商品名称", "无库存"}, {"零售单价", "1"}});
         SalesWindow window;
         if (!goods.isEmpty())
-            pickGoods(window, goods);
+            pickGoods(world, window, goods);
         type(&window, "编辑框6", quantity);
         press(&window, "超级按钮1");
         QCOMPARE(world.messages->texts(), message.isEmpty() ? QStringList() : QStringList{message});
@@ -132,7 +140,7 @@ private slots:
         TestWorld world;
         addGoods("SPMC001", "螺丝刀", "2.5", "2", 10);
         SalesWindow window;
-        pickGoods(window, "SPMC001");
+        pickGoods(world, window, "SPMC001");
         type(&window, "编辑框6", "3");
         QCOMPARE(text(&window, "编辑框7"), QString("7.5"));
         type(&window, "编辑框7", "1");
@@ -174,7 +182,7 @@ private slots:
         addGoods("SPMC001", "螺丝刀", "2.5", "2", 10);
         SalesWindow window;
         if (goodsShown)
-            pickGoods(window, "SPMC001");
+            pickGoods(world, window, "SPMC001");
         if (credit)
             radio(&window, "单选框3")->click();
         for (int i = 0; i + 1 < typed.size(); i += 2)
@@ -211,7 +219,7 @@ private slots:
         QCOMPARE(text(&window, "编辑框12"), QString("批发"));
         QCOMPARE(text(&window, "编辑框5"), QString());
         modes->activated(0);
-        pickGoods(window, "SPMC001");
+        pickGoods(world, window, "SPMC001");
         type(&window, "编辑框6", "4");
         modes->activated(1);
         QCOMPARE(text(&window, "编辑框5"), QString("2"));
@@ -228,10 +236,14 @@ private slots:
         TestWorld world;
         addCustomer("KH001", "零售", "张三");
         addGoods("SPMC001", "螺丝刀", "2.5", "2", 10);
+        addCustomer("KH002", "批发", "李四", true, "30");
         SalesWindow window;
-        const PickedCustomer other{"KH002", "李四", "批发", "李四的联系人", "30", true};
         radio(&window, "单选框3")->click();
-        QCOMPARE(window.takePickedCustomer(other), QString());
+        chooseSearchMode(window, "显示全部");
+        world.modal->handler = choosingRow("KH002");
+        press(&window, "超级按钮6");
+        QCOMPARE(world.modal->opened, QStringList{"CustomerPicker"});
+        QCOMPARE(text(&window, "编辑框10"), QString());  // the button served the ticket, not the filter
         QCOMPARE(saleCustomerCode, QString("KH002"));
         QCOMPARE(text(&window, "编辑框18"), QString("李四"));
         QCOMPARE(text(&window, "编辑框11"), QString("批发"));
@@ -239,9 +251,10 @@ private slots:
         QVERIFY(saleCustomerNoCredit);
         QVERIFY(radio(&window, "单选框1")->isChecked());  // no credit for this customer
 
-        sell(window, "SPMC001", "1");
+        sell(world, window, "SPMC001", "1");
         press(&window, "超级按钮6");
         QCOMPARE(world.messages->texts(), QStringList({"此客户未结算不能选择其他客户"}));
+        QCOMPARE(world.modal->opened, QStringList({"CustomerPicker", "GoodsPicker"}));
         QCOMPARE(window.takePickedCustomer({"KH001", "张三", "零售", "", "0", false}),
                  QString("此客户未结算不能选择其他客户"));
         QCOMPARE(saleCustomerCode, QString("KH002"));
@@ -256,10 +269,10 @@ private slots:
         addLine({"XS261221001", "SPMC001", "螺丝刀", 2, "5"});
         addLine({"XS261220001", "SPMC001", "螺丝刀", 1, "2.5", "已结算", -1});
         SalesWindow window;
-        child<QComboBox>(&window, "组合框1")->activated(0);
-        QCOMPARE(window.grid()->rowCount(), 3);
-        pickGoods(window, "SPMC001");
+        pickGoods(world, window, "SPMC001");
         type(&window, "编辑框6", "3");
+        chooseSearchMode(window, "显示全部");
+        QCOMPARE(window.grid()->rowCount(), 3);
         QTest::mouseClick(box(&window, "编辑框13"), Qt::LeftButton);
         QCOMPARE(gridColumn(window.grid(), 0), QStringList({"XS261221001"}));
         QCOMPARE(text(&window, "编辑框7"), QString("5"));
@@ -310,8 +323,8 @@ private slots:
         addGoods("SPMC001", "螺丝刀", "20", "18", 10);
         addGoods("SPMC002", "钳子", "40", "35", 10);
         SalesWindow window;
-        sell(window, "SPMC001", "3");
-        sell(window, "SPMC002", "1");
+        sell(world, window, "SPMC001", "3");
+        sell(world, window, "SPMC002", "1");
         QTest::mouseClick(box(&window, "编辑框13"), Qt::LeftButton);
         QCOMPARE(text(&window, "编辑框7"), QString("100"));
         if (credit)
@@ -376,7 +389,7 @@ private slots:
         addGoods("SPMC001", "螺丝刀", "20", "18", 10);
         addCustomer("KH001", "零售", "张三");
         SalesWindow window;
-        sell(window, "SPMC001", "1");
+        sell(world, window, "SPMC001", "1");
         radio(&window, "单选框3")->click();
         // The customer changed in the store after the counter read it, or is gone.
         if (customer.isEmpty())
@@ -400,8 +413,8 @@ private slots:
         addGoods("SPMC001", "螺丝刀", "20", "18", 10);
         addLine({"XS261220001", "SPMC001", "螺丝刀", 1, "30", "未结算", -1});
         SalesWindow window;
-        sell(window, "SPMC001", "1");
-        child<QComboBox>(&window, "组合框1")->activated(4);
+        sell(world, window, "SPMC001", "1");
+        chooseSearchMode(window, "编码查找");
         type(&window, "编辑框8", "261221");
         // Yesterday's open line is the last of the ticket: today's code follows it.
         QCOMPARE(gridColumn(window.grid(), 0), QStringList({"XS261221002"}));
@@ -421,7 +434,7 @@ private slots:
         TestWorld world;
         addGoods("SPMC001", "螺丝刀", "20", "18", 10);
         SalesWindow window;
-        sell(window, "SPMC001", "1");
+        sell(world, window, "SPMC001", "1");
         type(&window, "编辑框13", "20");
         world.messages->answers = {false};
         press(&window, "超级按钮9");

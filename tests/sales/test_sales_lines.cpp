@@ -31,6 +31,8 @@ QGroupBox* warningBox(QWidget* window) { return child<QGroupBox>(window, "分组
 // The shop of the filters: three days of lines, two customers, two goods categories.
 void addFilterFixture()
 {
+    addCustomer("KH001", "零售", "张三");
+    addCustomer("KH002", "批发", "李四");
     addLine({"XS26121901", "SPMC001", "螺丝刀", 1, "1", "已结算", -2});
     addLine({"XS26122001", "SPMC002", "Hammer", 1, "2", "已结算", -1, "欠账", "KH002", "批发", "李四", "五金"});
     addLine({"XS26122002", "SPMC001", "螺丝刀", 1, "3", "已结算", -1});
@@ -150,7 +152,7 @@ private slots:
         QCOMPARE(storedCount("销售表"), 1);
     }
 
-    // Goods picked after the row was selected change neither the line's goods nor their stock.
+    // "修改" and "删除" act on the stored line: its own goods, its stored quantity.
     void goodsPickedLaterLeaveTheLineItsOwnGoods()
     {
         TestWorld world;
@@ -160,7 +162,17 @@ private slots:
         SalesWindow window;
         child<QComboBox>(&window, "组合框3")->activated(1);
         select(window, "XS261221001");
-        pickGoods(window, "SPMC002");
+        // Picking goods rebuilds the ticket: no row is selected, and nothing can be changed.
+        pickGoods(world, window, "SPMC002");
+        QCOMPARE(saleGoodsCode, QString("SPMC002"));
+        world.messages->answers = {true};
+        press(&window, "超级按钮2");
+        QCOMPARE(world.messages->texts(), QStringList{"请选择数据"});
+        // Selected again, the row shows its own goods; the new quantity and its price are stored.
+        select(window, "XS261221001");
+        QCOMPARE(saleGoodsCode, QString("SPMC001"));
+        child<QComboBox>(&window, "组合框3")->activated(1);
+        QCOMPARE(text(&window, "编辑框5"), QString("2"));
         type(&window, "编辑框6", "4");
         world.messages->answers = {true};
         press(&window, "超级按钮2");
@@ -168,13 +180,25 @@ private slots:
         QCOMPARE(stockQuantity("SPMC002"), QString("10"));
         QCOMPARE(storedRecord("销售表", {}, {"商品编码", "销售单价", "数量", "应收款"}),
                  Fields({{"商品编码", "SPMC001"}, {"销售单价", "2"}, {"数量", "4"}, {"应收款", "8"}}));
-
         select(window, "XS261221001");
-        pickGoods(window, "SPMC002");
         world.messages->answers = {true};
         press(&window, "超级按钮3");
         QCOMPARE(stockQuantity("SPMC001"), QString("12"));
         QCOMPARE(stockQuantity("SPMC002"), QString("10"));
+    }
+
+    // The price written again, unchanged, still makes the amount follow it.
+    void anUnchangedPriceStillComputesTheAmount()
+    {
+        TestWorld world;
+        addGoods("SPMC001", "螺丝刀", "3", "1", 10);
+        addLine({"XS261221001", "SPMC001", "螺丝刀", 2, "5"});
+        SalesWindow window;
+        select(window, "XS261221001");
+        QCOMPARE(text(&window, "编辑框7"), QString("5"));
+        child<QComboBox>(&window, "组合框3")->activated(1);
+        QCOMPARE(text(&window, "编辑框5"), QString("1"));
+        QCOMPARE(text(&window, "编辑框7"), QString("2"));
     }
 
     void deletingGivesTheStockBack()
@@ -240,22 +264,27 @@ private slots:
         QCOMPARE(codes(), QStringList({"XS26122001", "XS261221001"}));
 
         // The customer picker's filter case, the category dialog and the date-range dialog.
+        world.modal->handler = choosingRow("KH002");
         chooseMode(window, "客户查找");
-        QVERIFY(window.customerPickFiltersList());
-        window.filterListByCustomer({"KH002", "李四", "批发", "", "0", false});
         QCOMPARE(text(&window, "编辑框8"), QString("批发：李四"));
         QCOMPARE(codes(), QStringList({"XS26122001", "XS261221001"}));
+        QCOMPARE(saleCustomerCode, QString("KH002"));  // the first open line's, as at opening
 
         world.modal->handler = choosingCategory("五金");
         chooseMode(window, "商品类别查找");
-        QCOMPARE(world.modal->opened, QStringList{"GoodsCategoryDialog"});
         QCOMPARE(text(&window, "编辑框8"), QString("五金"));
         QCOMPARE(codes(), QStringList({"XS26122001", "XS261221001"}));
 
+        world.modal->handler = [](QDialog* dialog) {
+            child<QPushButton>(dialog, "按钮1")->click();
+            return dialog->result();
+        };
+        chooseMode(window, "日期查找");
+        QCOMPARE(world.modal->opened, QStringList({"CustomerPicker", "GoodsCategoryDialog", "DateRangeDialog"}));
+        QCOMPARE(codes(), QStringList({"XS261221001", "XS261221002", "XS26122001", "XS26122002", "XS26121901"}));
+        QCOMPARE(text(&window, "编辑框8"), QString("2026-11-21 2026-12-21"));
         window.listDateRange(day(-2), day(-1));
-        window.setDateRangeText("2026-12-19 2026-12-20");
         QCOMPARE(codes(), QStringList({"XS26122001", "XS26122002", "XS26121901"}));
-        QCOMPARE(text(&window, "编辑框8"), QString("2026-12-19 2026-12-20"));
         window.listDateRange(day(1), day(2));
         QCOMPARE(window.grid()->rowCount(), 1);
 
@@ -263,18 +292,23 @@ private slots:
         QCOMPARE(storedRecord("销售表", equalsCondition("结算", "未结算"), {"编码"}).value("编码"), QString("XS261221001"));
     }
 
-    // The ticket's customer serves the picker only outside "客户查找".
+    // The customer picker serves the ticket outside "客户查找", the list filter in it.
     void theCustomerPickerServesTheTicketOutsideTheCustomerSearch()
     {
         TestWorld world;
         addCustomer("KH001", "零售", "张三");
         SalesWindow window;
         QVERIFY(!window.customerPickFiltersList());
+        chooseMode(window, "客户查找");
+        QVERIFY(window.customerPickFiltersList());
         chooseMode(window, "显示全部");
         QVERIFY(!window.customerPickFiltersList());
+        // "选中" without a row writes nothing.
+        world.modal->handler = choosingRow("none");
         press(&window, "超级按钮6");
+        QCOMPARE(world.messages->texts(), QStringList{"请选择客户"});
         QCOMPARE(text(&window, "编辑框10"), QString());
-        QVERIFY(world.messages->shown.isEmpty());
+        QCOMPARE(text(&window, "编辑框18"), QString("张三"));
     }
 
     void lowStockWarning()
@@ -288,7 +322,7 @@ private slots:
         addRecord("仓库资料表", {{"商品编码", "SPMC005"}, {"商品名称", "已删除"}, {"库存数量", "0"}, {"最低库存", "3"}});
         SalesWindow window;
         QVERIFY(warningBox(&window)->isHidden());
-        sell(window, "SPMC001", "2");
+        sell(world, window, "SPMC001", "2");
         QVERIFY(!warningBox(&window)->isHidden());
         QCOMPARE(warning(&window), QString("\n\n仓库中：螺丝刀 库存数量小于最低库存5\n\n仓库中：扳手 库存数量小于最低库存2"));
         QCOMPARE(child<QGroupBox>(&window, "分组框7")->title(), QString("预警提示！"));
