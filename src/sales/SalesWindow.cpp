@@ -154,7 +154,7 @@ void SalesWindow::buildSalesWindow()
     connect(clock, &QTimer::timeout, this, &SalesWindow::tickSalesClock);
 }
 
-QWidget* SalesWindow::buildToolbar()
+void SalesWindow::buildToolbar()
 {
     const struct {
         const char* name;
@@ -179,7 +179,6 @@ QWidget* SalesWindow::buildToolbar()
     warningButton->setAutoDefault(false);
     warningButton->hide();
     connect(warningButton, &QPushButton::clicked, this, &SalesWindow::showLowStockWarning);
-    return toolbar;
 }
 
 QGroupBox* SalesWindow::buildFilterGroup()
@@ -770,15 +769,15 @@ void SalesWindow::showSaleLine(const StoreTable& line)
 }
 
 // "请选择数据" without a row, settledMessage for a settled one.
-bool SalesWindow::selectedLineOpen(const QString& settledMessage) const
+bool SalesWindow::selectedLineOpen(const QString& settledMessage)
 {
     const int row = salesGrid->cursorRow();
     if (row < 1) {
-        services::inform(const_cast<SalesWindow*>(this), QStringLiteral("请选择数据"));
+        services::inform(this, QStringLiteral("请选择数据"));
         return false;
     }
     if (salesGrid->cellText(row, 8) == QStringLiteral("已结算")) {
-        services::inform(const_cast<SalesWindow*>(this), settledMessage);
+        services::inform(this, settledMessage);
         return false;
     }
     return true;

@@ -80,7 +80,7 @@ private slots:
 
 private:
     void buildSalesWindow();
-    QWidget* buildToolbar();
+    void buildToolbar();
     QGroupBox* buildFilterGroup();
     QGroupBox* buildCustomerGroup();
     QGroupBox* buildDetailGroup();
@@ -116,7 +116,7 @@ private:
     void showSaleLine(const StoreTable& line);
     void readSaleStockQuantity();
     qint64 selectedLineId() const;
-    bool selectedLineOpen(const QString& settledMessage) const;
+    bool selectedLineOpen(const QString& settledMessage);
     // Lists.
     void showSales(const RowFilter& filter);
     void loadSalesList();

@@ -91,6 +91,7 @@ private slots:
         QTest::newRow("no quantity") << "SPMC001" << "" << "请输入数量" << "4" << 0;
         QTest::newRow("beyond 32 bits") << "SPMC001" << "2147483648" << "数量超出范围" << "4" << 0;
         QTest::newRow("no stock row") << "SPMC009" << "1" << "" << "4" << 0;
+        QTest::newRow("a negative price") << "SPMC003" << "1" << "单价不能为负数" << "4" << 0;
     }
     void submissions()
     {
@@ -103,6 +104,7 @@ private slots:
         addCustomer("KH001", "零售", "张三");
         addGoods("SPMC001", "螺丝刀", "2.5", "2", 4);
         addRecord("商品资料表", {{"商品编码", "SPMC009"}, {"商品名称", "无库存"}, {"零售单价", "1"}});
+        addGoods("SPMC003", "旧价", "-1", "-1", 9);
         SalesWindow window;
         if (!goods.isEmpty())
             pickGoods(world, window, goods);
