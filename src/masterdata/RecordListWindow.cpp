@@ -414,14 +414,7 @@ void RecordListWindow::clearFormAfterDelete()
     setFormDateNow();
 }
 
-void RecordListWindow::printList()
-{
-    QPrinter* printer = services::printer().beginJob(this, member.title);
-    if (!printer)
-        return;
-    listGrid->printGrid(printer, member.title);
-    services::printer().endJob(printer);
-}
+void RecordListWindow::printList() { listGrid->print(member.title); }
 
 void RecordListWindow::closeWindow() { returnToMain(); }
 
