@@ -10,6 +10,7 @@
 #include "platform/Controls.h"
 #include "platform/FormBoxes.h"
 #include "platform/Grid.h"
+#include "platform/ImageButton.h"
 #include "platform/Services.h"
 #include "platform/StatusParts.h"
 #include "platform/WindowNames.h"
@@ -80,12 +81,20 @@ QLineEdit* hiddenBox(const QString& name, QWidget* parent)
     return edit;
 }
 
-QToolButton* imageButton(const QString& name, const QString& caption, QStyle::StandardPixmap icon, QWidget* parent)
+// The counter's image buttons are smaller than the record lists': caption beside the picture,
+// or the picture alone for the small picker buttons.
+QToolButton* counterButton(const QString& name, const QString& caption, QStyle::StandardPixmap icon, QWidget* parent,
+                           const QString& accessibleName = {})
 {
-    auto* button = named(new QToolButton(parent), name, caption);
-    button->setText(caption);
-    button->setIcon(parent->style()->standardIcon(icon));
-    button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    QToolButton* button = imageButton(name, caption, icon, parent);
+    if (caption.isEmpty()) {
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setAccessibleName(accessibleName);
+        button->setFixedSize(26, 24);
+    } else {
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setFixedSize(72, 30);
+    }
     return button;
 }
 
@@ -170,8 +179,8 @@ void SalesWindow::buildToolbar()
     int left = 4;
     for (const auto& tool : tools) {
         QToolButton* button =
-            imageButton(QString::fromUtf8(tool.name), QString::fromUtf8(tool.caption), tool.icon, toolbar);
-        button->setGeometry(left, 2, 72, toolbarHeight - 4);
+            counterButton(QString::fromUtf8(tool.name), QString::fromUtf8(tool.caption), tool.icon, toolbar);
+        button->move(left, 3);
         connect(button, &QToolButton::clicked, this, tool.routine);
         left += 74;
     }
@@ -204,9 +213,8 @@ QGroupBox* SalesWindow::buildCustomerGroup()
     auto* group = named(new QGroupBox(QStringLiteral("客户选择"), area), QStringLiteral("分组框4"));
     customerCategoryBox = box(QStringLiteral("编辑框11"), QStringLiteral("类别："), true);
     customerBox = box(QStringLiteral("编辑框18"), QStringLiteral("客户："), true);
-    QToolButton* customerButton =
-        imageButton(QStringLiteral("超级按钮6"), QString(), QStyle::SP_FileDialogContentsView, this);
-    customerButton->setAccessibleName(QStringLiteral("客户"));
+    QToolButton* customerButton = counterButton(QStringLiteral("超级按钮6"), QString(), QStyle::SP_FileDialogContentsView,
+                                                this, QStringLiteral("客户"));
     saleMode = new BoxOverList(QStringLiteral("编辑框12"), QStringLiteral("组合框3"), QStringLiteral("销售方式："), group);
     saleMode->setItems({QStringLiteral("零售"), QStringLiteral("批发")});
     setBoxReadOnly(saleMode->box(), true);
@@ -245,10 +253,12 @@ QGroupBox* SalesWindow::buildDetailGroup()
     setDecimalInput(receivedBox);
     receivedBox->installEventFilter(this);
     changeBox = box(QStringLiteral("编辑框14"), QStringLiteral("找零："), true);
-    QToolButton* goodsButton = imageButton(QStringLiteral("超级按钮8"), QString(), QStyle::SP_FileDialogContentsView, this);
-    goodsButton->setAccessibleName(QStringLiteral("商品"));
-    QToolButton* submitButton = imageButton(QStringLiteral("超级按钮1"), QStringLiteral("提交"), QStyle::SP_DialogApplyButton, this);
-    QToolButton* settleButton = imageButton(QStringLiteral("超级按钮9"), QStringLiteral("结算"), QStyle::SP_DialogOkButton, this);
+    QToolButton* goodsButton = counterButton(QStringLiteral("超级按钮8"), QString(), QStyle::SP_FileDialogContentsView, this,
+                                             QStringLiteral("商品"));
+    QToolButton* submitButton =
+        counterButton(QStringLiteral("超级按钮1"), QStringLiteral("提交"), QStyle::SP_DialogApplyButton, this);
+    QToolButton* settleButton =
+        counterButton(QStringLiteral("超级按钮9"), QStringLiteral("结算"), QStyle::SP_DialogOkButton, this);
 
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(6, 2, 6, 4);
@@ -944,14 +954,7 @@ void SalesWindow::closeLowStockWarning()
 
 void SalesWindow::tickSalesClock() { clockLabel->setText(dateText(now())); }
 
-void SalesWindow::printSalesList()
-{
-    QPrinter* printer = services::printer().beginJob(this, QStringLiteral("销售"));
-    if (!printer)
-        return;
-    salesGrid->printGrid(printer, QStringLiteral("销售"));
-    services::printer().endJob(printer);
-}
+void SalesWindow::printSalesList() { salesGrid->print(QStringLiteral("销售")); }
 
 void SalesWindow::closeSalesWindow() { returnToMain(); }
 
