@@ -13,14 +13,15 @@
 #include "masterdata/GoodsWindow.h"
 #include "masterdata/StockWindow.h"
 #include "masterdata/SupplierWindow.h"
-#include "purchasing/PurchaseWindow.h"
-#include "purchasing/SupplierPaymentWindow.h"
-#include "purchasing/SupplierReturnWindow.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "platform/StatusParts.h"
 #include "platform/WindowNames.h"
 #include "platform/WindowRegistry.h"
+#include "purchasing/PurchaseWindow.h"
+#include "purchasing/SupplierPaymentWindow.h"
+#include "purchasing/SupplierReturnWindow.h"
+#include "sales/SalesWindow.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -271,12 +272,12 @@ void MainWindow::showLoginOnce()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     backupCopy();
-    // Without a notification area the program must stay reachable: minimise instead.
-    if (trayIcon)
+    event->ignore();
+    // Hidden without a notification area, the program could be reached no more: it ends instead.
+    if (trayIcon && services::desktop().trayAvailable())
         hide();
     else
-        showMinimized();
-    event->ignore();
+        exitProgram();
 }
 
 void MainWindow::backupData() { ::backupData(this); }
@@ -334,7 +335,7 @@ void MainWindow::openCashAccountWindow()
 }
 void MainWindow::openPurchaseWindow() { embedWorkingWindow(new PurchaseWindow); }
 void MainWindow::openSupplierReturnWindow() { embedWorkingWindow(new SupplierReturnWindow); }
-void MainWindow::openSalesWindow() {}
+void MainWindow::openSalesWindow() { embedWorkingWindow(new SalesWindow); }
 void MainWindow::openCustomerReturnWindow() {}
 void MainWindow::openSupplierPaymentWindow() { embedWorkingWindow(new SupplierPaymentWindow); }
 void MainWindow::openCustomerReceiptWindow() {}

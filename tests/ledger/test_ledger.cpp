@@ -7,6 +7,10 @@
 #include "ledger/SupplierGoods.h"
 #include "ledger/SupplierPayments.h"
 #include "ledger/Totals.h"
+#include "ledger/SaleCodes.h"
+#include "ledger/SalesPostings.h"
+#include "store/Schema.h"
+#include "store/Store.h"
 
 #include <QtTest>
 #include <functional>
@@ -37,6 +41,7 @@ struct Case {
     // For a posting that is done; any other leaves every table as it was.
     QList<Expected> after;
     QMap<QString, int> countsAfter = {};  // table, records
+    QString refusedWrite = {};  // "INSERT ON 增加收款表": the store refuses every such write
 };
 
 const QString goods = QStringLiteral("商品资料表");
@@ -91,19 +96,19 @@ ledger::CapitalInjection injecting(const QString& amount)
 }
 
 // Purchasing: receipts and returns of 3 at 12.5 of the goods SPMC001 from the supplier GHS001.
-const QString receipts = QStringLiteral("进货入库表");
+const QString purchaseReceipts = QStringLiteral("进货入库表");
 const QString returns = QStringLiteral("退货表");
 const QString payments = QStringLiteral("增加付款表");
 constexpr double day = 46377;  // 2026-12-21
 
 Record goodsDocument(const QString& table, int quantity, const QString& amount, const QString& goodsCode = "SPMC001")
 {
-    const bool receipt = table == receipts;
+    const bool receipt = table == purchaseReceipts;
     return {table, {{"编码", receipt ? "JH261221001" : "TH261221001"}, {"商品编码", goodsCode}, {"供货商编码", "GHS001"},
                     {receipt ? "进货单价" : "退货单价", "12.5"}, {"数量", QString::number(quantity)},
                     {receipt ? "应付款" : "应退款", amount}, {"规格型号", "十字"}}};
 }
-Record receipt(int quantity, const QString& amount) { return goodsDocument(receipts, quantity, amount); }
+Record receipt(int quantity, const QString& amount) { return goodsDocument(purchaseReceipts, quantity, amount); }
 Record supplierReturn(int quantity, const QString& amount) { return goodsDocument(returns, quantity, amount); }
 Record stockRowOf(const QString& goodsCode, int quantity)
 {
@@ -180,6 +185,62 @@ Expected payableIs(const QString& running, const QString& code = "GHS001")
 Expected cashIs(const QString& account, const QString& rebate)
 {
     return {cash, "", "", {{"注入总额", "9"}, {"折扣总额", "7"}, {"回扣总额", rebate}, {"账户总额", account}}};
+}
+
+// The counter on 2025-12-19 at noon: a goods item in stock, a customer, sale lines.
+const QString sales = QStringLiteral("销售表");
+const QString receipts = QStringLiteral("增加收款表");
+constexpr double noon = 46010.5;
+
+Record stockOf(int quantity, const QString& code) { return {stock, {{"商品编码", code}, {"库存数量", QString::number(quantity)}}}; }
+Record saleLine(const QString& code, int quantity, const QString& amount, const QString& settled = "未结算",
+                const QString& goodsCode = "SPMC001")
+{
+    return {sales,
+            {{"编码", code}, {"商品编码", goodsCode}, {"客户编码", "KH001"}, {"日期", "46010"}, {"商品名称", "螺丝刀"},
+             {"规格型号", "十字"}, {"单位", "把"}, {"销售单价", "20"}, {"数量", QString::number(quantity)},
+             {"应收款", amount}, {"收款方式", "现金收款"}, {"结算", settled},
+             {"结算编码", settled == "未结算" ? "JS" : "JS251218001"}}};
+}
+Record customer(bool noCredit = false, const QString& running = "10")
+{
+    return {customers, {{"编码", "KH001"}, {"类别", "零售"}, {"客户名称", "张三"}, {"应收款", running},
+                        {"可否欠账", noCredit ? "1" : "0"}}};
+}
+Record goodsPrices() { return {goods, {{"商品编码", "SPMC002"}, {"零售单价", "3"}, {"批发单价", "2.5"}}}; }
+
+ledger::SaleLineEntry selling(int quantity, const QString& code = "XS251219001")
+{
+    return {code, "SPMC001", "KH001", 46010, "螺丝刀", "工具", "十字", "把", "2.5", quantity, "欠账", "零售", "张三",
+            "李四", "用户名：  管理员", noon};
+}
+ledger::SaleLineChange changing(int quantity, const QString& goodsCode = "SPMC001")
+{
+    return {goodsCode, "4", "批发单价", quantity, "50", "10", "现金收款", "零售", "王五", "用户名：  收银"};
+}
+ledger::Settlement settling(ledger::Settlement::Payment payment, const QString& received, const QString& discount)
+{
+    return {payment, received, discount, "KH001", "零售", "张三", "李四", 46010, "用户名：  管理员", noon};
+}
+ledger::Settlement cashOf(const QString& received, const QString& discount = {})
+{
+    return settling(ledger::Settlement::Payment::Cash, received, discount);
+}
+ledger::Settlement creditOf(const QString& received, const QString& discount = {})
+{
+    return settling(ledger::Settlement::Payment::Credit, received, discount);
+}
+
+Expected line(const QString& code, const Fields& fields) { return {sales, "编码", code, fields}; }
+Expected receipt(const Fields& fields) { return {receipts, "", "", fields}; }
+Expected cashAfter(const QString& discount, const QString& account)
+{
+    return {cash, "", "", {{"折扣总额", discount}, {"账户总额", account}}};
+}
+Expected receivableOf(const QString& running) { return {customers, "编码", "KH001", {{"应收款", running}}}; }
+Expected stockNow(const QString& quantity, const QString& code = "SPMC001")
+{
+    return {stock, "商品编码", code, {{"库存数量", quantity}}};
 }
 
 // The store's first run makes the one 现金表 row; the cases bring their own.
@@ -288,20 +349,20 @@ const QList<Case>& cases()
         {"a receipt raises stock and payable", {stockRowOf("SPMC001", 10), supplier("50", "100")},
          [] { return addPurchase(goodsEntry(3, "37.5")); }, Kind::Done, {},
          {stockIs("13"), {suppliers, "编码", "GHS001", {{"应付款", "137.5"}, {"初始应付款", "50"}}},
-          {receipts, "编码", "JH261221002",
+          {purchaseReceipts, "编码", "JH261221002",
            {{"商品编码", "SPMC001"}, {"供货商编码", "GHS001"}, {"日期", "2026-12-21"}, {"商品名称", "螺丝刀"},
             {"规格型号", "十字"}, {"单位", "把"}, {"进货单价", "12.5"}, {"数量", "3"}, {"应付款", "37.5"},
             {"供货商名称", "湖光"}, {"类别", "工具"}, {"备注", "首批"}, {"操作员", "用户名：  老王"}}}},
-         {{receipts, 1}}},
+         {{purchaseReceipts, 1}}},
         {"a receipt of nothing moves no stock", {stockRowOf("SPMC001", 10), supplierOwed("GHS001", "100")},
          [] { return addPurchase(goodsEntry(0, "0")); }, Kind::Done, {}, {stockIs("10"), payableIs("100")},
-         {{receipts, 1}}},
+         {{purchaseReceipts, 1}}},
         {"a code stored meanwhile gives way to the next free one",
-         {{receipts, {{"编码", "JH261221002"}}}, {receipts, {{"编码", "JH261221003"}}}},
+         {{purchaseReceipts, {{"编码", "JH261221002"}}}, {purchaseReceipts, {{"编码", "JH261221003"}}}},
          [] { return addPurchase(goodsEntry(0, "0")); }, Kind::Done, {},
-         {{receipts, "编码", "JH261221004", {{"数量", "0"}}}}, {{receipts, 3}}},
+         {{purchaseReceipts, "编码", "JH261221004", {{"数量", "0"}}}}, {{purchaseReceipts, 3}}},
         {"a receipt without stock row or supplier is stored alone", {},
-         [] { return addPurchase(goodsEntry(3, "37.5")); }, Kind::Done, {}, {}, {{receipts, 1}, {stock, 0}}},
+         [] { return addPurchase(goodsEntry(3, "37.5")); }, Kind::Done, {}, {}, {{purchaseReceipts, 1}, {stock, 0}}},
         {"a receipt beyond 32 bits of stock is refused",
          {stockRowOf("SPMC001", 2147483647), supplierOwed("GHS001", "0")},
          [] { return addPurchase(goodsEntry(1, "12.5")); }, Kind::Refused, "库存数量超出范围", {}},
@@ -309,7 +370,7 @@ const QList<Case>& cases()
          {stockRowOf("SPMC001", 13), supplierOwed("GHS001", "137.5"), receipt(3, "37.5")},
          [] { return modifyPurchase(1, goodsEntry(5, "62.5")); }, Kind::Done, {},
          {stockIs("15"), payableIs("162.5"),
-          {receipts, "", "", {{"编码", "JH261221001"}, {"数量", "5"}, {"应付款", "62.5"}, {"备注", "首批"}}}}},
+          {purchaseReceipts, "", "", {{"编码", "JH261221001"}, {"数量", "5"}, {"应付款", "62.5"}, {"备注", "首批"}}}}},
         {"a receipt modified to other goods moves both items",
          {stockRowOf("SPMC001", 13), stockRowOf("SPMC002", 1), supplierOwed("GHS001", "137.5"), receipt(3, "37.5")},
          [] { return modifyPurchase(1, goodsEntryOf("SPMC002", "GHS001", 5, "62.5")); }, Kind::Done, {},
@@ -328,13 +389,13 @@ const QList<Case>& cases()
          [] { return modifyPurchase(2, goodsEntry(5, "62.5")); }, Kind::Missing, {}, {}},
         {"a deleted receipt takes both back",
          {stockRowOf("SPMC001", 13), supplierOwed("GHS001", "37.5"), receipt(3, "37.5")},
-         [] { return removePurchase(1); }, Kind::Done, {}, {stockIs("10"), payableIs("0")}, {{receipts, 0}}},
+         [] { return removePurchase(1); }, Kind::Done, {}, {stockIs("10"), payableIs("0")}, {{purchaseReceipts, 0}}},
         {"a receipt deleted after sales leaves the stock below zero",
          {stockRowOf("SPMC001", 1), supplierOwed("GHS001", "37.5"), receipt(3, "37.5")},
-         [] { return removePurchase(1); }, Kind::Done, {}, {stockIs("-2"), payableIs("0")}, {{receipts, 0}}},
+         [] { return removePurchase(1); }, Kind::Done, {}, {stockIs("-2"), payableIs("0")}, {{purchaseReceipts, 0}}},
         {"a receipt is deleted within 1e-7 of a zero payable",
          {stockRowOf("SPMC001", 13), supplierOwed("GHS001", "37.49999999"), receipt(3, "37.5")},
-         [] { return removePurchase(1); }, Kind::Done, {}, {payableIs("-0.0000000100000008274037")}, {{receipts, 0}}},
+         [] { return removePurchase(1); }, Kind::Done, {}, {payableIs("-0.0000000100000008274037")}, {{purchaseReceipts, 0}}},
         {"a receipt is not deleted below a zero payable",
          {stockRowOf("SPMC001", 13), supplierOwed("GHS001", "30"), receipt(3, "37.5")},
          [] { return removePurchase(1); }, Kind::Refused, "此数据不能删除", {}},
@@ -423,6 +484,122 @@ const QList<Case>& cases()
         {"a payment that is gone is not modified",
          {supplierOwed("GHS001", "0"), cashAccount("4020", "20"), payment("供货商付款", "GHS001", "980", "20")},
          [] { return modifyPayment(2, paymentEntry("供货商付款", "GHS001", "500", "")); }, Kind::Missing, {}, {}},
+        // A sale line takes its quantity off stock and posts no money.
+        {"a sale of all in stock", {stockRow(4), cashTotals("100", "300")}, [] { return postSaleLine(selling(4)); },
+         Kind::Done, {},
+         {stockNow("0"), totals("100", "300"),
+          line("XS251219001", {{"商品编码", "SPMC001"}, {"客户编码", "KH001"}, {"日期", "2025-12-19"},
+                                {"商品名称", "螺丝刀"}, {"类别", "工具"}, {"规格型号", "十字"}, {"单位", "把"},
+                                {"销售单价", "2.5"}, {"数量", "4"}, {"应收款", "10"}, {"收款方式", "欠账"},
+                                {"客户类别", "零售"}, {"客户名称", "张三"}, {"联系人", "李四"}, {"结算", "未结算"},
+                                {"结算编码", "JS"}, {"操作员", "用户名：  管理员"}, {"实收款", ""}, {"找零", ""}})},
+         {{sales, 1}}},
+        {"one more than in stock", {stockRow(4)}, [] { return postSaleLine(selling(5)); }, Kind::Refused, "库存数量不足",
+         {}},
+        {"a quantity of 0", {stockRow(4)}, [] { return postSaleLine(selling(0)); }, Kind::Done, {},
+         {stockNow("4"), line("XS251219001", {{"数量", "0"}, {"应收款", "0"}})}},
+        {"goods without a stock row", {}, [] { return postSaleLine(selling(1)); }, Kind::Missing, {}, {}},
+        {"a code taken meanwhile gives the next free one", {stockRow(4), saleLine("XS251219001", 1, "20")},
+         [] { return postSaleLine(selling(1)); }, Kind::Done, {},
+         {line("XS251219002", {{"数量", "1"}, {"结算", "未结算"}})}, {{sales, 2}}},
+
+        // An open line changes or goes with its stored quantity and goods; no money moves.
+        {"stock 0, old 5, new 5", {stockRow(0), saleLine("XS251219001", 5, "100"), cashTotals("1", "2")},
+         [] { return changeOpenSaleLine(1, changing(5)); }, Kind::Done, {},
+         {stockNow("0"), totals("1", "2"),
+          line("XS251219001", {{"数量", "5"}, {"销售单价", "4"}, {"应收款", "20"}, {"实收款", "50"}, {"找零", "10"},
+                                {"客户名称", "王五"}, {"操作员", "用户名：  收银"}, {"结算", "未结算"}, {"商品编码", "SPMC001"}})}},
+        {"stock 0, old 5, new 6", {stockRow(0), saleLine("XS251219001", 5, "100")},
+         [] { return changeOpenSaleLine(1, changing(6)); }, Kind::Refused, "库存数量不足", {}},
+        {"a lower quantity gives stock back", {stockRow(3), saleLine("XS251219001", 5, "100")},
+         [] { return changeOpenSaleLine(1, changing(2)); }, Kind::Done, {}, {stockNow("6")}},
+        {"a stock given back beyond 32 bits", {stockRow(2147483647), saleLine("XS251219001", 5, "100")},
+         [] { return changeOpenSaleLine(1, changing(0)); }, Kind::Refused, "库存数量超出范围", {}},
+        {"a deleted line's stock beyond 32 bits", {stockRow(2147483645), saleLine("XS251219001", 5, "100")},
+         [] { return deleteOpenSaleLine(1); }, Kind::Refused, "库存数量超出范围", {}},
+        {"a settled line is not changed", {stockRow(3), saleLine("XS251219001", 5, "100", "已结算")},
+         [] { return changeOpenSaleLine(1, changing(2)); }, Kind::Refused, "此单已结算不能修改", {}},
+        {"a line without a stock row is not changed", {saleLine("XS251219001", 5, "100")},
+         [] { return changeOpenSaleLine(1, changing(2)); }, Kind::Missing, {}, {}},
+        {"goods picked later leave the line its own goods and price",
+         {stockRow(3), stockOf(9, "SPMC002"), goodsPrices(), saleLine("XS251219001", 5, "100", "未结算", "SPMC002")},
+         [] { return changeOpenSaleLine(1, changing(2)); }, Kind::Done, {},
+         {stockNow("3"), stockNow("12", "SPMC002"),
+          line("XS251219001", {{"商品编码", "SPMC002"}, {"销售单价", "2.5"}, {"应收款", "5"}})}},
+        {"a repeated legacy code changes the line of its stored id",
+         {stockRow(10), saleLine("XS251219001", 1, "20"), saleLine("XS251219001", 2, "40")},
+         [] { return changeOpenSaleLine(2, changing(7)); }, Kind::Done, {},
+         {stockNow("5"), line("XS251219001", {{"数量", "1"}, {"应收款", "20"}})}},
+        {"a line that is gone", {stockRow(3), saleLine("XS251219001", 5, "100")},
+         [] { return changeOpenSaleLine(9, changing(2)); }, Kind::Missing, {}, {}},
+        {"a deleted line gives its quantity back", {stockRow(3), saleLine("XS251219001", 5, "100"), cashTotals("1", "2")},
+         [] { return deleteOpenSaleLine(1); }, Kind::Done, {}, {stockNow("8"), totals("1", "2")}, {{sales, 0}}},
+        {"a deleted line without a stock row", {saleLine("XS251219001", 5, "100")}, [] { return deleteOpenSaleLine(1); },
+         Kind::Done, {}, {}, {{sales, 0}, {stock, 0}}},
+        {"a settled line is not deleted", {stockRow(3), saleLine("XS251219001", 5, "100", "已结算")},
+         [] { return deleteOpenSaleLine(1); }, Kind::Refused, "此单已结算不能删除", {}},
+
+        // Settlement posts the stored open ticket.
+        {"cash 100 with 5 off, 95 received",
+         {cashTotals("0", "300"), saleLine("XS251219001", 3, "60"), saleLine("XS251219002", 2, "40"),
+          saleLine("XS251218001", 1, "20", "已结算")},
+         [] { return settleOpenTicket(cashOf("95", "5")); }, Kind::Done, {},
+         {cashAfter("12", "395"),
+          receipt({{"编码", "SK251219001"}, {"结算编码", "JS251219001"}, {"客户编码", "KH001"}, {"日期", "2025-12-19"},
+                   {"收款项目", "客户收款"}, {"客户名称", "零售：张三"}, {"联系人", "李四"}, {"应收款", "100"},
+                   {"实收款", "95"}, {"折扣", "5"}, {"备注", "总欠款："}, {"欠款金额", ""},
+                   {"操作员", "用户名：  管理员"}}),
+          line("XS251219001", {{"结算", "已结算"}, {"结算编码", "JS251219001"}, {"收款方式", "现金收款"}}),
+          line("XS251219002", {{"结算", "已结算"}, {"结算编码", "JS251219001"}}),
+          line("XS251218001", {{"结算编码", "JS251218001"}})},
+         {{receipts, 1}}},
+        {"cash paid over the amount due posts the amount due", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(cashOf("150")); }, Kind::Done, {},
+         {cashAfter("7", "100"), receipt({{"实收款", "100"}, {"折扣", ""}})}},
+        {"cash short by less than 1e-7", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(cashOf("99.99999999")); }, Kind::Done, {}, {cashAfter("7", "100")}},
+        {"cash short by a cent", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(cashOf("99.99")); }, Kind::Refused, "实收款金额不足", {}},
+        {"a discount above the amount due", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(cashOf("0", "150")); }, Kind::Refused, "折扣不能大于应收款", {}},
+        {"nothing open to settle", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100", "已结算")},
+         [] { return settleOpenTicket(cashOf("10")); }, Kind::Refused, "不能重复结算", {}},
+        {"without a cash row nothing is settled", {saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(cashOf("100")); }, Kind::Failed, {}, {}},
+        {"credit 100 with 30 received", {cashTotals("0", "300"), customer(), saleLine("XS251219001", 3, "60"),
+                                         saleLine("XS251219002", 2, "40")},
+         [] { return settleOpenTicket(creditOf("30")); }, Kind::Done, {},
+         {cashAfter("7", "330"), receivableOf("80"),
+          receipt({{"应收款", "100"}, {"实收款", "30"}, {"折扣", ""}, {"欠款金额", "70"},
+                   {"备注", "螺丝刀十字3把\r\n螺丝刀十字2把\r\n总欠款："}, {"客户名称", "零售：张三"}}),
+          line("XS251219001", {{"结算", "已结算"}, {"收款方式", "欠账"}, {"结算编码", "JS251219001"}})}},
+        {"credit with nothing received", {cashTotals("0", "300"), customer(), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(creditOf("")); }, Kind::Done, {},
+         {cashAfter("7", "300"), receivableOf("110"), receipt({{"实收款", ""}, {"欠款金额", "100"}})}},
+        {"credit for a customer not stored", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(creditOf("")); }, Kind::Refused, "请选择客户", {}},
+        {"credit for a customer who may not buy on credit",
+         {cashTotals("0", "0"), customer(true), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(creditOf("")); }, Kind::Refused, "零售：张三不能欠账", {}},
+        {"credit with more received than due", {cashTotals("0", "0"), customer(), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(creditOf("100.5")); }, Kind::Refused, "实付款大于应付款不能选择欠账", {}},
+        {"credit with a discount", {cashTotals("0", "0"), customer(), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(creditOf("", "0")); }, Kind::Refused, "折扣不能欠账", {}},
+        {"a receivable leaving the range fails",
+         {cashTotals("0", "0"), customer(false, "999999999999999"), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(creditOf("")); }, Kind::Failed, {}, {}},
+
+        // A write the store refuses takes every other write of the posting back.
+        {"a sale line the store refuses", {stockRow(4)}, [] { return postSaleLine(selling(1)); }, Kind::Failed, {}, {},
+         {}, "INSERT ON 销售表"},
+        {"a line change whose stock the store refuses", {stockRow(4), saleLine("XS251219001", 1, "20")},
+         [] { return changeOpenSaleLine(1, changing(2)); }, Kind::Failed, {}, {}, {}, "UPDATE ON 仓库资料表"},
+        {"a line deletion whose stock the store refuses", {stockRow(4), saleLine("XS251219001", 1, "20")},
+         [] { return deleteOpenSaleLine(1); }, Kind::Failed, {}, {}, {}, "UPDATE ON 仓库资料表"},
+        {"a settlement whose receipt the store refuses", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(cashOf("100")); }, Kind::Failed, {}, {}, {}, "INSERT ON 增加收款表"},
+        {"a settlement whose lines the store refuses", {cashTotals("0", "0"), customer(), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(creditOf("")); }, Kind::Failed, {}, {}, {}, "UPDATE ON 销售表"},
     };
     return all;
 }
@@ -446,6 +623,9 @@ private slots:
         removeCashRow();
         for (const Record& record : test.before)
             addRecord(record.table, record.fields);
+        if (!test.refusedWrite.isEmpty())
+            QVERIFY(StoreConnection::shared()->exec("CREATE TRIGGER refused BEFORE " + test.refusedWrite
+                                                    + " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         const auto before = everything();
 
         const ledger::Result result = test.posting();
@@ -461,7 +641,58 @@ private slots:
             QCOMPARE(storedCount(count.key()), count.value());
         QVERIFY(world.messages->shown.isEmpty());
     }
+
+    // Which record the counter's codes follow; the rule itself is the store's (Codes.h).
+    void counterCodesFollowTheRecordsTheirRuleNames_data()
+    {
+        QTest::addColumn<QList<Record>>("before");
+        QTest::addColumn<double>("now");
+        QTest::addColumn<QString>("maker");
+        QTest::addColumn<QString>("code");
+        const auto saleOn = [](const QString& code, const QString& day, const QString& settled) {
+            return Record{sales, {{"编码", code}, {"日期", day}, {"结算", settled}}};
+        };
+        const auto receiptOn = [](const QString& code, const QString& day, const QString& settlementCode) {
+            return Record{receipts, {{"编码", code}, {"日期", day}, {"结算编码", settlementCode}}};
+        };
+        QTest::newRow("no line") << QList<Record>{} << noon << "XS" << "XS251219001";
+        QTest::newRow("today's last line") << QList<Record>{saleOn("XS251219009", "46010", "已结算")} << noon << "XS"
+                                           << "XS251219010";
+        QTest::newRow("yesterday's settled line")
+            << QList<Record>{saleOn("XS251218005", "46009", "已结算")} << noon << "XS" << "XS251219001";
+        QTest::newRow("yesterday's open line")
+            << QList<Record>{saleOn("XS251218005", "46009", "未结算")} << noon << "XS" << "XS251219006";
+        QTest::newRow("the last open line under a settled one")
+            << QList<Record>{saleOn("XS251218003", "46009", "未结算"), saleOn("XS251218007", "46009", "已结算")} << noon
+            << "XS" << "XS251219004";
+        QTest::newRow("1 November after 11 January")
+            << QList<Record>{saleOn("XS25111001", "45668", "已结算")} << 45962.25 << "XS" << "XS25111002";
+        QTest::newRow("JS after a receipt without one")
+            << QList<Record>{receiptOn("SK251219003", "46010", "JS251219003"), receiptOn("SK251219004", "46010", "")}
+            << noon << "JS" << "JS251219004";
+        QTest::newRow("JS of yesterday") << QList<Record>{receiptOn("SK251218003", "46009", "JS251218003")} << noon
+                                         << "JS" << "JS251219001";
+        QTest::newRow("SK after a receipt of the receipts window")
+            << QList<Record>{receiptOn("SK251219004", "46010", "")} << noon << "SK" << "SK251219005";
+        QTest::newRow("SK of yesterday") << QList<Record>{receiptOn("SK251218004", "46009", "")} << noon << "SK"
+                                         << "SK251219001";
+    }
+    void counterCodesFollowTheRecordsTheirRuleNames()
+    {
+        QFETCH(QList<Record>, before);
+        QFETCH(double, now);
+        QFETCH(QString, maker);
+        TestWorld world;
+        for (const Record& record : before)
+            addRecord(record.table, record.fields);
+        const ledger::MadeCode made = maker == "XS"   ? ledger::makeSaleCode(now)
+                                      : maker == "JS" ? ledger::makeSettlementCode(now)
+                                                      : ledger::makeSaleReceiptCode(now);
+        QTEST(made.code, "code");
+    }
 };
+
+Q_DECLARE_METATYPE(Record)
 
 QTEST_GUILESS_MAIN(LedgerTest)
 #include "test_ledger.moc"
