@@ -132,6 +132,7 @@ private slots:
         QCOMPARE(gridColumn(window->grid(), 0), QStringList({todaysCode(kind, "001")}));
 
         window->grid()->setCursorRow(1);
+        QCOMPARE(window->statusParts()->partText(3), QString("原始用户名：  老王"));
         press(window.get(), "超级按钮2");
         box(window.get(), "编辑框6")->setText("5");
         QCOMPARE(box(window.get(), "编辑框7")->text(), QString("62.5"));

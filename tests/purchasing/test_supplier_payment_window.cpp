@@ -389,6 +389,29 @@ private slots:
         QCOMPARE(totals(), QStringList({"5000", "0", "5000", "0"}));
     }
 
+    // The rebate rule runs as the record is shown, and the stored amount paid still ends in the
+    // form; the note popup shows the payment's note.
+    void aShownPaymentEndsAsStored()
+    {
+        TestWorld world;
+        addRecord("增加付款表", {{"编码", "FK261221001"}, {"付款项目", "供货商付款"}, {"供货商编码", "GHS001"},
+                                 {"供货商名称", "湖光"}, {"应付款", "1000"}, {"实付款", "500"}, {"回扣", "20"},
+                                 {"备注", "分两次付清"}, {"操作员", "用户名：  老张"}});
+        SupplierPaymentWindow window;
+        window.grid()->setCursorRow(1);
+        QCOMPARE(formBoxes(&window), QStringList({"供货商付款", "湖光", "FK261221001", "", "1000", "500", "20", "分两次付清"}));
+        QCOMPARE(paymentSupplierCode, QString("GHS001"));
+        QCOMPARE(window.statusParts()->partText(3), QString("原始用户名：  老张"));
+
+        QString popupText;
+        world.modal->handler = [&](QDialog* dialog) {
+            popupText = dialog->findChild<QPlainTextEdit*>()->toPlainText();
+            return int(QDialog::Accepted);
+        };
+        window.openNotePopup();
+        QCOMPARE(popupText, QString("分两次付清"));
+    }
+
     void deleteWithoutARowSaysNothing()
     {
         TestWorld world;
