@@ -17,7 +17,7 @@ class QPlainTextEdit;
 //
 // - Every list row knows its record's stored id, kept in a cell after the shown columns; row
 //   selection, "修改" and "删除" find the record by it, since older stores repeat codes. The form
-//   shows one record (shownRecordId()) and a modify rewrites that one. "修改" first brings the
+//   shows one record, and a modify rewrites that one. "修改" first brings the
 //   selected row's record into the form when the form shows another (an add left it, or a row
 //   was clicked while adding).
 // - "保存" and "删除" each call one posting of the books (postNew, postChanged, postRemoved),
@@ -58,9 +58,6 @@ public:
     // A read-only box of a document form (grey), with its name and caption.
     static QLineEdit* formBox(const QString& name, const QString& caption);
 
-    qint64 shownRecordId() const { return shownId; }
-    // The stored id of a list row's record; 0 for none.
-    qint64 rowRecordId(int row) const;
     QPlainTextEdit* noteBox() const { return note; }
 
     // NoteSource
@@ -85,6 +82,8 @@ protected:
     // "增加" has made code (shown in the code box and 标签10).
     virtual void codeMade(const DocumentCode& code) { Q_UNUSED(code) }
 
+    // The stored id of a list row's record; 0 for none.
+    qint64 rowRecordId(int row) const;
     // Rebuilds the list with the records that filter keeps, in its order.
     void showRows(const RowFilter& filter);
     void loadTodayList();

@@ -59,7 +59,6 @@ public slots:
 
 protected:
     QLineEdit* priceBox() const { return price; }
-    QLineEdit* goodsNameBox() const { return goodsName; }
     // Creation, once the form is built: the list, and the focus on the quantity.
     void initGoodsDocument();
 
