@@ -116,7 +116,7 @@ QWidget* withButton(QLineEdit* edit, QToolButton* button)
     return holder;
 }
 
-double number(const QLineEdit* edit) { return toAmount(edit->text()); }
+double boxAmount(const QLineEdit* edit) { return toAmount(edit->text()); }
 
 } // namespace
 
@@ -590,7 +590,7 @@ void SalesWindow::selectPayment(bool credit)
 
 void SalesWindow::computeSaleLineAmount()
 {
-    amountBox->setText(amountText(number(priceBox) * number(quantityBox)));
+    amountBox->setText(amountText(boxAmount(priceBox) * boxAmount(quantityBox)));
 }
 
 void SalesWindow::onSaleQuantityChanged()
@@ -601,12 +601,12 @@ void SalesWindow::onSaleQuantityChanged()
 
 void SalesWindow::showChange()
 {
-    changeBox->setText(amountText(number(receivedBox) - number(amountBox) + number(discountBox)));
+    changeBox->setText(amountText(boxAmount(receivedBox) - boxAmount(amountBox) + boxAmount(discountBox)));
 }
 
 void SalesWindow::onAmountReceivedChanged()
 {
-    if (creditRadio->isChecked() && number(receivedBox) - number(amountBox) > tolerance) {
+    if (creditRadio->isChecked() && boxAmount(receivedBox) - boxAmount(amountBox) > tolerance) {
         services::inform(this, QStringLiteral("实付款大于应付款不能选择欠账"));
         return;
     }
@@ -629,7 +629,7 @@ void SalesWindow::onCreditChosen()
                                    + QStringLiteral("不能欠账"));
         selectPayment(false);
     }
-    if (number(receivedBox) - number(amountBox) > tolerance) {
+    if (boxAmount(receivedBox) - boxAmount(amountBox) > tolerance) {
         services::inform(this, QStringLiteral("实付款大于应付款不能选择欠账"));
         selectPayment(false);
     }
