@@ -33,7 +33,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
-#include <QRegularExpressionValidator>
 #include <QStringEncoder>
 #include <QStyle>
 #include <QTimer>
@@ -247,7 +246,7 @@ QGroupBox* SalesWindow::buildDetailGroup()
     unitBox = box(QStringLiteral("编辑框4"), QStringLiteral("单位："), true);
     priceBox = box(QStringLiteral("编辑框5"), QStringLiteral("单价："), true);
     quantityBox = box(QStringLiteral("编辑框6"), QStringLiteral("数量："), false);
-    quantityBox->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), quantityBox));
+    setWholeNumberInput(quantityBox);
     amountBox = box(QStringLiteral("编辑框7"), QStringLiteral("应收款："), true);
     receivedBox = box(QStringLiteral("编辑框13"), QStringLiteral("实收款："), false);
     setDecimalInput(receivedBox);
@@ -482,7 +481,7 @@ void SalesWindow::submitSaleLine()
 {
     if (!requiredBoxesFilled(this, {{nameBox, QStringLiteral("请选择商品")}, {quantityBox, QStringLiteral("请输入数量")}}))
         return;
-    const std::optional<int> quantity = integerBoxValue(this, quantityBox, QStringLiteral("数量"));
+    const std::optional<int> quantity = quantityBoxValue(this, quantityBox, QStringLiteral("数量"));
     if (!quantity || !checkAmountBox(this, priceBox, QStringLiteral("单价"), AmountSign::NotNegative))
         return;
     const ledger::SaleLineEntry entry{codeBox->text(),     saleGoodsCode,        saleCustomerCode,
@@ -803,7 +802,7 @@ void SalesWindow::modifySaleLine()
         return;
     if (!requiredBoxesFilled(this, {{quantityBox, QStringLiteral("请输入数量")}}))
         return;
-    const std::optional<int> quantity = integerBoxValue(this, quantityBox, QStringLiteral("数量"));
+    const std::optional<int> quantity = quantityBoxValue(this, quantityBox, QStringLiteral("数量"));
     if (!quantity || !checkAmountBox(this, priceBox, QStringLiteral("单价"), AmountSign::NotNegative)
         || !checkAmountBox(this, receivedBox, QStringLiteral("实收款"), AmountSign::NotNegative))
         return;
