@@ -1,108 +1,55 @@
 #pragma once
-// The books recomputed from the stored documents. Whatever sequence of postings ran, accepted or
-// refused, every balance stands where it started plus what the stored documents move: so
-// "stored less moved" is the same before and after each posting (books()).
-#include "store/Amount.h"
-#include "store/StoreTable.h"
-
+// The books recomputed from the stored documents alone and held against the balances the store
+// keeps. Each check gives one line per balance or record that is wrong, none when the books hold;
+// amounts are compared within 1e-7.
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QVariant>
-#include <cmath>
+#include <QtGlobal>
 
 namespace invariants {
 
-// Every record of a table: the values of fields, in stored order.
-inline QList<QVariantList> storedRows(const QString& table, const QStringList& fields)
-{
-    StoreTable records;
-    records.openStoreTable(table);
-    return records.readRows(fields);
-}
+// Where the balances stood before the documents: what a check adds the documents to. A supplier
+// or customer not named starts at 0, as one added through its window does; the cash totals start
+// at 0 unless named; a stock row starts at 初始数量 of its goods item, or, without one, as named
+// here (else 0).
+struct Start {
+    QMap<QString, double> payable;     // supplier 编码
+    QMap<QString, double> receivable;  // customer 编码
+    QMap<QString, double> cash;        // 注入总额, 折扣总额, 回扣总额, 账户总额
+    QMap<QString, qint64> stock;       // 商品编码 of a stock row without a goods item
 
-// 库存数量 moved by the documents of this goods item: Σ 数量 of its receipts less Σ 数量 of its
-// returns to suppliers.
-inline qint64 stockMovedByDocuments(const QString& goodsCode)
-{
-    qint64 moved = 0;
-    for (const QVariantList& row : storedRows(QStringLiteral("进货入库表"), {"商品编码", "数量"}))
-        if (row.at(0).toString() == goodsCode)
-            moved += row.at(1).toLongLong();
-    for (const QVariantList& row : storedRows(QStringLiteral("退货表"), {"商品编码", "数量"}))
-        if (row.at(0).toString() == goodsCode)
-            moved -= row.at(1).toLongLong();
-    return moved;
-}
-
-// 应付款 moved by the documents naming this supplier: Σ 应付款 of its receipts, less Σ 应退款 of
-// its returns, less Σ (实付款 + 回扣) of its "供货商付款" payments.
-inline double payableMovedByDocuments(const QString& supplierCode)
-{
-    double moved = 0;
-    for (const QVariantList& row : storedRows(QStringLiteral("进货入库表"), {"供货商编码", "应付款"}))
-        if (row.at(0).toString() == supplierCode)
-            moved += toAmount(row.at(1).toString());
-    for (const QVariantList& row : storedRows(QStringLiteral("退货表"), {"供货商编码", "应退款"}))
-        if (row.at(0).toString() == supplierCode)
-            moved -= toAmount(row.at(1).toString());
-    for (const QVariantList& row : storedRows(QStringLiteral("增加付款表"), {"供货商编码", "付款项目", "实付款", "回扣"}))
-        if (row.at(0).toString() == supplierCode && row.at(1).toString() == QStringLiteral("供货商付款"))
-            moved -= toAmount(row.at(2).toString()) + toAmount(row.at(3).toString());
-    return moved;
-}
-
-// The 现金表 totals moved by the documents: 账户总额 by −Σ 实付款 and 回扣总额 by Σ 回扣 of every
-// payment, of either item; 注入总额 and 折扣总额 by none of them.
-inline QMap<QString, double> cashMovedByDocuments()
-{
-    QMap<QString, double> moved{{"注入总额", 0}, {"折扣总额", 0}, {"回扣总额", 0}, {"账户总额", 0}};
-    for (const QVariantList& row : storedRows(QStringLiteral("增加付款表"), {"实付款", "回扣"})) {
-        moved["账户总额"] -= toAmount(row.at(0).toString());
-        moved["回扣总额"] += toAmount(row.at(1).toString());
-    }
-    return moved;
-}
-
-// Each balance of the books less what the stored documents moved: per stock row, per supplier,
-// per 现金表 total.
-struct Books {
-    QMap<QString, qint64> stock;    // 商品编码
-    QMap<QString, double> payable;  // supplier 编码
-    QMap<QString, double> cash;     // total's field name
-
-    // Equal within 1e-7 per amount; the same rows, suppliers and totals.
-    bool operator==(const Books& other) const
-    {
-        if (stock != other.stock || payable.keys() != other.payable.keys() || cash.keys() != other.cash.keys())
-            return false;
-        const auto near = [](const QMap<QString, double>& a, const QMap<QString, double>& b) {
-            for (auto it = a.begin(); it != a.end(); ++it)
-                if (std::fabs(it.value() - b.value(it.key())) > 1e-7)
-                    return false;
-            return true;
-        };
-        return near(payable, other.payable) && near(cash, other.cash);
-    }
+    // The balances as they stand less what the stored documents move: from here on every check
+    // holds again after each posting, accepted or refused.
+    static Start now();
 };
 
-inline Books books()
-{
-    Books left;
-    for (const QVariantList& row : storedRows(QStringLiteral("仓库资料表"), {"商品编码", "库存数量"})) {
-        const QString code = row.at(0).toString();
-        left.stock.insert(code, row.at(1).toLongLong() - stockMovedByDocuments(code));
-    }
-    for (const QVariantList& row : storedRows(QStringLiteral("供货商资料表"), {"编码", "应付款"})) {
-        const QString code = row.at(0).toString();
-        left.payable.insert(code, toAmount(row.at(1).toString()) - payableMovedByDocuments(code));
-    }
-    const QMap<QString, double> moved = cashMovedByDocuments();
-    const QList<QVariantList> totals = storedRows(QStringLiteral("现金表"), moved.keys());
-    if (!totals.isEmpty())
-        for (int i = 0; i < moved.size(); ++i)
-            left.cash.insert(moved.keys().at(i), toAmount(totals.first().at(i).toString()) - moved.values().at(i));
-    return left;
-}
+// 库存数量 of each stock row = its start + Σ 数量 of 进货入库表 − Σ 数量 of 退货表 − Σ 数量 of 销售表
+// (open and settled lines alike) + Σ 数量 of 客户退货表, each of its 商品编码.
+QStringList stockBroken(const Start& start);
+// 应付款 of each supplier = its start + Σ 应付款 of its receipts − Σ 应退款 of its returns
+// − Σ (实付款 + 回扣) of its "供货商付款" payments, each by 供货商编码.
+QStringList payablesBroken(const Start& start);
+// 应收款 of each customer = its start + Σ 应收款 of its settled sale lines − Σ (实收款 + 折扣) of its
+// "客户收款" receipts, the receipts that settlements wrote included, each by 客户编码. So a cash
+// settlement nets to zero, a credit one leaves what was not paid, and a deleted settlement
+// receipt leaves the ticket owed.
+QStringList receivablesBroken(const Start& start);
+// The 现金表 totals: 账户总额 = start + Σ 注入金额 of 现金账户表 + Σ 实收款 of 增加收款表
+// − Σ 应退款 of 客户退货表 − Σ 实付款 of 增加付款表; 注入总额 = start + Σ 注入金额; 折扣总额 = start
+// + Σ 折扣 of 增加收款表; 回扣总额 = start + Σ 回扣 of 增加付款表.
+QStringList cashBroken(const Start& start);
+// The records: each goods document's amount is its price × 数量; each settlement receipt (one with
+// a 结算编码) not named in modifiedReceipts has 应收款 = Σ 应收款 of the lines of its 结算编码; a line
+// is "未结算" exactly while its 结算编码 is the placeholder "JS"; codes are distinct in each table
+// (编码 of every document and partner table, 商品编码 of goods and of stock rows, the non-empty
+// 结算编码 of receipts).
+QStringList recordsBroken(const QSet<qint64>& modifiedReceipts = {});
+
+// The four balance checks above.
+QStringList balancesBroken(const Start& start);
+// Every check above.
+QStringList booksBroken(const Start& start, const QSet<qint64>& modifiedReceipts = {});
 
 } // namespace invariants

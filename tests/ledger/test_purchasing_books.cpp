@@ -48,18 +48,6 @@ void refuseCashWrites(bool refuse)
                                                    : "DROP TRIGGER refuse"));
 }
 
-QString described(const invariants::Books& books)
-{
-    QStringList parts;
-    for (auto it = books.stock.begin(); it != books.stock.end(); ++it)
-        parts << it.key() + "=" + QString::number(it.value());
-    for (auto it = books.payable.begin(); it != books.payable.end(); ++it)
-        parts << it.key() + "=" + QString::number(it.value(), 'g', 17);
-    for (auto it = books.cash.begin(); it != books.cash.end(); ++it)
-        parts << it.key() + "=" + QString::number(it.value(), 'g', 17);
-    return parts.join(' ');
-}
-
 struct Step {
     const char* name;
     std::function<ledger::Result()> posting;
@@ -80,7 +68,7 @@ private slots:
         addRecord("供货商资料表", {{"编码", "GHS001"}, {"应付款", "100"}, {"初始应付款", "40"}});
         addRecord("供货商资料表", {{"编码", "GHS002"}, {"应付款", "0"}});
         changeRecord("现金表", {}, {{"账户总额", "5000"}, {"注入总额", "5000"}});
-        const invariants::Books start = invariants::books();
+        const invariants::Start start = invariants::Start::now();
 
         const QList<Step> steps = {
             {"receipt 1", [] { return addPurchase(goods("SPMC001", "GHS001", 3, "37.5")); }, Kind::Done},
@@ -118,8 +106,8 @@ private slots:
         };
         for (const Step& step : steps) {
             QCOMPARE(step.posting().kind, step.kind);
-            const invariants::Books now = invariants::books();
-            QVERIFY2(now == start, qPrintable(QString(step.name) + ": " + described(now) + " / " + described(start)));
+            const QStringList broken = invariants::balancesBroken(start);
+            QVERIFY2(broken.isEmpty(), qPrintable(QString(step.name) + ": " + broken.join("; ")));
         }
         // The books did move: what is left is what the documents still hold.
         QCOMPARE(storedRecord("仓库资料表", equalsCondition("商品编码", "SPMC002"), {"库存数量"}).value("库存数量"),
