@@ -19,15 +19,16 @@ struct GoodsDocumentKind {
     QString table;
     QString priceField;
     QString amountField;
+    QString priceName, quantityName;  // as the form names its boxes
     int sign;            // +1: the document adds to stock and payable; -1: it takes off
     bool needsSupplier;  // a modify or a delete ends, writing nothing, without the stored supplier
     bool payableFloor;   // a delete may not leave the supplier owing less than nothing
 };
 
-const GoodsDocumentKind receipts{QStringLiteral("进货入库表"), QStringLiteral("进货单价"), QStringLiteral("应付款"), 1,
-                                 true, true};
-const GoodsDocumentKind returns{QStringLiteral("退货表"), QStringLiteral("退货单价"), QStringLiteral("应退款"), -1,
-                                false, false};
+const GoodsDocumentKind receipts{QStringLiteral("进货入库表"), QStringLiteral("进货单价"), QStringLiteral("应付款"),
+                                 QStringLiteral("进货单价"), QStringLiteral("进货数量"), 1, true, true};
+const GoodsDocumentKind returns{QStringLiteral("退货表"), QStringLiteral("退货单价"), QStringLiteral("应退款"),
+                                QStringLiteral("单价"), QStringLiteral("退货数量"), -1, false, false};
 
 // What one document posts: its quantity to its goods item's stock and its amount to its supplier.
 struct Posted {
@@ -43,9 +44,12 @@ Posted postedBy(const GoodsDocumentKind& kind, const StoreTable& document)
             document.readText(supplierCodeField), amountIn(document.readText(kind.amountField))};
 }
 
-Posted postedBy(const SupplierGoodsEntry& entry)
+// What the entry will post, its numbers as the form must have let them through.
+Posted postedBy(const GoodsDocumentKind& kind, const SupplierGoodsEntry& entry)
 {
-    return {entry.goodsCode, entry.quantity, entry.supplierCode, amountIn(entry.amount)};
+    enteredAmount(entry.price, kind.priceName);
+    checkEnteredQuantity(entry.quantity, kind.quantityName);
+    return {entry.goodsCode, entry.quantity, entry.supplierCode, enteredAmount(entry.amount, kind.amountField)};
 }
 
 void moveStock(const QString& goodsCode, qint64 change)
@@ -100,6 +104,7 @@ Result addDocument(const GoodsDocumentKind& kind, const SupplierGoodsEntry& entr
 {
     StoredDocument added;
     const Result result = post([&] {
+        const Posted posted = postedBy(kind, entry);
         StoreTable document;
         openForPosting(document, kind.table);
         document.moveLast();
@@ -109,7 +114,6 @@ Result addDocument(const GoodsDocumentKind& kind, const SupplierGoodsEntry& entr
         writeDocument(document, kind, entry);
         document.update();
         added = {storedId(document), code};
-        const Posted posted = postedBy(entry);
         moveStock(posted.goodsCode, kind.sign * posted.quantity);
         movePayable(posted.supplierCode, kind.sign * posted.amount);
     });
@@ -123,12 +127,12 @@ Result addDocument(const GoodsDocumentKind& kind, const SupplierGoodsEntry& entr
 Result modifyDocument(const GoodsDocumentKind& kind, qint64 id, const SupplierGoodsEntry& entry)
 {
     return post([&] {
+        const Posted now = postedBy(kind, entry);
         StoreTable document;
         openDocument(document, kind, id);
         const Posted old = postedBy(kind, document);
         if (kind.needsSupplier)
             storedPayable(old.supplierCode);
-        const Posted now = postedBy(entry);
         writeDocument(document, kind, entry);
         document.update();
         if (old.goodsCode == now.goodsCode) {

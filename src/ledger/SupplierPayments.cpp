@@ -28,9 +28,11 @@ Posted postedBy(const StoreTable& payment)
             amountIn(payment.readText(paidField)), amountIn(payment.readText(rebateField))};
 }
 
+// What the entry will post, its amounts as the form must have let them through.
 Posted postedBy(const SupplierPaymentEntry& entry)
 {
-    return {entry.item == supplierPaymentItem, entry.supplierCode, amountIn(entry.paid), amountIn(entry.rebate)};
+    return {entry.item == supplierPaymentItem, entry.supplierCode, enteredAmount(entry.paid, QStringLiteral("实付款")),
+            enteredAmount(entry.rebate, QStringLiteral("折扣"))};
 }
 
 // Posts a payment (direction +1) or takes it back (-1), each amount a step of its own, as the
@@ -73,6 +75,7 @@ Result addPayment(const SupplierPaymentEntry& entry, StoredDocument* stored)
 {
     StoredDocument added;
     const Result result = post([&] {
+        const Posted posted = postedBy(entry);
         StoreTable payment;
         openForPosting(payment, paymentTable);
         payment.moveLast();
@@ -82,7 +85,7 @@ Result addPayment(const SupplierPaymentEntry& entry, StoredDocument* stored)
         writePayment(payment, entry);
         payment.update();
         added = {storedId(payment), code};
-        move(postedBy(entry), 1);
+        move(posted, 1);
     });
     if (result.done() && stored)
         *stored = added;
@@ -92,10 +95,10 @@ Result addPayment(const SupplierPaymentEntry& entry, StoredDocument* stored)
 Result modifyPayment(qint64 id, const SupplierPaymentEntry& entry)
 {
     return post([&] {
+        const Posted now = postedBy(entry);
         StoreTable payment;
         openPayment(payment, id);
         const Posted old = postedBy(payment);
-        const Posted now = postedBy(entry);
         writePayment(payment, entry);
         payment.update();
         move(old, -1);
