@@ -18,6 +18,7 @@
 #include "platform/StatusParts.h"
 #include "platform/WindowNames.h"
 #include "platform/WindowRegistry.h"
+#include "report/ComprehensiveReportWindow.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -335,7 +336,7 @@ void MainWindow::openSalesWindow() {}
 void MainWindow::openCustomerReturnWindow() {}
 void MainWindow::openSupplierPaymentWindow() {}
 void MainWindow::openCustomerReceiptWindow() {}
-void MainWindow::openReportWindow() {}
+void MainWindow::openReportWindow() { embedWorkingWindow(new ComprehensiveReportWindow); }
 void MainWindow::openPermissions()
 {
     PermissionsWindow window(this);
