@@ -61,6 +61,9 @@ QString amountText(double value)
         text = QString::number(value, 'g', 15);
     } else if (magnitude == 0.0) {
         return QStringLiteral("0");
+    } else if (value == std::trunc(value)) {
+        // A whole number has no decimals to drop; its integer text is the same, and quicker.
+        return QString::number(qint64(value));
     } else {
         // 15 significant digits, written out in full.
         const int integerDigits = int(std::floor(std::log10(magnitude))) + 1;

@@ -267,6 +267,7 @@ private slots:
         QTest::newRow("large") << 99999999.99 << "99999999.99";
         QTest::newRow("negative") << -3.25 << "-3.25";
         QTest::newRow("whole") << 42.0 << "42";
+        QTest::newRow("negative whole") << -2.0 << "-2";
         QTest::newRow("below 1e15") << 123456789012345.0 << "123456789012345";
     }
 
