@@ -253,6 +253,9 @@ void ComprehensiveReportWindow::showFigures()
     if (mode != ReportMode::ShowAll)
         reportFilterLength = gbkLength(query.filterText);
 
+    // The old lists go first, so that the new ones take their memory.
+    for (Grid* grid : grids)
+        grid->deleteDataRows();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::optional<ReportFigures> figures = readReportFigures(tables, query, repaintBetweenTables);
     QApplication::restoreOverrideCursor();

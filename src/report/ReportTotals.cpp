@@ -3,6 +3,7 @@
 #include "store/Amount.h"
 
 #include <QHash>
+#include <vector>
 
 namespace {
 
@@ -24,25 +25,29 @@ struct MovementColumns {
 // In grid order.
 constexpr MovementColumns movementColumns[movementCount] = {{3, 4, -1}, {7, 8, 9}, {5, 6, -1}, {10, 11, -1}};
 
-// What the rows of one movement grid add up to for one goods code.
+// What the rows of one movement grid add up to for one goods code; price points at the text of
+// the bottom-most matching row's price cell.
 struct MovementSums {
-    bool matched = false;
-    QString price;
+    const QString* price = nullptr;
     double quantity = 0;
     double amount = 0;
 };
 using GoodsSums = std::array<MovementSums, movementCount>;
 
-QHash<QString, GoodsSums> sumsByGoodsCode(const ReportGrids& grids)
+// One pass over the movement grids: sums per goods code, in the order of first appearance in the
+// summary grid (rows with one code share one entry). Codes of no goods row are passed over.
+std::vector<GoodsSums> sumsOfGoods(const ReportGrids& grids, const QHash<QString, qsizetype>& places)
 {
-    QHash<QString, GoodsSums> sums;
+    std::vector<GoodsSums> sums(places.size());
     for (int movement = 0; movement < movementCount; ++movement) {
         for (const QStringList& row : grids[movement]) {
-            MovementSums& sum = sums[row.value(reportColumn::code)][movement];
-            sum.matched = true;
-            sum.price = row.value(reportColumn::price);  // the bottom-most row's stays
-            sum.quantity += toAmount(row.value(reportColumn::quantity));
-            sum.amount += toAmount(row.value(reportColumn::amount));
+            const auto slot = places.constFind(row.at(reportColumn::code));
+            if (slot == places.constEnd())
+                continue;
+            MovementSums& sum = sums[*slot][movement];
+            sum.price = &row.at(reportColumn::price);
+            sum.quantity += toAmount(row.at(reportColumn::quantity));
+            sum.amount += toAmount(row.at(reportColumn::amount));
         }
     }
     return sums;
@@ -52,10 +57,10 @@ void writeSummaryRow(QStringList& row, const GoodsSums& goods)
 {
     for (int movement = 0; movement < movementCount; ++movement) {
         const MovementSums& sum = goods[movement];
-        if (!sum.matched)
+        if (!sum.price)
             continue;
         const MovementColumns& columns = movementColumns[movement];
-        row[columns.price] = sum.price;
+        row[columns.price] = *sum.price;
         row[columns.quantity] = amountText(sum.quantity);
         if (columns.amount >= 0)
             row[columns.amount] = amountText(sum.amount);
@@ -83,12 +88,16 @@ QString columnSumText(const ReportRows& rows, int column)
 
 void accumulateSummaryRows(ReportGrids& grids)
 {
-    const QHash<QString, GoodsSums> sums = sumsByGoodsCode(grids);
-    const GoodsSums unmoved;
-    for (QStringList& row : grids[summaryGrid]) {
+    ReportRows& summary = grids[summaryGrid];
+    QHash<QString, qsizetype> places;
+    places.reserve(summary.size());
+    for (const QStringList& row : std::as_const(summary))
+        if (!places.contains(row.value(summaryColumn::code)))  // rows of one code share a slot
+            places.insert(row.value(summaryColumn::code), places.size());
+    const std::vector<GoodsSums> sums = sumsOfGoods(grids, places);
+    for (QStringList& row : summary) {
         row.resize(summaryColumnCount);
-        const auto found = sums.constFind(row.at(summaryColumn::code));
-        writeSummaryRow(row, found == sums.constEnd() ? unmoved : *found);
+        writeSummaryRow(row, sums[places.value(row.at(summaryColumn::code))]);
     }
 }
 

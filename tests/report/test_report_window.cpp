@@ -115,11 +115,12 @@ void enterDate(PeriodDateBox* box, const QDate& date)
 bool isGrey(const QLineEdit* box) { return box->palette().color(QPalette::Base) == QColor(192, 192, 192); }
 bool isWhite(const QLineEdit* box) { return box->palette().color(QPalette::Base) == QColor(255, 255, 255); }
 
-// Counts the refreshes that reach the grids: each fills every grid in one model reset.
+// Counts the refreshes that reach the grids: each empties every grid, then fills it, each in one
+// model reset.
 class RefreshCount {
 public:
     explicit RefreshCount(QWidget* window) : spy(grid(window, 1)->model(), &QAbstractItemModel::modelReset) {}
-    int count() const { return int(spy.count()); }
+    int count() const { return int(spy.count()) / 2; }
 
 private:
     QSignalSpy spy;
@@ -520,7 +521,7 @@ private slots:
         ComprehensiveReportWindow window;
         QList<Qt::CursorShape> seen;
         int rowsMeanwhile = -1;
-        // A timer runs between the tables being read, while the grids still show what they did.
+        // A timer runs between the tables being read: the cursor is busy, the grids not yet filled.
         QTimer::singleShot(0, &window, [&] {
             seen << (QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor);
             rowsMeanwhile = grid(&window, 1)->rowCount();
