@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -176,6 +177,20 @@ Figures showAllOverTheYear(ComprehensiveReportWindow& window)
     return figures;
 }
 
+// A fresh store with count records in each table, and the report opened on the year's last day.
+struct ReportOver {
+    explicit ReportOver(int count)
+    {
+        world.clock->current = QDateTime(lastDate, QTime(18, 0));
+        addReportRecords(count);
+        window = std::make_unique<ComprehensiveReportWindow>();
+        window->resize(1280, 800);
+        window->show();
+    }
+    TestWorld world;
+    std::unique_ptr<ComprehensiveReportWindow> window;
+};
+
 void print(const char* name, double value, const char* unit) { std::printf("%s: %.2f %s\n", name, value, unit); }
 
 } // namespace
@@ -189,12 +204,8 @@ int main(int argc, char* argv[])
 
     double largeShowAll = 0;
     {
-        TestWorld world;
-        world.clock->current = QDateTime(lastDate, QTime(18, 0));
-        addReportRecords(largeCount);
-        ComprehensiveReportWindow window;
-        window.resize(1280, 800);
-        window.show();
+        ReportOver report(largeCount);
+        ComprehensiveReportWindow& window = *report.window;
         const Figures year = showAllOverTheYear(window);
         largeShowAll = year.showAll;
         sameRows = sameRows && year.listed == year.rawRows && year.listed == 7 * largeCount;
@@ -222,13 +233,8 @@ int main(int argc, char* argv[])
         print("report_show_all_ten_years_to_one_year", tenYears / year.showAll, "ratio");
     }
     {
-        TestWorld world;
-        world.clock->current = QDateTime(lastDate, QTime(18, 0));
-        addReportRecords(smallCount);
-        ComprehensiveReportWindow window;
-        window.resize(1280, 800);
-        window.show();
-        const Figures year = showAllOverTheYear(window);
+        ReportOver report(smallCount);
+        const Figures year = showAllOverTheYear(*report.window);
         sameRows = sameRows && year.listed == year.rawRows;
         print("report_raw_read_10000", year.raw, "ms");
         print("report_show_all_10000", year.showAll, "ms");

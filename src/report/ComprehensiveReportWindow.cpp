@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 int reportDayCount = 0;
@@ -248,8 +249,7 @@ void ComprehensiveReportWindow::showFigures()
         filterBox->clear();
     if (mode == ReportMode::None)
         return;
-    const ReportQuery query{modeChoice->text(), dayNumber(startBox->date()), dayNumber(endBox->date()),
-                            filterBox->text()};
+    const ReportQuery query{mode, dayNumber(startBox->date()), dayNumber(endBox->date()), filterBox->text()};
     if (mode != ReportMode::ShowAll)
         reportFilterLength = gbkLength(query.filterText);
 
@@ -257,17 +257,15 @@ void ComprehensiveReportWindow::showFigures()
     for (Grid* grid : grids)
         grid->deleteDataRows();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::optional<ReportFigures> figures = readReportFigures(tables, query, repaintBetweenTables);
+    const ReportFigures figures = readReportFigures(tables, query, repaintBetweenTables);
     QApplication::restoreOverrideCursor();
-    if (!figures)
-        return;
-    reportDayCount = figures->days.dayCount;
-    reportDay = figures->days.lastDay;
-    grossProfitTotalText = figures->grossProfitTotal;
+    reportDayCount = figures.days.dayCount;
+    reportDay = figures.days.lastDay;
+    grossProfitTotalText = figures.grossProfitTotal;
     for (int grid = 0; grid < reportGridCount; ++grid)
-        grids[grid]->setRows(figures->grids[grid]);
+        grids[grid]->setRows(figures.grids[grid]);
     for (int box = 0; box < reportBoxCount; ++box)
-        totalBoxes[box]->setText(figures->boxes[box]);
+        totalBoxes[box]->setText(figures.boxes[box]);
 }
 
 // Period

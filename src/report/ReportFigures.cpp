@@ -1,5 +1,7 @@
 #include "report/ReportFigures.h"
 
+#include <algorithm>
+
 ReportTables::ReportTables()
 {
     for (int list = 0; list < reportDetailCount; ++list)
@@ -7,30 +9,24 @@ ReportTables::ReportTables()
     goodsTable.openStoreTable(QStringLiteral("商品资料表"));
 }
 
-std::optional<ReportFigures> readReportFigures(const ReportTables& tables, const ReportQuery& query,
-                                               const std::function<void()>& betweenTables)
+ReportFigures readReportFigures(const ReportTables& tables, const ReportQuery& query,
+                                const std::function<void()>& betweenTables)
 {
-    ReportMode mode = reportModeOf(query.mode);
-    if (mode == ReportMode::None)
-        return std::nullopt;
-    if (query.filterText.isEmpty())
-        mode = ReportMode::ShowAll;
-    const auto tableRead = [&] {
-        if (betweenTables)
-            betweenTables();
-    };
-
     ReportFigures figures;
+    if (query.mode == ReportMode::None)
+        return figures;
+    const ReportMode mode = query.filterText.isEmpty() ? ReportMode::ShowAll : query.mode;
+
     figures.days = reportDays(query.startDate, query.endDate);
     for (int list = 0; list < reportDetailCount; ++list) {
         const ReportList& description = reportLists()[list];
         figures.grids[list] = loadReportListForPeriod(tables.detail(list), description, description.listingIn(mode),
                                                       figures.days, query.filterText);
-        tableRead();
+        betweenTables();
     }
     if (mode == ReportMode::ShowAll || mode == ReportMode::ByGoods) {
         figures.grids[summaryGrid] = loadReportGoodsRows(tables.goods());
-        tableRead();
+        betweenTables();
         accumulateSummaryRows(figures.grids);
         const SummaryTotals summary = computeSummaryTotals(figures.grids);
         figures.boxes[tabTotalCount] = summary.rebate;

@@ -5,7 +5,6 @@
 #include <QString>
 #include <array>
 #include <functional>
-#include <optional>
 
 // Everything the report shows, read afresh from the store for a mode, a period and a filter text.
 
@@ -23,7 +22,7 @@ private:
 };
 
 struct ReportQuery {
-    QString mode;        // the mode box's text
+    ReportMode mode = ReportMode::None;
     double startDate = 0;
     double endDate = 0;
     QString filterText;
@@ -40,10 +39,10 @@ struct ReportFigures {
     QString grossProfitTotal;
 };
 
-// The figures of a query; nothing when its mode is none of the four. "显示全部", and a filter mode
-// with an empty filter text, list every table over the period with the summary; "查找商品" the
-// goods movements whose name contains the text with every payment and receipt and the summary;
-// "查找供货商" and "查找客户" the lists of that party, the summary grid and its totals empty.
-// betweenTables runs after each table has been read.
-std::optional<ReportFigures> readReportFigures(const ReportTables& tables, const ReportQuery& query,
-                                               const std::function<void()>& betweenTables = {});
+// The figures of a query. "显示全部", and a filter mode with an empty filter text, list every table
+// over the period with the summary; "查找商品" the goods movements whose name contains the text
+// with every payment and receipt and the summary; "查找供货商" and "查找客户" the lists of that
+// party, the summary grid and its totals empty. No mode reads and lists nothing. betweenTables
+// runs after each table has been read.
+ReportFigures readReportFigures(const ReportTables& tables, const ReportQuery& query,
+                                const std::function<void()>& betweenTables = [] {});

@@ -17,11 +17,7 @@ ReportFigures figuresOf(const QString& mode, const QString& filterText, const QD
                         const QDate& end = d2)
 {
     const ReportTables tables;
-    const std::optional<ReportFigures> figures =
-        readReportFigures(tables, {mode, dayNumber(start), dayNumber(end), filterText});
-    if (!figures)
-        qFatal("no figures for %s", qPrintable(mode));
-    return *figures;
+    return readReportFigures(tables, {reportModeOf(mode), dayNumber(start), dayNumber(end), filterText});
 }
 
 QStringList column(const ReportRows& rows, int column)
@@ -213,12 +209,16 @@ private slots:
     {
         TestWorld world;
         addWorkedExample();
+        QCOMPARE(reportModeOf(""), ReportMode::None);
+        QCOMPARE(reportModeOf("查找"), ReportMode::None);
         const ReportTables tables;
         int tablesRead = 0;
-        QVERIFY(!readReportFigures(tables, {"", dayNumber(d1), dayNumber(d2), "苹果"}, [&] { ++tablesRead; }));
-        QVERIFY(!readReportFigures(tables, {"查找", dayNumber(d1), dayNumber(d2), ""}, [&] { ++tablesRead; }));
+        const ReportFigures none =
+            readReportFigures(tables, {ReportMode::None, dayNumber(d1), dayNumber(d2), "苹果"}, [&] { ++tablesRead; });
         QCOMPARE(tablesRead, 0);
-        readReportFigures(tables, {"显示全部", dayNumber(d1), dayNumber(d2), ""}, [&] { ++tablesRead; });
+        QVERIFY(std::all_of(none.grids.begin(), none.grids.end(), [](const ReportRows& rows) { return rows.isEmpty(); }));
+        QCOMPARE(boxes(none), QStringList(15, QString()));
+        readReportFigures(tables, {ReportMode::ShowAll, dayNumber(d1), dayNumber(d2), ""}, [&] { ++tablesRead; });
         QCOMPARE(tablesRead, 7);
     }
 };

@@ -128,6 +128,15 @@ private:
 
 void setToday(TestWorld& world, const QDate& day) { world.clock->current = QDateTime(day, QTime(10, 0)); }
 
+// A fresh store holding the worked example, the clock on its last day.
+struct WorkedExampleWorld : TestWorld {
+    WorkedExampleWorld()
+    {
+        setToday(*this, exampleLastDay);
+        addWorkedExample();
+    }
+};
+
 } // namespace
 
 class ReportWindowTest : public QObject {
@@ -168,6 +177,10 @@ private slots:
         QVERIFY(modeBox(window)->isReadOnly() && isGrey(modeBox(window)));
         QCOMPARE(items(modeList(window)), QStringList({"显示全部", "查找商品", "查找供货商"}));
         QCOMPARE(modeList(window)->currentIndex(), -1);
+        // The mode box lies over the list, which shows its drop button beside it.
+        QCOMPARE(modeBox(window)->mapTo(window, QPoint(0, 0)), modeList(window)->mapTo(window, QPoint(0, 0)));
+        QVERIFY(modeBox(window)->isVisible() && modeList(window)->isVisible());
+        QVERIFY(modeBox(window)->width() < modeList(window)->width());
         QVERIFY(!filterBox(window)->isReadOnly() && isWhite(filterBox(window)));
         QCOMPARE(window->focusWidget(), filterBox(window));
         QCOMPARE(window->statusParts()->partText(1), QString("用户名：  管理员"));
@@ -234,9 +247,7 @@ private slots:
 
     void aTabChangeKeepsTheModeAndTheLists()
     {
-        TestWorld world;
-        setToday(world, exampleLastDay);
-        addWorkedExample();
+        WorkedExampleWorld world;
         ComprehensiveReportWindow window;
         chooseMode(&window, "查找商品");
         type(filterBox(&window), "苹");
@@ -320,9 +331,7 @@ private slots:
 
     void printingPrintsTheCurrentGridAlone()
     {
-        TestWorld world;
-        setToday(world, exampleLastDay);
-        addWorkedExample();
+        WorkedExampleWorld world;
         ComprehensiveReportWindow window;
         ui::press(&window, "超级按钮4");  // an empty grid prints its captions
         QCOMPARE(world.printer->jobs, 1);
@@ -360,9 +369,7 @@ private slots:
     void leavingRestoresTheMenusAndDestroysTheWindow()
     {
         QFETCH(bool, byReturnButton);
-        TestWorld world;
-        setToday(world, exampleLastDay);
-        addWorkedExample();
+        WorkedExampleWorld world;
         OpenedReport report = openReport();
         chooseMode(report.window, "显示全部");
         if (byReturnButton)
@@ -385,9 +392,7 @@ private slots:
 
     void workedExampleThroughTheWindow()
     {
-        TestWorld world;
-        setToday(world, exampleLastDay);
-        addWorkedExample();
+        WorkedExampleWorld world;
         ComprehensiveReportWindow window;
         QCOMPARE(startBox(&window)->date(), exampleFirstDay);
 
@@ -454,9 +459,7 @@ private slots:
 
     void showAllEmptiesAndLocksTheFilterInOneRefresh()
     {
-        TestWorld world;
-        setToday(world, exampleLastDay);
-        addWorkedExample();
+        WorkedExampleWorld world;
         ComprehensiveReportWindow window;
         chooseMode(&window, "查找商品");
         type(filterBox(&window), "苹");
@@ -482,9 +485,7 @@ private slots:
 
     void deletingTheFilterTextListsEverything()
     {
-        TestWorld world;
-        setToday(world, exampleLastDay);
-        addWorkedExample();
+        WorkedExampleWorld world;
         ComprehensiveReportWindow window;
         chooseMode(&window, "查找商品");
         type(filterBox(&window), "苹");
@@ -499,9 +500,7 @@ private slots:
 
     void eachRefreshReadsTheStoreAfresh()
     {
-        TestWorld world;
-        setToday(world, exampleLastDay);
-        addWorkedExample();
+        WorkedExampleWorld world;
         ComprehensiveReportWindow window;
         chooseMode(&window, "显示全部");
         addSale({"SPMC002", "香蕉", exampleFirstDay, 1, "3", "3", "零售：张三"});
@@ -515,9 +514,7 @@ private slots:
 
     void aLongRefreshShowsTheBusyCursor()
     {
-        TestWorld world;
-        setToday(world, exampleLastDay);
-        addWorkedExample();
+        WorkedExampleWorld world;
         ComprehensiveReportWindow window;
         QList<Qt::CursorShape> seen;
         int rowsMeanwhile = -1;
@@ -623,9 +620,7 @@ private slots:
 
     void aDateChangeBeforeAModeListsNothing()
     {
-        TestWorld world;
-        setToday(world, exampleLastDay);
-        addWorkedExample();
+        WorkedExampleWorld world;
         ComprehensiveReportWindow window;
         RefreshCount refreshes(&window);
         enterDate(startBox(&window), QDate(2024, 2, 1));
