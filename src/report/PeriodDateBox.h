@@ -3,8 +3,8 @@
 #include <QDateEdit>
 
 // A date box that tells each date the user sets once: a step (arrow keys, wheel, the box's
-// buttons) or a pick from the calendar at once, a typed date when its edit ends. The program's
-// own writes tell nothing.
+// buttons) at once, a typed date when its edit ends, a date picked in the calendar when the
+// calendar closes. The program's own writes tell nothing.
 class PeriodDateBox : public QDateEdit {
     Q_OBJECT
 public:
@@ -16,6 +16,7 @@ signals:
     void dateEdited();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void stepBy(int steps) override;
 

@@ -11,6 +11,7 @@
 #include "report/PeriodDateBox.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QInputMethodEvent>
@@ -584,6 +585,41 @@ private slots:
         QCOMPARE(QMetaObject::invokeMethod(editsEnd ? endBox(&window) : startBox(&window), "editingFinished"), true);
         QCOMPARE(world.messages->shown.size(), message.isEmpty() ? 0 : 1);
         QCOMPARE(refreshes.count(), message.isEmpty() ? 1 : 0);
+    }
+
+    // A step with the arrow keys and a pick from the calendar are checked at once.
+    void stepsAndCalendarPicksAreCheckedAtOnce()
+    {
+        TestWorld world;
+        setToday(world, QDate(2024, 5, 20));
+        ComprehensiveReportWindow window;
+        chooseMode(&window, "显示全部");
+        RefreshCount refreshes(&window);
+        endBox(&window)->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClick(endBox(&window), Qt::Key_Up);
+        QCOMPARE(world.messages->texts(), QStringList{"终止日期不能大于当前日期"});
+        QCOMPARE(endBox(&window)->date(), QDate(2024, 5, 20));
+        QTest::keyClick(endBox(&window), Qt::Key_Down);
+        QCOMPARE(endBox(&window)->date(), QDate(2024, 5, 19));
+        QCOMPARE(refreshes.count(), 1);
+
+        // A click in the open calendar selects the day, then chooses it and closes the calendar.
+        QCalendarWidget* calendar = startBox(&window)->calendarWidget();
+        calendar->window()->show();
+        QTest::keyClick(calendar, Qt::Key_Right);
+        calendar->setSelectedDate(QDate(2024, 5, 25));
+        emit calendar->clicked(QDate(2024, 5, 25));
+        QVERIFY(!calendar->isVisible());
+        QCOMPARE(world.messages->texts(), QStringList({"终止日期不能大于当前日期", "起始日期不能大于终止日期"}));
+        QCOMPARE(startBox(&window)->date(), QDate(2024, 5, 1));
+        QCOMPARE(refreshes.count(), 1);
+
+        calendar->window()->show();
+        calendar->setSelectedDate(QDate(2024, 5, 10));
+        emit calendar->clicked(QDate(2024, 5, 10));
+        QCOMPARE(startBox(&window)->date(), QDate(2024, 5, 10));
+        QCOMPARE(world.messages->shown.size(), 2);
+        QCOMPARE(refreshes.count(), 2);
     }
 
     void aRefusedStartGoesBackTheDaysCountedAtOpening()
