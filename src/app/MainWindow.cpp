@@ -18,7 +18,11 @@
 #include "platform/StatusParts.h"
 #include "platform/WindowNames.h"
 #include "platform/WindowRegistry.h"
+#include "purchasing/PurchaseWindow.h"
+#include "purchasing/SupplierPaymentWindow.h"
+#include "purchasing/SupplierReturnWindow.h"
 #include "report/ComprehensiveReportWindow.h"
+#include "sales/SalesWindow.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -269,12 +273,12 @@ void MainWindow::showLoginOnce()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     backupCopy();
-    // Without a notification area the program must stay reachable: minimise instead.
-    if (trayIcon)
+    event->ignore();
+    // Hidden without a notification area, the program could be reached no more: it ends instead.
+    if (trayIcon && services::desktop().trayAvailable())
         hide();
     else
-        showMinimized();
-    event->ignore();
+        exitProgram();
 }
 
 void MainWindow::backupData() { ::backupData(this); }
@@ -330,11 +334,11 @@ void MainWindow::openCashAccountWindow()
     CashAccountWindow window(this);
     services::openModal(&window);
 }
-void MainWindow::openPurchaseWindow() {}
-void MainWindow::openSupplierReturnWindow() {}
-void MainWindow::openSalesWindow() {}
+void MainWindow::openPurchaseWindow() { embedWorkingWindow(new PurchaseWindow); }
+void MainWindow::openSupplierReturnWindow() { embedWorkingWindow(new SupplierReturnWindow); }
+void MainWindow::openSalesWindow() { embedWorkingWindow(new SalesWindow); }
 void MainWindow::openCustomerReturnWindow() {}
-void MainWindow::openSupplierPaymentWindow() {}
+void MainWindow::openSupplierPaymentWindow() { embedWorkingWindow(new SupplierPaymentWindow); }
 void MainWindow::openCustomerReceiptWindow() {}
 void MainWindow::openReportWindow() { embedWorkingWindow(new ComprehensiveReportWindow); }
 void MainWindow::openPermissions()

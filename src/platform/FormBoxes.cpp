@@ -20,6 +20,19 @@ void setDecimalInput(QLineEdit* box)
     box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*\\.?[0-9]*")), box));
 }
 
+void writeBoxText(QLineEdit* box, const QString& text)
+{
+    if (box->text() == text)
+        emit box->textChanged(text);
+    else
+        box->setText(text);
+}
+
+void setWholeNumberInput(QLineEdit* box)
+{
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+}
+
 BoxOverList::BoxOverList(const QString& boxName, const QString& listName, const QString& caption, QWidget* parent)
     : QWidget(parent),
       underList(named(new QComboBox(this), listName, caption)),

@@ -3,6 +3,7 @@
 #include "platform/Controls.h"
 #include "platform/FormBoxes.h"
 #include "platform/Grid.h"
+#include "platform/ImageButton.h"
 #include "platform/Services.h"
 #include "platform/StatusParts.h"
 #include "platform/WindowNames.h"
@@ -75,6 +76,17 @@ protected:
     }
 };
 
+// The report's image buttons fit its narrow toolbar: the caption beside a small picture.
+QToolButton* toolbarButton(const QString& name, const QString& caption, QStyle::StandardPixmap picture,
+                           QWidget* parent)
+{
+    QToolButton* button = imageButton(name, caption, picture, parent);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setIconSize({12, 12});
+    button->setFixedSize(48, 24);
+    return button;
+}
+
 QLabel* label(const QString& name, const QString& text, QWidget* parent, const QRect& geometry)
 {
     auto* shown = named(new QLabel(text, parent), name, text);
@@ -106,12 +118,10 @@ ComprehensiveReportWindow::ComprehensiveReportWindow()
 
 void ComprehensiveReportWindow::buildToolbar()
 {
-    printButton = named(new QToolButton(canvas), QStringLiteral("超级按钮4"), QStringLiteral("打印"));
-    printButton->setText(QStringLiteral("打印"));
-    printButton->setGeometry(8, 0, 48, 24);
-    returnButton = named(new QToolButton(canvas), QStringLiteral("超级按钮5"), QStringLiteral("返回"));
-    returnButton->setText(QStringLiteral("返回"));
-    returnButton->setGeometry(56, 0, 48, 24);
+    printButton = toolbarButton(QStringLiteral("超级按钮4"), QStringLiteral("打印"), QStyle::SP_ComputerIcon, canvas);
+    printButton->move(8, 0);
+    returnButton = toolbarButton(QStringLiteral("超级按钮5"), QStringLiteral("返回"), QStyle::SP_ArrowBack, canvas);
+    returnButton->move(56, 0);
     separator = named(new QFrame(canvas), QStringLiteral("分隔条1"));
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Sunken);
@@ -205,12 +215,7 @@ void ComprehensiveReportWindow::onReportTabClicked() { filterBox->setFocus(); }
 
 void ComprehensiveReportWindow::printReportTab()
 {
-    Grid* grid = grids.at(std::clamp(tabs->currentIndex(), 0, reportGridCount - 1));
-    QPrinter* printer = services::printer().beginJob(this, caption);
-    if (!printer)
-        return;
-    grid->printGrid(printer, QString());
-    services::printer().endJob(printer);
+    grids.at(std::clamp(tabs->currentIndex(), 0, reportGridCount - 1))->print(caption);
 }
 
 void ComprehensiveReportWindow::closeReportWindow() { returnToMain(); }

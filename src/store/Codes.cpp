@@ -2,15 +2,17 @@
 
 #include "store/StoreTable.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
+#include <optional>
 
 namespace {
 
-// The leading digits of the characters after the prefix, at most eight; none counts as 0.
-qint64 codeNumber(const QString& code, const QString& prefix)
+// The leading digits of the characters from position at, at most eight; none counts as 0.
+qint64 codeNumber(const QString& code, qsizetype at)
 {
-    const QString digits = code.mid(prefix.size(), 8);
+    const QString digits = code.mid(at, 8);
     qint64 number = 0;
     for (const QChar c : digits) {
         if (c < u'0' || c > u'9')
@@ -36,6 +38,41 @@ QList<FieldUse> masterCodeUses(const QString& prefix)
     return {};
 }
 
+QList<FieldUse> documentCodeUses(const QString& prefix)
+{
+    static const QHash<QString, QList<FieldUse>> uses = {
+        {"XS", {{"销售表", "编码"}}},
+        {"JS", {{"销售表", "结算编码"}, {"增加收款表", "结算编码"}}},
+        {"SK", {{"增加收款表", "编码"}}},
+        {"KHT", {{"客户退货表", "编码"}}},
+        {"JH", {{"进货入库表", "编码"}}},
+        {"TH", {{"退货表", "编码"}}},
+        {"FK", {{"增加付款表", "编码"}}},
+    };
+    return uses.value(prefix);
+}
+
+bool storedInAny(const QList<FieldUse>& uses, const QString& code)
+{
+    for (const FieldUse& use : uses) {
+        StoreTable table;
+        if (table.openStoreTable(use.first) && table.find(equalsCondition(use.second, code)))
+            return true;
+    }
+    return false;
+}
+
+// The sequence of code when prefix + the date text of day begins it.
+std::optional<qint64> sequenceAfterDay(const QString& code, const QString& prefix, const QDate& day)
+{
+    if (!day.isValid())
+        return std::nullopt;
+    const QString head = prefix + documentDateText(day);
+    if (!code.startsWith(head))
+        return std::nullopt;
+    return codeNumber(code, head.size());
+}
+
 } // namespace
 
 QString recordCodeText(const QString& prefix, qint64 number)
@@ -48,21 +85,35 @@ QString recordCodeText(const QString& prefix, qint64 number)
 RecordCode nextRecordCode(const QString& lastCode, const QString& prefix,
                           const std::function<bool(const QString&)>& inUse)
 {
-    qint64 number = lastCode.isEmpty() ? 1 : codeNumber(lastCode, prefix) + 1;
+    qint64 number = lastCode.isEmpty() ? 1 : codeNumber(lastCode, prefix.size()) + 1;
     while (inUse && inUse(recordCodeText(prefix, number)))
         ++number;
     return {recordCodeText(prefix, number), QString::number(number)};
 }
 
-bool masterCodeInUse(const QString& prefix, const QString& code)
+bool masterCodeInUse(const QString& prefix, const QString& code) { return storedInAny(masterCodeUses(prefix), code); }
+
+QString documentDateText(const QDate& day)
 {
-    for (const FieldUse& use : masterCodeUses(prefix)) {
-        StoreTable table;
-        if (!table.openStoreTable(use.first))
-            continue;
-        table.moveFirst();
-        if (table.find(equalsCondition(use.second, code)))
-            return true;
-    }
-    return false;
+    return QStringLiteral("%1%2%3").arg(day.year() % 100, 2, 10, QChar(u'0')).arg(day.month()).arg(day.day());
 }
+
+QString DocumentCode::text() const { return recordCodeText(prefix + documentDateText(day), sequence); }
+
+DocumentCode nextDocumentCode(const QString& prefix, const QDate& today, const QString& previous,
+                              const QDate& previousDay)
+{
+    const qint64 previousSequence =
+        sequenceAfterDay(previous, prefix, previousDay).value_or(sequenceAfterDay(previous, prefix, today).value_or(0));
+    return freeDocumentCode({prefix, today, previousSequence + 1});
+}
+
+DocumentCode freeDocumentCode(DocumentCode code)
+{
+    const QList<FieldUse> uses = documentCodeUses(code.prefix);
+    while (storedInAny(uses, code.text()))
+        ++code.sequence;
+    return code;
+}
+
+bool documentCodeInUse(const QString& prefix, const QString& code) { return storedInAny(documentCodeUses(prefix), code); }

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "store/Codes.h"
+#include "store/Store.h"
 #include "store/StoreTable.h"
 
 #include <QtTest>
@@ -73,6 +74,132 @@ private slots:
                  QString("KH003"));
         // Codes of one prefix do not block another's.
         QVERIFY(!masterCodeInUse("GHS", "SPMC003"));
+    }
+
+    void documentCodeFollowsThePreviousOfItsDay_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("previous");
+        QTest::addColumn<QDate>("previousDay");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("sequence");
+        const QDate day(2025, 12, 19);
+        QTest::newRow("none") << "XS" << day << "" << QDate() << "XS251219001" << "1";
+        QTest::newRow("009") << "XS" << day << "XS251219009" << day << "XS251219010" << "10";
+        QTest::newRow("099") << "XS" << day << "XS251219099" << day << "XS251219100" << "100";
+        QTest::newRow("999") << "XS" << day << "XS251219999" << day << "XS2512191000" << "1000";
+        QTest::newRow("1000") << "SK" << day << "SK2512191000" << day << "SK2512191001" << "1001";
+        QTest::newRow("yesterday's open line") << "XS" << day << "XS251218005" << QDate(2025, 12, 18)
+                                               << "XS251219006" << "6";
+        QTest::newRow("one-digit month and day") << "XS" << QDate(2026, 1, 5) << "XS2615012" << QDate(2026, 1, 5)
+                                                 << "XS2615013" << "13";
+        QTest::newRow("its day unknown, today's text") << "XS" << QDate(2026, 1, 5) << "XS2615012" << QDate()
+                                                       << "XS2615013" << "13";
+        QTest::newRow("KHT") << "KHT" << day << "KHT251219001" << day << "KHT251219002" << "2";
+        QTest::newRow("KHT one-digit month") << "KHT" << QDate(2026, 1, 5) << "KHT2615009" << QDate(2026, 1, 5)
+                                             << "KHT2615010" << "10";
+        QTest::newRow("FK of its row's day") << "FK" << QDate(2024, 9, 8) << "FK2498010" << QDate(2024, 9, 8)
+                                             << "FK2498011" << "11";
+        // 2025-01-01's 1005th code reads as 2025-01-11's fifth unless its own day is read first.
+        QTest::newRow("its own day read first") << "JH" << QDate(2025, 1, 11) << "JH25111005" << QDate(2025, 1, 1)
+                                                << "JH251111006" << "1006";
+        QTest::newRow("another day, neither text") << "TH" << day << "TH251217003" << QDate() << "TH251219001" << "1";
+        QTest::newRow("another prefix") << "JS" << day << "SK251219004" << day << "JS251219001" << "1";
+        QTest::newRow("no sequence digits") << "XS" << day << "XS251219" << day << "XS251219001" << "1";
+        QTest::newRow("a code of another form") << "XS" << day << "旧单据12" << day << "XS251219001" << "1";
+        QTest::newRow("year 2005") << "JH" << QDate(2005, 3, 7) << "" << QDate() << "JH0537001" << "1";
+    }
+    void documentCodeFollowsThePreviousOfItsDay()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QDate, today);
+        QFETCH(QString, previous);
+        QFETCH(QDate, previousDay);
+        TestWorld world;
+        const DocumentCode code = nextDocumentCode(prefix, today, previous, previousDay);
+        QTEST(code.text(), "next");
+        QTEST(code.sequenceText(), "sequence");
+        QCOMPARE(code.day, today);
+    }
+
+    void storedDocumentCodesAreSkipped_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("XS") << "XS" << "销售表" << "编码";
+        QTest::newRow("JS settled line") << "JS" << "销售表" << "结算编码";
+        QTest::newRow("JS receipt") << "JS" << "增加收款表" << "结算编码";
+        QTest::newRow("SK") << "SK" << "增加收款表" << "编码";
+        QTest::newRow("KHT") << "KHT" << "客户退货表" << "编码";
+        QTest::newRow("JH") << "JH" << "进货入库表" << "编码";
+        QTest::newRow("TH") << "TH" << "退货表" << "编码";
+        QTest::newRow("FK") << "FK" << "增加付款表" << "编码";
+    }
+    void storedDocumentCodesAreSkipped()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QString, table);
+        QFETCH(QString, field);
+        TestWorld world;
+        const QDate day(2025, 12, 19);
+        const QString first = prefix + "251219001";
+        QVERIFY(!documentCodeInUse(prefix, first));
+        addRow(table, field, first);
+        addRow(table, field, prefix + "251219002");
+        QVERIFY(documentCodeInUse(prefix, first));
+        QCOMPARE(nextDocumentCode(prefix, day).text(), prefix + "251219003");
+        // A code of that prefix stored elsewhere does not hold it.
+        addRow(table == "销售表" ? "退货表" : "销售表", "编码", prefix + "251219003");
+        QCOMPARE(nextDocumentCode(prefix, day, prefix + "251219002", day).text(), prefix + "251219003");
+    }
+
+    void codesOfDifferentDaysThatReadAlikeStayDistinct()
+    {
+        TestWorld world;
+        // 11 January and 1 November both write their first code as XS25111001.
+        addRow("销售表", "编码", "XS25111001");
+        QCOMPARE(nextDocumentCode("XS", QDate(2025, 11, 1)).text(), QString("XS25111002"));
+        QCOMPARE(nextDocumentCode("XS", QDate(2025, 11, 1)).sequenceText(), QString("2"));
+    }
+
+    void settlementCodeAfterAReceiptWithoutOne()
+    {
+        TestWorld world;
+        // Today's settlement, then a receipt entered in the receipts window, which carries no
+        // 结算编码 and so names no previous settlement code.
+        records::addRecord("销售表", {{"编码", "XS251219001"}, {"结算", "已结算"}, {"结算编码", "JS251219001"}});
+        records::addRecord("增加收款表", {{"编码", "SK251219001"}, {"结算编码", "JS251219001"}});
+        records::addRecord("增加收款表", {{"编码", "SK251219002"}, {"结算编码", ""}});
+        const QDate day(2025, 12, 19);
+        QCOMPARE(nextDocumentCode("JS", day, "", day).text(), QString("JS251219002"));
+        QCOMPARE(nextDocumentCode("SK", day, "SK251219002", day).text(), QString("SK251219003"));
+    }
+
+    void aCodeKeepsItsDayWhenStoredAfterMidnight()
+    {
+        TestWorld world;
+        const DocumentCode made = nextDocumentCode("XS", QDate(2025, 12, 18), "XS251218004", QDate(2025, 12, 18));
+        QCOMPARE(made.text(), QString("XS251218005"));
+        // Stored on the 19th: still free, so it stays as made.
+        QCOMPARE(freeDocumentCode(made).text(), QString("XS251218005"));
+        // Taken meanwhile: the next one of the same day.
+        addRow("销售表", "编码", "XS251218005");
+        const DocumentCode stored = freeDocumentCode(made);
+        QCOMPARE(stored.text(), QString("XS251218006"));
+        QCOMPARE(stored.day, QDate(2025, 12, 18));
+    }
+
+    void theFreeCheckSeesItsOwnTransaction()
+    {
+        TestWorld world;
+        QString inside;
+        QVERIFY(store::transact([&] {
+            records::addRecord("进货入库表", {{"编码", "JH251219001"}});
+            inside = freeDocumentCode({"JH", QDate(2025, 12, 19), 1}).text();
+        }));
+        QCOMPARE(inside, QString("JH251219002"));
     }
 };
 

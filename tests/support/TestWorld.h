@@ -85,14 +85,15 @@ public:
     bool trayAvailable() const override { return tray; }
 };
 
-// Prints every job into one PDF file.
+// Prints every job into one PDF file; without a printer there is no job.
 class PdfPrinter : public PrinterService {
 public:
     explicit PdfPrinter(QString path) : path(std::move(path)) {}
     QString path;
     int jobs = 0;
+    bool present = true;
 
-    QPrinter* beginJob(QWidget*, const QString& title) override;
+    QPrinter* beginJob(const QString& jobName) override;
     void endJob(QPrinter* printer) override;
 };
 
@@ -139,5 +140,7 @@ void changeRecord(const QString& table, const Condition& where, const Fields& fi
 // when where names no field; empty when there is none. 日期 reads as its date text.
 Fields storedRecord(const QString& table, const Condition& where, const QStringList& fields);
 int storedCount(const QString& table);
+// Every stored value of every table, to show that an action changed nothing.
+QList<QList<QVariantList>> everything();
 
 } // namespace records

@@ -1,0 +1,36 @@
+#pragma once
+#include "masterdata/Picker.h"
+
+// The account of the customer last selected in the customer picker, read from 客户资料表 when the
+// selection moved to it, kept for the whole run: 应收款 alone (without 初始应收款) and 可否欠账.
+extern QString pickedCustomerReceivable;
+extern bool pickedCustomerNoCredit;
+
+// "客户列表": a customer of 客户资料表, passed to the first loaded of the sales counter, customer
+// returns and customer receipts (CustomerPickTarget): into its form, or as its list filter.
+// "选中" without a row: "请选择客户".
+class CustomerPicker : public CategoryPicker {
+    Q_OBJECT
+public:
+    explicit CustomerPicker(QWidget* parent = nullptr);
+
+    static const QStringList customerOpenerOrder;
+
+    void loadCustomerPicker();
+    void loadCustomerPickerByName();
+    void loadCustomerPickerByContact();
+    void loadCustomerPickerByCategory();
+    // CategoryListTarget
+    void loadListByCategory() override { loadCustomerPickerByCategory(); }
+
+public slots:
+    void onCustomerPickerItemSelected();
+    void chooseCustomer();
+
+private:
+    void initCustomerPicker();
+    void readPickedCustomerAccount();
+};
+
+// Opens the customer picker modal; the customer buttons and filters call it.
+void openCustomerPicker(QWidget* parent);
