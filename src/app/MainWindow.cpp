@@ -21,6 +21,7 @@
 #include "purchasing/PurchaseWindow.h"
 #include "purchasing/SupplierPaymentWindow.h"
 #include "purchasing/SupplierReturnWindow.h"
+#include "report/ComprehensiveReportWindow.h"
 #include "sales/SalesWindow.h"
 
 #include <QCloseEvent>
@@ -339,7 +340,7 @@ void MainWindow::openSalesWindow() { embedWorkingWindow(new SalesWindow); }
 void MainWindow::openCustomerReturnWindow() {}
 void MainWindow::openSupplierPaymentWindow() { embedWorkingWindow(new SupplierPaymentWindow); }
 void MainWindow::openCustomerReceiptWindow() {}
-void MainWindow::openReportWindow() {}
+void MainWindow::openReportWindow() { embedWorkingWindow(new ComprehensiveReportWindow); }
 void MainWindow::openPermissions()
 {
     PermissionsWindow window(this);

@@ -25,6 +25,12 @@ struct Record {
     Fields fields;
 };
 
+} // namespace
+
+Q_DECLARE_METATYPE(Record)
+
+namespace {
+
 // The fields of the first record of a table that matches where; "" names the first record.
 struct Expected {
     QString table;
@@ -719,8 +725,6 @@ private slots:
         QTEST(made.code, "code");
     }
 };
-
-Q_DECLARE_METATYPE(Record)
 
 QTEST_GUILESS_MAIN(LedgerTest)
 #include "test_ledger.moc"
