@@ -2,6 +2,8 @@
 // before, the posting, and what it answers and leaves stored.
 #include "TestWorld.h"
 #include "ledger/Capital.h"
+#include "ledger/CustomerReceipts.h"
+#include "ledger/CustomerReturns.h"
 #include "ledger/GoodsStock.h"
 #include "ledger/Partners.h"
 #include "ledger/Totals.h"
@@ -87,6 +89,95 @@ ledger::CapitalInjection injecting(const QString& amount)
     ledger::CapitalInjection entry = fifty;
     entry.amount = amount;
     return entry;
+}
+
+// Customers: returns of the goods SPMC001 by the customer KH001, receipts of it and of others.
+const QString customerReturns = QStringLiteral("客户退货表");
+const QString customerReceipts = QStringLiteral("增加收款表");
+constexpr double returnDay = 46377;  // 2026-12-21
+
+Record customerGoods(int quantity) { return {stock, {{"商品编码", "SPMC001"}, {"库存数量", QString::number(quantity)}}}; }
+Record stockRowOf(const QString& goodsCode, int quantity)
+{
+    return {stock, {{"商品编码", goodsCode}, {"规格型号", "十字"}, {"库存数量", QString::number(quantity)}}};
+}
+Expected stockIs(const QString& quantity, const QString& goodsCode = "SPMC001")
+{
+    return {stock, "商品编码", goodsCode, {{"库存数量", quantity}}};
+}
+Record customerOwing(const QString& code, const QString& running)
+{
+    return {customers, {{"编码", code}, {"类别", "零售"}, {"客户名称", code == "KH001" ? "张三" : "李四"},
+                        {"应收款", running}, {"初始应收款", "40"}}};
+}
+Record cashOf(const QString& account, const QString& discount)
+{
+    return {cash, {{"注入总额", "9"}, {"折扣总额", discount}, {"回扣总额", "8"}, {"账户总额", account}}};
+}
+Record storedReturn(int quantity, const QString& amount, const QString& goodsCode = "SPMC001")
+{
+    return {customerReturns, {{"编码", "KHT261221001"}, {"商品编码", goodsCode}, {"客户编码", "KH001"},
+                              {"数量", QString::number(quantity)}, {"应退款", amount}, {"备注", "旧"}}};
+}
+Record storedReceipt(const QString& item, const QString& customerCode, const QString& received,
+                     const QString& discount)
+{
+    return {customerReceipts, {{"编码", "SK261221001"}, {"结算编码", "JS261221001"}, {"收款项目", item},
+                               {"客户编码", customerCode}, {"实收款", received}, {"折扣", discount},
+                               {"备注", "货款总欠款：100"}}};
+}
+
+ledger::CustomerReturnEntry returnEntry(int quantity, const QString& amount, const QString& goodsCode = "SPMC001")
+{
+    ledger::CustomerReturnEntry entry;
+    entry.code = {"KHT", QDate(2026, 12, 21), 2};
+    entry.goodsCode = goodsCode;
+    entry.customerCode = "KH001";
+    entry.date = returnDay;
+    entry.goodsName = "螺丝刀";
+    entry.model = "十字";
+    entry.unit = "把";
+    entry.price = "12.5";
+    entry.quantity = quantity;
+    entry.amount = amount;
+    entry.customerName = "零售：张三";
+    entry.category = "工具";
+    entry.note = "坏了";
+    entry.operatorText = "用户名：  老王";
+    return entry;
+}
+
+ledger::ReceiptEntry receiptEntry(const QString& item, const QString& customerCode, const QString& received,
+                                  const QString& discount, const QString& receivable = "300")
+{
+    ledger::ReceiptEntry entry;
+    entry.code = {"SK", QDate(2026, 12, 21), 2};
+    entry.customerCode = customerCode;
+    entry.date = returnDay;
+    entry.item = item;
+    entry.customerName = customerCode == "KH001" ? "零售：张三" : "零售：李四";
+    entry.contact = "小张";
+    entry.receivable = receivable;
+    entry.received = received;
+    entry.discount = discount;
+    entry.note = "货款";
+    entry.operatorText = "用户名：  老王";
+    return entry;
+}
+ledger::ReceiptEntry otherReceipt(const QString& received)
+{
+    ledger::ReceiptEntry entry = receiptEntry("其他收款", "KH001", received, "", "");
+    entry.customerName = "路人甲";
+    return entry;
+}
+
+Expected receivableIs(const QString& running, const QString& code = "KH001")
+{
+    return {customers, "编码", code, {{"应收款", running}, {"初始应收款", "40"}}};
+}
+Expected cashTotalsAre(const QString& account, const QString& discount)
+{
+    return {cash, "", "", {{"注入总额", "9"}, {"折扣总额", discount}, {"回扣总额", "8"}, {"账户总额", account}}};
 }
 
 // The store's first run makes the one 现金表 row; the cases bring their own.
@@ -182,6 +273,151 @@ const QList<Case>& cases()
          {{cash, "", "", {{"注入总额", "100"}, {"折扣总额", "9.5"}, {"回扣总额", "7"}, {"账户总额", "300.1"}}}}},
         {"without a cash row the totals cannot move", {}, [] { return post([] { moveCashTotals({0, 0, 0, 5}); }); },
          Kind::Failed, {}, {}},
+
+        // Customer returns: stock rises and the refund leaves the cash; the customer owes as before.
+        {"a return of 3 at 12.5", {customerGoods(10), customerOwing("KH001", "100"), cashOf("500", "7")},
+         [] { return addCustomerReturn(returnEntry(3, "37.5")); }, Kind::Done, {},
+         {stockIs("13"), cashTotalsAre("462.5", "7"), receivableIs("100"),
+          {customerReturns, "编码", "KHT261221002",
+           {{"商品编码", "SPMC001"}, {"客户编码", "KH001"}, {"日期", "2026-12-21"}, {"商品名称", "螺丝刀"},
+            {"规格型号", "十字"}, {"单位", "把"}, {"退货单价", "12.5"}, {"数量", "3"}, {"应退款", "37.5"},
+            {"客户名称", "零售：张三"}, {"类别", "工具"}, {"备注", "坏了"}, {"操作员", "用户名：  老王"}}}},
+         {{customerReturns, 1}}},
+        {"a return modified to 5", {customerGoods(13), cashOf("462.5", "7"), storedReturn(3, "37.5")},
+         [] { return modifyCustomerReturn(1, returnEntry(5, "62.5")); }, Kind::Done, {},
+         {stockIs("15"), cashTotalsAre("437.5", "7"),
+          {customerReturns, "", "", {{"编码", "KHT261221001"}, {"数量", "5"}, {"应退款", "62.5"}, {"备注", "坏了"}}}}},
+        {"a return modified back to 1", {customerGoods(15), cashOf("437.5", "7"), storedReturn(5, "62.5")},
+         [] { return modifyCustomerReturn(1, returnEntry(1, "12.5")); }, Kind::Done, {},
+         {stockIs("11"), cashTotalsAre("487.5", "7")}},
+        {"a deleted return of 5 at 62.5", {customerGoods(15), cashOf("437.5", "7"), storedReturn(5, "62.5")},
+         [] { return removeCustomerReturn(1); }, Kind::Done, {}, {stockIs("10"), cashTotalsAre("500", "7")},
+         {{customerReturns, 0}}},
+        {"a return deleted after sales leaves the stock below zero",
+         {customerGoods(2), cashOf("437.5", "7"), storedReturn(5, "62.5")}, [] { return removeCustomerReturn(1); },
+         Kind::Done, {}, {stockIs("-3"), cashTotalsAre("500", "7")}},
+        {"a return without a stock row is stored and paid", {cashOf("500", "7")},
+         [] { return addCustomerReturn(returnEntry(3, "37.5")); }, Kind::Done, {}, {cashTotalsAre("462.5", "7")},
+         {{customerReturns, 1}, {stock, 0}}},
+        {"a return of nothing moves nothing", {customerGoods(10), cashOf("500", "7")},
+         [] { return addCustomerReturn(returnEntry(0, "0")); }, Kind::Done, {},
+         {stockIs("10"), cashTotalsAre("500", "7"), {customerReturns, "", "", {{"数量", "0"}}}}},
+        {"a return modified to other goods moves both items",
+         {customerGoods(13), stockRowOf("SPMC002", 1), cashOf("462.5", "7"), storedReturn(3, "37.5")},
+         [] { return modifyCustomerReturn(1, returnEntry(2, "25", "SPMC002")); }, Kind::Done, {},
+         {stockIs("10"), stockIs("3", "SPMC002"), cashTotalsAre("475", "7")}},
+        {"a return takes the next free code when its own was stored meanwhile",
+         {cashOf("500", "7"), {customerReturns, {{"编码", "KHT261221002"}}}},
+         [] { return addCustomerReturn(returnEntry(0, "0")); }, Kind::Done, {},
+         {{customerReturns, "编码", "KHT261221003", {{"商品名称", "螺丝刀"}}}}, {{customerReturns, 2}}},
+        {"a return beyond 32 bits of stock is refused", {customerGoods(2147483000), cashOf("500", "7")},
+         [] { return addCustomerReturn(returnEntry(1000, "12500")); }, Kind::Refused, "库存数量超出范围", {}},
+        {"a return modified beyond 32 bits of stock is refused",
+         {customerGoods(2147483000), cashOf("500", "7"), storedReturn(3, "37.5")},
+         [] { return modifyCustomerReturn(1, returnEntry(1000, "12500")); }, Kind::Refused, "库存数量超出范围", {}},
+        {"a return without a cash row is not stored", {customerGoods(10)},
+         [] { return addCustomerReturn(returnEntry(3, "37.5")); }, Kind::Failed, {}, {}},
+        {"a return without a cash row is not deleted", {customerGoods(13), storedReturn(3, "37.5")},
+         [] { return removeCustomerReturn(1); }, Kind::Failed, {}, {}},
+        {"a refund too large to read is not stored", {customerGoods(10), cashOf("500", "7")},
+         [] { return addCustomerReturn(returnEntry(3, huge)); }, Kind::Failed, {}, {}},
+        {"a return that is gone is not modified", {customerGoods(13), cashOf("462.5", "7"), storedReturn(3, "37.5")},
+         [] { return modifyCustomerReturn(2, returnEntry(5, "62.5")); }, Kind::Missing, {}, {}},
+        {"a return that is gone is not deleted", {customerGoods(13), cashOf("462.5", "7"), storedReturn(3, "37.5")},
+         [] { return removeCustomerReturn(2); }, Kind::Missing, {}, {}},
+
+        // Customer receipts: the cash totals for every item, the customer's 应收款 for "客户收款".
+        {"a receipt of 200 against 300", {customerOwing("KH001", "300"), cashOf("500", "7")},
+         [] { return addReceipt(receiptEntry("客户收款", "KH001", "200", "")); }, Kind::Done, {},
+         {receivableIs("100"), cashTotalsAre("700", "7"),
+          {customerReceipts, "编码", "SK261221002",
+           {{"结算编码", ""}, {"客户编码", "KH001"}, {"日期", "2026-12-21"}, {"收款项目", "客户收款"},
+            {"客户名称", "零售：张三"}, {"联系人", "小张"}, {"应收款", "300"}, {"实收款", "200"}, {"折扣", ""},
+            {"备注", "货款总欠款： "}, {"欠款金额", "100"}, {"操作员", "用户名：  老王"}}}},
+         {{customerReceipts, 1}}},
+        {"a receipt of 290 with a discount of 10", {customerOwing("KH001", "300"), cashOf("500", "7")},
+         [] { return addReceipt(receiptEntry("客户收款", "KH001", "290", "10")); }, Kind::Done, {},
+         {receivableIs("0"), cashTotalsAre("790", "17"),
+          {customerReceipts, "", "", {{"实收款", "290"}, {"折扣", "10"}, {"欠款金额", "0"}}}}},
+        {"another receipt of 50 touches no customer and names none",
+         {customerOwing("KH001", "300"), cashOf("500", "7")}, [] { return addReceipt(otherReceipt("50")); },
+         Kind::Done, {},
+         {receivableIs("300"), cashTotalsAre("550", "7"),
+          {customerReceipts, "", "",
+           {{"客户编码", ""}, {"收款项目", "其他收款"}, {"客户名称", "路人甲"}, {"应收款", ""}, {"欠款金额", "-50"}}}}},
+        {"a receipt takes the next free code when its own was stored meanwhile",
+         {customerOwing("KH001", "300"), cashOf("500", "7"), {customerReceipts, {{"编码", "SK261221002"}}}},
+         [] { return addReceipt(otherReceipt("50")); }, Kind::Done, {},
+         {{customerReceipts, "编码", "SK261221003", {{"客户名称", "路人甲"}}}}, {{customerReceipts, 2}}},
+        {"a receipt of a customer not stored is refused", {customerOwing("KH001", "300"), cashOf("500", "7")},
+         [] { return addReceipt(receiptEntry("客户收款", "KH009", "200", "")); }, Kind::Refused, "请选择客户", {}},
+        {"a receipt naming another customer than its code is refused",
+         {customerOwing("KH001", "300"), cashOf("500", "7")},
+         [] {
+             ledger::ReceiptEntry typed = receiptEntry("客户收款", "KH001", "200", "");
+             typed.customerName = "张三";
+             return addReceipt(typed);
+         },
+         Kind::Refused, "请选择客户", {}},
+        {"a receipt modified from 200 to 150",
+         {customerOwing("KH001", "100"), cashOf("700", "7"), storedReceipt("客户收款", "KH001", "200", "")},
+         [] { return modifyReceipt(1, receiptEntry("客户收款", "KH001", "150", "")); }, Kind::Done, {},
+         {receivableIs("150"), cashTotalsAre("650", "7"),
+          {customerReceipts, "", "",
+           {{"编码", "SK261221001"}, {"结算编码", "JS261221001"}, {"客户编码", "KH001"}, {"实收款", "150"},
+            {"备注", "货款总欠款：100"}, {"欠款金额", "150"}}}}},
+        {"a receipt of 290 with 10 off modified to 200 with 5 off",
+         {customerOwing("KH001", "0"), cashOf("790", "17"), storedReceipt("客户收款", "KH001", "290", "10")},
+         [] { return modifyReceipt(1, receiptEntry("客户收款", "KH001", "200", "5")); }, Kind::Done, {},
+         {receivableIs("95"), cashTotalsAre("700", "12")}},
+        {"a receipt modified without a stored customer moves the cash",
+         {cashOf("700", "7"), storedReceipt("客户收款", "KH001", "200", "")},
+         [] { return modifyReceipt(1, receiptEntry("客户收款", "KH001", "150", "")); }, Kind::Done, {},
+         {cashTotalsAre("650", "7")}},
+        {"a receipt made another receipt gives the customer back in full",
+         {customerOwing("KH001", "100"), cashOf("700", "7"), storedReceipt("客户收款", "KH001", "200", "")},
+         [] { return modifyReceipt(1, otherReceipt("50")); }, Kind::Done, {},
+         {receivableIs("300"), cashTotalsAre("550", "7"),
+          {customerReceipts, "", "", {{"客户编码", ""}, {"收款项目", "其他收款"}}}}},
+        {"another receipt made a customer receipt posts it whole",
+         {customerOwing("KH001", "300"), cashOf("550", "7"), storedReceipt("其他收款", "", "50", "")},
+         [] { return modifyReceipt(1, receiptEntry("客户收款", "KH001", "50", "")); }, Kind::Done, {},
+         {receivableIs("250"), cashTotalsAre("550", "7"), {customerReceipts, "", "", {{"客户编码", "KH001"}}}}},
+        {"another receipt made a customer receipt of no customer is refused",
+         {customerOwing("KH001", "300"), cashOf("550", "7"), storedReceipt("其他收款", "", "50", "")},
+         [] { return modifyReceipt(1, receiptEntry("客户收款", "KH009", "50", "")); }, Kind::Refused, "请选择客户",
+         {}},
+        {"a receipt moved to another customer moves both",
+         {customerOwing("KH001", "100"), customerOwing("KH002", "500"), cashOf("700", "7"),
+          storedReceipt("客户收款", "KH001", "200", "")},
+         [] { return modifyReceipt(1, receiptEntry("客户收款", "KH002", "250", "")); }, Kind::Done, {},
+         {receivableIs("300"), receivableIs("250", "KH002"), cashTotalsAre("750", "7"),
+          {customerReceipts, "", "", {{"客户编码", "KH002"}, {"客户名称", "零售：李四"}}}}},
+        {"another receipt keeps the code it was stored with",
+         {customerOwing("KH001", "300"), cashOf("550", "7"), storedReceipt("其他收款", "KH001", "50", "")},
+         [] { return modifyReceipt(1, otherReceipt("60")); }, Kind::Done, {},
+         {receivableIs("300"), cashTotalsAre("560", "7"), {customerReceipts, "", "", {{"客户编码", "KH001"}}}}},
+        {"a deleted receipt of 290 with 10 off",
+         {customerOwing("KH001", "0"), cashOf("790", "17"), storedReceipt("客户收款", "KH001", "290", "10")},
+         [] { return removeReceipt(1); }, Kind::Done, {}, {receivableIs("300"), cashTotalsAre("500", "7")},
+         {{customerReceipts, 0}}},
+        {"a deleted other receipt moves the cash alone",
+         {customerOwing("KH001", "300"), cashOf("550", "7"), storedReceipt("其他收款", "KH001", "50", "")},
+         [] { return removeReceipt(1); }, Kind::Done, {}, {receivableIs("300"), cashTotalsAre("500", "7")}},
+        {"a receipt of a customer no longer stored is deleted from the cash alone",
+         {customerOwing("KH002", "0"), cashOf("790", "17"), storedReceipt("客户收款", "KH001", "290", "10")},
+         [] { return removeReceipt(1); }, Kind::Done, {}, {receivableIs("0", "KH002"), cashTotalsAre("500", "7")}},
+        {"a receipt without a cash row is not stored", {customerOwing("KH001", "300")},
+         [] { return addReceipt(receiptEntry("客户收款", "KH001", "200", "")); }, Kind::Failed, {}, {}},
+        {"a receipt without a cash row is not deleted",
+         {customerOwing("KH001", "100"), storedReceipt("客户收款", "KH001", "200", "")},
+         [] { return removeReceipt(1); }, Kind::Failed, {}, {}},
+        {"a receipt that is gone is not modified",
+         {customerOwing("KH001", "100"), cashOf("700", "7"), storedReceipt("客户收款", "KH001", "200", "")},
+         [] { return modifyReceipt(2, receiptEntry("客户收款", "KH001", "150", "")); }, Kind::Missing, {}, {}},
+        {"a receipt that is gone is not deleted",
+         {customerOwing("KH001", "100"), cashOf("700", "7"), storedReceipt("客户收款", "KH001", "200", "")},
+         [] { return removeReceipt(2); }, Kind::Missing, {}, {}},
     };
     return all;
 }
