@@ -17,7 +17,8 @@ inline void addBenchGoods(int count)
         for (int i = 1; i <= count; ++i) {
             goods.addNew();
             goods.writeText("商品编码", QString("SPMC%1").arg(i, 3, 10, QChar('0')));
-            goods.writeDateTime("日期", 46000 + i % 300);
+            // Goods entered through the window carry the time of day they were added.
+            goods.writeDateTime("日期", 46000 + i % 300 + (i * 37 % 86400) / 86400.0);
             goods.writeText("商品名称", QString("商品%1").arg(i));
             goods.writeText("规格型号", "标准");
             goods.writeText("单位", "个");

@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins
   libsqlcipher-dev libcurl4-openssl-dev libarchive-dev libsodium-dev mdbtools-dev
   fonts-noto-cjk
-  python3 python3-pyftpdlib poppler-utils xvfb xauth
+  python3 python3-pyftpdlib poppler-utils xvfb xauth libxcb1-dev
 )
 missing=()
 for p in "${packages[@]}"; do

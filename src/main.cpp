@@ -6,8 +6,8 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // No display name: the desktop would add it to every window's title.
     QApplication::setApplicationName(QStringLiteral("lanlu-store"));
-    QApplication::setApplicationDisplayName(MainWindow::programName);
     // Hiding the main window to the tray must not end the program; destroying it does.
     QApplication::setQuitOnLastWindowClosed(false);
 

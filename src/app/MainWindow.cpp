@@ -268,12 +268,12 @@ void MainWindow::showLoginOnce()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     backupCopy();
-    // Without a notification area the program must stay reachable: minimise instead.
-    if (trayIcon)
+    event->ignore();
+    // Hidden without a notification area, the program could be reached no more: it ends instead.
+    if (trayIcon && services::desktop().trayAvailable())
         hide();
     else
-        showMinimized();
-    event->ignore();
+        exitProgram();
 }
 
 void MainWindow::backupData() { ::backupData(this); }

@@ -4,6 +4,7 @@
 #include "masterdata/FormChecks.h"
 #include "platform/Controls.h"
 #include "platform/FormBoxes.h"
+#include "platform/ImageButton.h"
 #include "platform/Services.h"
 #include "platform/StatusParts.h"
 #include "platform/WindowNames.h"
@@ -19,7 +20,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -36,12 +37,6 @@ QLineEdit* box(const QString& name, const QString& caption, bool readOnly)
     return edit;
 }
 
-QPushButton* button(const QString& caption)
-{
-    auto* pushButton = named(new QPushButton(caption), caption);
-    pushButton->setAutoDefault(false);  // Enter in a box must not press a button
-    return pushButton;
-}
 
 } // namespace
 
@@ -78,16 +73,20 @@ void CashAccountWindow::buildCashAccountWindow()
     accountTotalBox = box(QStringLiteral("编辑框4"), QStringLiteral("账户总额："), true);
 
     auto* toolbar = new QHBoxLayout;
-    const std::pair<const char*, void (CashAccountWindow::*)()> tools[] = {
-        {"撤出", &CashAccountWindow::withdrawCapital},
-        {"打印", nullptr},
-        {"取消", &CashAccountWindow::clearCapitalInjectionForm},
-        {"返回", &CashAccountWindow::closeCashAccountWindow},
-        {"显示全部", &CashAccountWindow::showAllCapitalInjections}};
-    for (const auto& [caption, routine] : tools) {
-        QPushButton* tool = button(QString::fromUtf8(caption));
+    const struct {
+        const char* caption;
+        QStyle::StandardPixmap picture;
+        void (CashAccountWindow::*routine)();
+    } tools[] = {{"撤出", QStyle::SP_TrashIcon, &CashAccountWindow::withdrawCapital},
+                 {"打印", QStyle::SP_ComputerIcon, nullptr},
+                 {"取消", QStyle::SP_DialogCancelButton, &CashAccountWindow::clearCapitalInjectionForm},
+                 {"返回", QStyle::SP_ArrowBack, &CashAccountWindow::closeCashAccountWindow},
+                 {"显示全部", QStyle::SP_FileDialogListView, &CashAccountWindow::showAllCapitalInjections}};
+    for (const auto& [caption, picture, routine] : tools) {
+        const QString text = QString::fromUtf8(caption);
+        QToolButton* tool = imageButton(text, text, picture);
         if (routine)
-            connect(tool, &QPushButton::clicked, this, routine);
+            connect(tool, &QToolButton::clicked, this, routine);
         toolbar->addWidget(tool);
     }
     toolbar->addStretch();
@@ -105,8 +104,9 @@ void CashAccountWindow::buildCashAccountWindow()
     injectionForm->addRow(QStringLiteral("币种："), currencyRow);
     injectionForm->addRow(QStringLiteral("金额："), amountBox);
     injectionForm->addRow(QStringLiteral("注入说明："), noteBox);
-    QPushButton* injectButton = named(button(QStringLiteral("注入")), QStringLiteral("超级按钮6"), QStringLiteral("注入"));
-    connect(injectButton, &QPushButton::clicked, this, &CashAccountWindow::injectCapital);
+    QToolButton* injectButton =
+        imageButton(QStringLiteral("超级按钮6"), QStringLiteral("注入"), QStyle::SP_DialogApplyButton);
+    connect(injectButton, &QToolButton::clicked, this, &CashAccountWindow::injectCapital);
     injectionForm->addRow(injectButton);
 
     auto* totalsGroup = new QGroupBox(QStringLiteral("账户额度"));

@@ -162,12 +162,12 @@ bool GoodsWindow::typedQuantities()
     return true;
 }
 
-// 初始数量 is posted to stock by the books, in the same save.
+// 初始数量 is posted to stock by the books, in the same save. 日期 keeps the form's time of day.
 void GoodsWindow::writeRecord(StoreTable& record, bool adding)
 {
     if (adding)
         record.writeText(QStringLiteral("商品编码"), codeBox->text());
-    record.writeDateTime(QStringLiteral("日期"), recordDate());
+    record.writeDateTime(QStringLiteral("日期"), formDate());
     record.writeText(QStringLiteral("商品名称"), nameBox->text());
     record.writeText(QStringLiteral("规格型号"), modelBox->text());
     record.writeText(QStringLiteral("单位"), unit->box()->text());

@@ -4,7 +4,6 @@
 #include "platform/Controls.h"
 #include "platform/Grid.h"
 #include "platform/StatusParts.h"
-#include "store/Dates.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -83,7 +82,7 @@ void PartnerWindow::writeRecord(StoreTable& record, bool adding)
 {
     if (adding)
         record.writeText(keyField, recordCodeBox()->text());
-    record.writeDateTime(QStringLiteral("日期"), datePart(formDate()));
+    record.writeDateTime(QStringLiteral("日期"), recordDate());
     for (const FieldBox& entry : std::as_const(fields))
         record.writeText(entry.field, entry.box->text());
     record.writeText(QStringLiteral("操作员"), statusParts()->partText(1));

@@ -5,6 +5,7 @@
 #include "masterdata/FormChecks.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
+#include "platform/ImageButton.h"
 #include "platform/Services.h"
 #include "platform/StatusParts.h"
 #include "store/Codes.h"
@@ -38,8 +39,7 @@ const ToolbarButton toolbarButtons[] = {
     {"取消", QStyle::SP_DialogCancelButton},
 };
 
-constexpr int buttonWidth = 64;
-constexpr int toolbarHeight = 56;
+constexpr int toolbarHeight = imageButtonHeight + 4;
 constexpr int groupTop = toolbarHeight + 6;
 
 } // namespace
@@ -69,15 +69,11 @@ void RecordListWindow::buildToolbar()
     int number = 1;
     for (const ToolbarButton& spec : toolbarButtons) {
         const QString caption = QString::fromUtf8(spec.caption);
-        auto* tool = named(new QToolButton(toolbar), QStringLiteral("超级按钮%1").arg(number++), caption);
-        tool->setText(caption);
-        tool->setIcon(style()->standardIcon(spec.icon));
-        tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        buttons.append(tool);
+        buttons.append(imageButton(QStringLiteral("超级按钮%1").arg(number++), caption, spec.icon, toolbar));
     }
     // "保存" and "取消" stand in the places of "增加" and "修改".
     for (int i = 0; i < buttons.size(); ++i)
-        buttons[i]->setGeometry(4 + (i < 5 ? i : i - 5) * (buttonWidth + 2), 2, buttonWidth, toolbarHeight - 4);
+        buttons[i]->move(4 + (i < 5 ? i : i - 5) * (imageButtonWidth + 2), 2);
     connect(buttons[0], &QToolButton::clicked, this, &RecordListWindow::startAdd);
     connect(buttons[1], &QToolButton::clicked, this, &RecordListWindow::startModify);
     connect(buttons[2], &QToolButton::clicked, this, &RecordListWindow::deleteSelected);
@@ -414,14 +410,7 @@ void RecordListWindow::clearFormAfterDelete()
     setFormDateNow();
 }
 
-void RecordListWindow::printList()
-{
-    QPrinter* printer = services::printer().beginJob(this, member.title);
-    if (!printer)
-        return;
-    listGrid->printGrid(printer, member.title);
-    services::printer().endJob(printer);
-}
+void RecordListWindow::printList() { listGrid->print(member.title); }
 
 void RecordListWindow::closeWindow() { returnToMain(); }
 

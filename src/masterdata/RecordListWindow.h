@@ -137,7 +137,7 @@ protected:
 
     // The form's date: the hidden date box 日期框1 ("增加" sets it to the current date and time).
     double formDate() const;
-    // What a save stores in 日期: the form's date without its time of day.
+    // The form's date without its time of day, as most members store it in 日期.
     double recordDate() const;
     void setFormDate(double dateTime);
     void setFormDateNow();

@@ -1,5 +1,8 @@
 #include "platform/Grid.h"
 
+#include "platform/Services.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QHeaderView>
 #include <QPrinter>
 #include <QTextDocument>
@@ -160,10 +163,15 @@ void Grid::setCursorRow(int row)
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-void Grid::printGrid(QPrinter* printer, const QString& title) const
+void Grid::print(const QString& jobName)
 {
-    QString html = "<html><body><h3>" + title.toHtmlEscaped()
-                   + "</h3><table border='1' cellspacing='0' cellpadding='3'><thead><tr>";
+    PrinterService& printers = services::printer();
+    QPrinter* printer = printers.beginJob(jobName);
+    if (!printer) {
+        services::inform(this, QStringLiteral("没有可用的打印机"));
+        return;
+    }
+    QString html = "<html><body><table border='1' cellspacing='0' cellpadding='3'><thead><tr>";
     for (const QString& caption : gridModel->captions)
         html += "<th>" + caption.toHtmlEscaped() + "</th>";
     html += "</tr></thead>";
@@ -174,7 +182,11 @@ void Grid::printGrid(QPrinter* printer, const QString& title) const
         html += "</tr>";
     }
     html += "</table></body></html>";
+    // Laid out on the printer's own pages: a document left to paginate itself gets page numbers.
     QTextDocument document;
+    document.documentLayout()->setPaintDevice(printer);
+    document.setPageSize(printer->pageRect(QPrinter::DevicePixel).size());
     document.setHtml(html);
     document.print(printer);
+    printers.endJob(printer);
 }

@@ -4,8 +4,6 @@
 #include <QStringList>
 #include <QTableView>
 
-class QPrinter;
-
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -65,8 +63,9 @@ public:
         GridModel* model;
     };
 
-    // The grid as shown: captions, then every row.
-    void printGrid(QPrinter* printer, const QString& title) const;
+    // Prints the grid as shown, captions first and nothing added, on the default printer with
+    // its own settings; says so when there is no printer. jobName names the job in the queue.
+    void print(const QString& jobName);
 
 signals:
     void cursorMoved(int row);

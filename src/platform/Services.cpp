@@ -5,8 +5,8 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QSystemTrayIcon>
 #include <QUrl>
@@ -60,17 +60,18 @@ public:
     bool copyFile(const QString& source, const QString& target) override { return files::copyFile(source, target); }
 };
 
-class DialogPrinter : public PrinterService {
+// The default printer, or the first there is when none is chosen as default.
+class DefaultPrinter : public PrinterService {
 public:
-    QPrinter* beginJob(QWidget* parent, const QString& title) override
+    QPrinter* beginJob(const QString& jobName) override
     {
-        auto* printer = new QPrinter(QPrinter::HighResolution);
-        printer->setDocName(title);
-        QPrintDialog dialog(printer, parent);
-        if (dialog.exec() != QDialog::Accepted) {
-            delete printer;
+        QPrinterInfo target = QPrinterInfo::defaultPrinter();
+        if (target.isNull() && !QPrinterInfo::availablePrinters().isEmpty())
+            target = QPrinterInfo::availablePrinters().first();
+        if (target.isNull())
             return nullptr;
-        }
+        auto* printer = new QPrinter(target, QPrinter::HighResolution);
+        printer->setDocName(jobName);
         return printer;
     }
     void endJob(QPrinter* printer) override { delete printer; }
@@ -93,7 +94,7 @@ Slot<ModalService, ExecModal> modalSlot;
 Slot<ClockService, SystemClock> clockSlot;
 Slot<DesktopService, SystemDesktop> desktopSlot;
 Slot<FileService, SafeFiles> fileSlot;
-Slot<PrinterService, DialogPrinter> printerSlot;
+Slot<PrinterService, DefaultPrinter> printerSlot;
 
 } // namespace
 

@@ -52,8 +52,8 @@ public:
 class PrinterService {
 public:
     virtual ~PrinterService() = default;
-    // A printer ready for one job, or null when the user cancels.
-    virtual QPrinter* beginJob(QWidget* parent, const QString& title) = 0;
+    // The default printer with its own settings, ready for one job; null when there is no printer.
+    virtual QPrinter* beginJob(const QString& jobName) = 0;
     virtual void endJob(QPrinter* printer) = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "store/Dates.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 const QDate epoch(1899, 12, 30);
@@ -41,12 +42,18 @@ double dateTimeValue(const QDateTime& dateTime)
     return day < 0 ? day - fraction : day + fraction;
 }
 
+// Written by hand: lists show one date text per record, and a QDateTime with its time zone
+// costs several times the read of the record.
 QString dateText(double dateTime)
 {
-    const QDateTime value = dateTimeOfValue(dateTime);
-    if (value.time() == QTime(0, 0))
-        return value.date().toString(QStringLiteral("yyyy-MM-dd"));
-    return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QDate date = dateOfValue(dateTime);
+    const int seconds = int(timeOfDayMs(dateTime) % msPerDay / 1000);
+    char text[24];
+    const int length = seconds == 0
+                           ? std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year(), date.month(), date.day())
+                           : std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", date.year(),
+                                           date.month(), date.day(), seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return QString::fromLatin1(text, length);
 }
 
 bool isValidDateValue(double dateTime)

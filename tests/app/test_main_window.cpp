@@ -132,31 +132,42 @@ private slots:
         QCOMPARE(window->status()->partWidth(2), 200);
     }
 
-    void closingBacksUpSilentlyAndHides_data()
+    void closingBacksUpSilentlyThenHidesToTheTrayOrEnds_data()
     {
-        QTest::addColumn<bool>("tray");
-        QTest::newRow("notification area") << true;
-        QTest::newRow("no notification area") << false;
+        QTest::addColumn<bool>("trayAtStart");
+        QTest::addColumn<bool>("trayAtClose");
+        QTest::newRow("notification area") << true << true;
+        QTest::newRow("no notification area") << false << false;
+        QTest::newRow("notification area gone since the start") << true << false;
     }
 
-    void closingBacksUpSilentlyAndHides()
+    // Without a notification area a hidden program could not be reached again, and a user
+    // without rights could not end it: the close box then ends it, as "退出" would.
+    void closingBacksUpSilentlyThenHidesToTheTrayOrEnds()
     {
-        QFETCH(bool, tray);
+        QFETCH(bool, trayAtStart);
+        QFETCH(bool, trayAtClose);
         TestWorld world;
-        world.desktop->tray = tray;
-        auto window = makeMainWindow();
+        world.desktop->tray = trayAtStart;
+        QPointer<MainWindow> window = makeMainWindow().release();
         window->show();
-        auto* goods = new StandInWindow("GoodsWindow");
+        QPointer<StandInWindow> goods = new StandInWindow("GoodsWindow");
         window->embedWorkingWindow(goods);
-        QVERIFY(!window->close());
+        world.desktop->tray = trayAtClose;
+        window->close();
         QVERIFY(QFile::exists(world.backupFolder() + "/db1.sqlite"));
         QVERIFY(world.messages->shown.isEmpty());
-        if (tray)
-            QVERIFY(window->isHidden());
-        else
-            QVERIFY(window->isMinimized() && window->isVisible());
-        QVERIFY(windowRegistry::isLoaded("GoodsWindow"));
-        QVERIFY(!goods->isHidden());
+        flushDeletes();
+        if (trayAtClose) {
+            QVERIFY(window && window->isHidden());
+            QVERIFY(windowRegistry::isLoaded("GoodsWindow"));
+            QVERIFY(!goods->isHidden());
+            delete window;
+        } else {
+            QVERIFY(window.isNull());
+            QVERIFY(goods.isNull());
+            QVERIFY(!windowRegistry::isLoaded("GoodsWindow"));
+        }
     }
 
     void changeUserBacksUpSilentlyBeforeTheLogin()

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -140,6 +141,25 @@ private slots:
         QCOMPARE(form.row(0).mid(1), QStringList({"2026-03-01", "张三", "110101199001011234", "人民币", "60", "张三的注入"}));
         QCOMPARE(form.row(1).mid(1, 2), QStringList({"2026-05-02", "李四"}));
         QVERIFY(form.row(0).at(0).toInt() < form.row(1).at(0).toInt());
+    }
+
+    // The toolbar, left to right, and "注入" are image buttons with their captions under the picture.
+    void itsButtonsAreImageButtons()
+    {
+        TestWorld world;
+        CashAccountWindow window;
+        window.show();
+        int left = -1;
+        for (const char* caption : {"撤出", "打印", "取消", "返回", "显示全部"}) {
+            auto* button = window.findChild<QToolButton*>(caption);
+            QVERIFY2(button && button->text() == caption, caption);
+            QVERIFY2(!button->icon().isNull() && button->toolButtonStyle() == Qt::ToolButtonTextUnderIcon, caption);
+            QVERIFY2(button->x() > left, caption);
+            left = button->x();
+        }
+        auto* inject = window.findChild<QToolButton*>("超级按钮6");
+        QVERIFY(inject && inject->text() == "注入" && !inject->icon().isNull());
+        QCOMPARE(inject->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     }
 
     void injectionChecksInFormOrder_data()

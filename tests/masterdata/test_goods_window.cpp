@@ -151,11 +151,44 @@ private slots:
         QCOMPARE(gridColumn(window.grid(), 0), QStringList({"SPMC001", "SPMC002", "SPMC003"}));
         QCOMPARE(gridColumn(window.grid(), 2), QStringList({"A", "B", "C"}));
         QCOMPARE(window.grid()->rowCells(1),
-                 QStringList({"SPMC001", "2026-12-21", "A", "a", "个", "1.5", "3", "2.5"}));
+                 QStringList({"SPMC001", "2026-12-21 09:30:00", "A", "a", "个", "1.5", "3", "2.5"}));
         QCOMPARE(window.grid()->cursorRow(), -1);
         auto* units = window.findChild<QComboBox*>("组合框1");
         QCOMPARE(units->count(), 2);
         QCOMPARE(units->itemText(1), QString("箱"));
+    }
+
+    // "增加" takes the date and time of the moment; a save keeps the time it shows, also one imported.
+    void theDateKeepsItsTimeOfDay()
+    {
+        TestWorld world;
+        StoreTable imported;
+        QVERIFY(imported.openStoreTable("商品资料表"));
+        for (const auto& [code, when] : {std::pair("SPMC001", QDateTime(QDate(2020, 3, 4), QTime(8, 15, 30))),
+                                         std::pair("SPMC002", QDateTime(QDate(2021, 6, 7), QTime(0, 0)))}) {
+            imported.addNew();
+            imported.writeText("商品编码", code);
+            imported.writeDateTime("日期", dateTimeValue(when));
+            QVERIFY(imported.update());
+        }
+        GoodsWindow window;
+        QCOMPARE(gridColumn(window.grid(), 1), QStringList({"2020-03-04 08:15:30", "2021-06-07"}));
+
+        world.clock->current = QDateTime(QDate(2026, 12, 22), QTime(14, 5, 9));
+        addGoods(world, window, goods("A"));
+        QCOMPARE(storedField("SPMC003", "日期"), QString("2026-12-22 14:05:09"));
+
+        for (int row : {1, 2}) {
+            window.grid()->setCursorRow(row);
+            press(&window, "超级按钮2");
+            fill(&window, goods("改"));
+            press(&window, "超级按钮6");
+        }
+        QCOMPARE(storedField("SPMC001", "商品名称"), QString("改"));
+        QCOMPARE(gridColumn(window.grid(), 1),
+                 QStringList({"2020-03-04 08:15:30", "2021-06-07", "2026-12-22 14:05:09"}));
+        // The date box keeps the day the window opened on.
+        QCOMPARE(box(&window, "编辑框13")->text(), QString("2026-12-21"));
     }
 
     void checksRunInFormOrder_data()

@@ -238,14 +238,38 @@ private slots:
         QCOMPARE(window.grid()->cellText(0, 0), QString("编码"));
     }
 
+    // The page holds the grid as it stands after a search, and nothing else: no heading, no
+    // page number.
     void printsTheGridAsShown()
     {
         TestWorld world;
+        addSupplier("GHS001", "甲");
+        addSupplier("GHS002", "乙");
+        addSupplier("GHS003", "甲乙");
         SampleWindow window;
+        chooseMode(window, 2);
+        window.filterBox()->setText("甲");
         press(&window, "超级按钮4");
         QCOMPARE(world.printer->jobs, 1);
-        const QString text = pdfText(world.pdfPath());
-        QVERIFY2(text.contains("编码") && text.contains("名称"), qPrintable(text));
+        QStringList shown;
+        for (int column = 0; column < window.grid()->columnCount(); ++column)
+            shown << window.grid()->cellText(0, column);
+        for (int row = 1; row < window.grid()->rowCount(); ++row)
+            shown << window.grid()->rowCells(row);
+        const QRegularExpression blanks("\\s+");
+        QCOMPARE(pdfText(world.pdfPath()).split(blanks, Qt::SkipEmptyParts),
+                 shown.join(' ').split(blanks, Qt::SkipEmptyParts));
+        QVERIFY(world.messages->shown.isEmpty());
+    }
+
+    void withoutAPrinterPrintingSaysSo()
+    {
+        TestWorld world;
+        world.printer->present = false;
+        SampleWindow window;
+        press(&window, "超级按钮4");
+        QCOMPARE(world.messages->texts(), QStringList({"没有可用的打印机"}));
+        QVERIFY(!QFile::exists(world.pdfPath()));
     }
 
     void returnLeavesTheRegistry()

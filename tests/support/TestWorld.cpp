@@ -17,12 +17,14 @@ QStringList FakeMessages::texts() const
     return all;
 }
 
-QPrinter* PdfPrinter::beginJob(QWidget*, const QString& title)
+QPrinter* PdfPrinter::beginJob(const QString& jobName)
 {
+    if (!present)
+        return nullptr;
     auto* printer = new QPrinter(QPrinter::ScreenResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(path);
-    printer->setDocName(title);
+    printer->setDocName(jobName);
     ++jobs;
     return printer;
 }

@@ -85,14 +85,15 @@ public:
     bool trayAvailable() const override { return tray; }
 };
 
-// Prints every job into one PDF file.
+// Prints every job into one PDF file; without a printer there is no job.
 class PdfPrinter : public PrinterService {
 public:
     explicit PdfPrinter(QString path) : path(std::move(path)) {}
     QString path;
     int jobs = 0;
+    bool present = true;
 
-    QPrinter* beginJob(QWidget*, const QString& title) override;
+    QPrinter* beginJob(const QString& jobName) override;
     void endJob(QPrinter* printer) override;
 };
 
