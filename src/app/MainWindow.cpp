@@ -14,6 +14,7 @@
 #include "masterdata/StockWindow.h"
 #include "masterdata/SupplierWindow.h"
 #include "platform/Services.h"
+#include "sales/SalesWindow.h"
 #include "platform/Settings.h"
 #include "platform/StatusParts.h"
 #include "platform/WindowNames.h"
@@ -331,7 +332,7 @@ void MainWindow::openCashAccountWindow()
 }
 void MainWindow::openPurchaseWindow() {}
 void MainWindow::openSupplierReturnWindow() {}
-void MainWindow::openSalesWindow() {}
+void MainWindow::openSalesWindow() { embedWorkingWindow(new SalesWindow); }
 void MainWindow::openCustomerReturnWindow() {}
 void MainWindow::openSupplierPaymentWindow() {}
 void MainWindow::openCustomerReceiptWindow() {}

@@ -6,8 +6,11 @@
 #include "ledger/CustomerReturns.h"
 #include "ledger/GoodsStock.h"
 #include "ledger/Partners.h"
+#include "ledger/SaleCodes.h"
+#include "ledger/SalesPostings.h"
 #include "ledger/Totals.h"
 #include "store/Schema.h"
+#include "store/Store.h"
 
 #include <QtTest>
 #include <functional>
@@ -38,6 +41,7 @@ struct Case {
     // For a posting that is done; any other leaves every table as it was.
     QList<Expected> after;
     QMap<QString, int> countsAfter = {};  // table, records
+    QString refusedWrite = {};  // "INSERT ON 增加收款表": the store refuses every such write
 };
 
 const QString goods = QStringLiteral("商品资料表");
@@ -96,21 +100,12 @@ const QString customerReturns = QStringLiteral("客户退货表");
 const QString customerReceipts = QStringLiteral("增加收款表");
 constexpr double returnDay = 46377;  // 2026-12-21
 
-Record customerGoods(int quantity) { return {stock, {{"商品编码", "SPMC001"}, {"库存数量", QString::number(quantity)}}}; }
-Record stockRowOf(const QString& goodsCode, int quantity)
-{
-    return {stock, {{"商品编码", goodsCode}, {"规格型号", "十字"}, {"库存数量", QString::number(quantity)}}};
-}
-Expected stockIs(const QString& quantity, const QString& goodsCode = "SPMC001")
-{
-    return {stock, "商品编码", goodsCode, {{"库存数量", quantity}}};
-}
 Record customerOwing(const QString& code, const QString& running)
 {
     return {customers, {{"编码", code}, {"类别", "零售"}, {"客户名称", code == "KH001" ? "张三" : "李四"},
                         {"应收款", running}, {"初始应收款", "40"}}};
 }
-Record cashOf(const QString& account, const QString& discount)
+Record cashRow(const QString& account, const QString& discount)
 {
     return {cash, {{"注入总额", "9"}, {"折扣总额", discount}, {"回扣总额", "8"}, {"账户总额", account}}};
 }
@@ -178,6 +173,62 @@ Expected receivableIs(const QString& running, const QString& code = "KH001")
 Expected cashTotalsAre(const QString& account, const QString& discount)
 {
     return {cash, "", "", {{"注入总额", "9"}, {"折扣总额", discount}, {"回扣总额", "8"}, {"账户总额", account}}};
+}
+
+// The counter on 2025-12-19 at noon: a goods item in stock, a customer, sale lines.
+const QString sales = QStringLiteral("销售表");
+const QString receipts = QStringLiteral("增加收款表");
+constexpr double noon = 46010.5;
+
+Record stockOf(int quantity, const QString& code) { return {stock, {{"商品编码", code}, {"库存数量", QString::number(quantity)}}}; }
+Record saleLine(const QString& code, int quantity, const QString& amount, const QString& settled = "未结算",
+                const QString& goodsCode = "SPMC001")
+{
+    return {sales,
+            {{"编码", code}, {"商品编码", goodsCode}, {"客户编码", "KH001"}, {"日期", "46010"}, {"商品名称", "螺丝刀"},
+             {"规格型号", "十字"}, {"单位", "把"}, {"销售单价", "20"}, {"数量", QString::number(quantity)},
+             {"应收款", amount}, {"收款方式", "现金收款"}, {"结算", settled},
+             {"结算编码", settled == "未结算" ? "JS" : "JS251218001"}}};
+}
+Record customer(bool noCredit = false, const QString& running = "10")
+{
+    return {customers, {{"编码", "KH001"}, {"类别", "零售"}, {"客户名称", "张三"}, {"应收款", running},
+                        {"可否欠账", noCredit ? "1" : "0"}}};
+}
+Record goodsPrices() { return {goods, {{"商品编码", "SPMC002"}, {"零售单价", "3"}, {"批发单价", "2.5"}}}; }
+
+ledger::SaleLineEntry selling(int quantity, const QString& code = "XS251219001")
+{
+    return {code, "SPMC001", "KH001", 46010, "螺丝刀", "工具", "十字", "把", "2.5", quantity, "欠账", "零售", "张三",
+            "李四", "用户名：  管理员", noon};
+}
+ledger::SaleLineChange changing(int quantity, const QString& goodsCode = "SPMC001")
+{
+    return {goodsCode, "4", "批发单价", quantity, "50", "10", "现金收款", "零售", "王五", "用户名：  收银"};
+}
+ledger::Settlement settling(ledger::Settlement::Payment payment, const QString& received, const QString& discount)
+{
+    return {payment, received, discount, "KH001", "零售", "张三", "李四", 46010, "用户名：  管理员", noon};
+}
+ledger::Settlement cashOf(const QString& received, const QString& discount = {})
+{
+    return settling(ledger::Settlement::Payment::Cash, received, discount);
+}
+ledger::Settlement creditOf(const QString& received, const QString& discount = {})
+{
+    return settling(ledger::Settlement::Payment::Credit, received, discount);
+}
+
+Expected line(const QString& code, const Fields& fields) { return {sales, "编码", code, fields}; }
+Expected receipt(const Fields& fields) { return {receipts, "", "", fields}; }
+Expected cashAfter(const QString& discount, const QString& account)
+{
+    return {cash, "", "", {{"折扣总额", discount}, {"账户总额", account}}};
+}
+Expected receivableOf(const QString& running) { return {customers, "编码", "KH001", {{"应收款", running}}}; }
+Expected stockNow(const QString& quantity, const QString& code = "SPMC001")
+{
+    return {stock, "商品编码", code, {{"库存数量", quantity}}};
 }
 
 // The store's first run makes the one 现金表 row; the cases bring their own.
@@ -275,59 +326,61 @@ const QList<Case>& cases()
          Kind::Failed, {}, {}},
 
         // Customer returns: stock rises and the refund leaves the cash; the customer owes as before.
-        {"a return of 3 at 12.5", {customerGoods(10), customerOwing("KH001", "100"), cashOf("500", "7")},
+        {"a return of 3 at 12.5", {stockOf(10, "SPMC001"), customerOwing("KH001", "100"), cashRow("500", "7")},
          [] { return addCustomerReturn(returnEntry(3, "37.5")); }, Kind::Done, {},
-         {stockIs("13"), cashTotalsAre("462.5", "7"), receivableIs("100"),
+         {stockNow("13"), cashTotalsAre("462.5", "7"), receivableIs("100"),
           {customerReturns, "编码", "KHT261221002",
            {{"商品编码", "SPMC001"}, {"客户编码", "KH001"}, {"日期", "2026-12-21"}, {"商品名称", "螺丝刀"},
             {"规格型号", "十字"}, {"单位", "把"}, {"退货单价", "12.5"}, {"数量", "3"}, {"应退款", "37.5"},
             {"客户名称", "零售：张三"}, {"类别", "工具"}, {"备注", "坏了"}, {"操作员", "用户名：  老王"}}}},
          {{customerReturns, 1}}},
-        {"a return modified to 5", {customerGoods(13), cashOf("462.5", "7"), storedReturn(3, "37.5")},
+        {"a return modified to 5", {stockOf(13, "SPMC001"), cashRow("462.5", "7"), storedReturn(3, "37.5")},
          [] { return modifyCustomerReturn(1, returnEntry(5, "62.5")); }, Kind::Done, {},
-         {stockIs("15"), cashTotalsAre("437.5", "7"),
+         {stockNow("15"), cashTotalsAre("437.5", "7"),
           {customerReturns, "", "", {{"编码", "KHT261221001"}, {"数量", "5"}, {"应退款", "62.5"}, {"备注", "坏了"}}}}},
-        {"a return modified back to 1", {customerGoods(15), cashOf("437.5", "7"), storedReturn(5, "62.5")},
+        {"a return modified back to 1", {stockOf(15, "SPMC001"), cashRow("437.5", "7"), storedReturn(5, "62.5")},
          [] { return modifyCustomerReturn(1, returnEntry(1, "12.5")); }, Kind::Done, {},
-         {stockIs("11"), cashTotalsAre("487.5", "7")}},
-        {"a deleted return of 5 at 62.5", {customerGoods(15), cashOf("437.5", "7"), storedReturn(5, "62.5")},
-         [] { return removeCustomerReturn(1); }, Kind::Done, {}, {stockIs("10"), cashTotalsAre("500", "7")},
+         {stockNow("11"), cashTotalsAre("487.5", "7")}},
+        {"a deleted return of 5 at 62.5", {stockOf(15, "SPMC001"), cashRow("437.5", "7"), storedReturn(5, "62.5")},
+         [] { return removeCustomerReturn(1); }, Kind::Done, {}, {stockNow("10"), cashTotalsAre("500", "7")},
          {{customerReturns, 0}}},
         {"a return deleted after sales leaves the stock below zero",
-         {customerGoods(2), cashOf("437.5", "7"), storedReturn(5, "62.5")}, [] { return removeCustomerReturn(1); },
-         Kind::Done, {}, {stockIs("-3"), cashTotalsAre("500", "7")}},
-        {"a return without a stock row is stored and paid", {cashOf("500", "7")},
+         {stockOf(2, "SPMC001"), cashRow("437.5", "7"), storedReturn(5, "62.5")}, [] { return removeCustomerReturn(1); },
+         Kind::Done, {}, {stockNow("-3"), cashTotalsAre("500", "7")}},
+        {"a return without a stock row is stored and paid", {cashRow("500", "7")},
          [] { return addCustomerReturn(returnEntry(3, "37.5")); }, Kind::Done, {}, {cashTotalsAre("462.5", "7")},
          {{customerReturns, 1}, {stock, 0}}},
-        {"a return of nothing moves nothing", {customerGoods(10), cashOf("500", "7")},
+        {"a return of nothing moves nothing", {stockOf(10, "SPMC001"), cashRow("500", "7")},
          [] { return addCustomerReturn(returnEntry(0, "0")); }, Kind::Done, {},
-         {stockIs("10"), cashTotalsAre("500", "7"), {customerReturns, "", "", {{"数量", "0"}}}}},
+         {stockNow("10"), cashTotalsAre("500", "7"), {customerReturns, "", "", {{"数量", "0"}}}}},
         {"a return modified to other goods moves both items",
-         {customerGoods(13), stockRowOf("SPMC002", 1), cashOf("462.5", "7"), storedReturn(3, "37.5")},
+         {stockOf(13, "SPMC001"), stockOf(1, "SPMC002"), cashRow("462.5", "7"), storedReturn(3, "37.5")},
          [] { return modifyCustomerReturn(1, returnEntry(2, "25", "SPMC002")); }, Kind::Done, {},
-         {stockIs("10"), stockIs("3", "SPMC002"), cashTotalsAre("475", "7")}},
+         {stockNow("10"), stockNow("3", "SPMC002"), cashTotalsAre("475", "7")}},
         {"a return takes the next free code when its own was stored meanwhile",
-         {cashOf("500", "7"), {customerReturns, {{"编码", "KHT261221002"}}}},
+         {cashRow("500", "7"), {customerReturns, {{"编码", "KHT261221002"}}}},
          [] { return addCustomerReturn(returnEntry(0, "0")); }, Kind::Done, {},
          {{customerReturns, "编码", "KHT261221003", {{"商品名称", "螺丝刀"}}}}, {{customerReturns, 2}}},
-        {"a return beyond 32 bits of stock is refused", {customerGoods(2147483000), cashOf("500", "7")},
+        {"a return beyond 32 bits of stock is refused", {stockOf(2147483000, "SPMC001"), cashRow("500", "7")},
          [] { return addCustomerReturn(returnEntry(1000, "12500")); }, Kind::Refused, "库存数量超出范围", {}},
         {"a return modified beyond 32 bits of stock is refused",
-         {customerGoods(2147483000), cashOf("500", "7"), storedReturn(3, "37.5")},
+         {stockOf(2147483000, "SPMC001"), cashRow("500", "7"), storedReturn(3, "37.5")},
          [] { return modifyCustomerReturn(1, returnEntry(1000, "12500")); }, Kind::Refused, "库存数量超出范围", {}},
-        {"a return without a cash row is not stored", {customerGoods(10)},
+        {"a return without a cash row is not stored", {stockOf(10, "SPMC001")},
          [] { return addCustomerReturn(returnEntry(3, "37.5")); }, Kind::Failed, {}, {}},
-        {"a return without a cash row is not deleted", {customerGoods(13), storedReturn(3, "37.5")},
+        {"a return whose cash total the store refuses is not stored", {stockOf(10, "SPMC001"), cashRow("500", "7")},
+         [] { return addCustomerReturn(returnEntry(3, "37.5")); }, Kind::Failed, {}, {}, {}, "UPDATE ON 现金表"},
+        {"a return without a cash row is not deleted", {stockOf(13, "SPMC001"), storedReturn(3, "37.5")},
          [] { return removeCustomerReturn(1); }, Kind::Failed, {}, {}},
-        {"a refund too large to read is not stored", {customerGoods(10), cashOf("500", "7")},
+        {"a refund too large to read is not stored", {stockOf(10, "SPMC001"), cashRow("500", "7")},
          [] { return addCustomerReturn(returnEntry(3, huge)); }, Kind::Failed, {}, {}},
-        {"a return that is gone is not modified", {customerGoods(13), cashOf("462.5", "7"), storedReturn(3, "37.5")},
+        {"a return that is gone is not modified", {stockOf(13, "SPMC001"), cashRow("462.5", "7"), storedReturn(3, "37.5")},
          [] { return modifyCustomerReturn(2, returnEntry(5, "62.5")); }, Kind::Missing, {}, {}},
-        {"a return that is gone is not deleted", {customerGoods(13), cashOf("462.5", "7"), storedReturn(3, "37.5")},
+        {"a return that is gone is not deleted", {stockOf(13, "SPMC001"), cashRow("462.5", "7"), storedReturn(3, "37.5")},
          [] { return removeCustomerReturn(2); }, Kind::Missing, {}, {}},
 
         // Customer receipts: the cash totals for every item, the customer's 应收款 for "客户收款".
-        {"a receipt of 200 against 300", {customerOwing("KH001", "300"), cashOf("500", "7")},
+        {"a receipt of 200 against 300", {customerOwing("KH001", "300"), cashRow("500", "7")},
          [] { return addReceipt(receiptEntry("客户收款", "KH001", "200", "")); }, Kind::Done, {},
          {receivableIs("100"), cashTotalsAre("700", "7"),
           {customerReceipts, "编码", "SK261221002",
@@ -335,24 +388,24 @@ const QList<Case>& cases()
             {"客户名称", "零售：张三"}, {"联系人", "小张"}, {"应收款", "300"}, {"实收款", "200"}, {"折扣", ""},
             {"备注", "货款总欠款： "}, {"欠款金额", "100"}, {"操作员", "用户名：  老王"}}}},
          {{customerReceipts, 1}}},
-        {"a receipt of 290 with a discount of 10", {customerOwing("KH001", "300"), cashOf("500", "7")},
+        {"a receipt of 290 with a discount of 10", {customerOwing("KH001", "300"), cashRow("500", "7")},
          [] { return addReceipt(receiptEntry("客户收款", "KH001", "290", "10")); }, Kind::Done, {},
          {receivableIs("0"), cashTotalsAre("790", "17"),
           {customerReceipts, "", "", {{"实收款", "290"}, {"折扣", "10"}, {"欠款金额", "0"}}}}},
         {"another receipt of 50 touches no customer and names none",
-         {customerOwing("KH001", "300"), cashOf("500", "7")}, [] { return addReceipt(otherReceipt("50")); },
+         {customerOwing("KH001", "300"), cashRow("500", "7")}, [] { return addReceipt(otherReceipt("50")); },
          Kind::Done, {},
          {receivableIs("300"), cashTotalsAre("550", "7"),
           {customerReceipts, "", "",
            {{"客户编码", ""}, {"收款项目", "其他收款"}, {"客户名称", "路人甲"}, {"应收款", ""}, {"欠款金额", "-50"}}}}},
         {"a receipt takes the next free code when its own was stored meanwhile",
-         {customerOwing("KH001", "300"), cashOf("500", "7"), {customerReceipts, {{"编码", "SK261221002"}}}},
+         {customerOwing("KH001", "300"), cashRow("500", "7"), {customerReceipts, {{"编码", "SK261221002"}}}},
          [] { return addReceipt(otherReceipt("50")); }, Kind::Done, {},
          {{customerReceipts, "编码", "SK261221003", {{"客户名称", "路人甲"}}}}, {{customerReceipts, 2}}},
-        {"a receipt of a customer not stored is refused", {customerOwing("KH001", "300"), cashOf("500", "7")},
+        {"a receipt of a customer not stored is refused", {customerOwing("KH001", "300"), cashRow("500", "7")},
          [] { return addReceipt(receiptEntry("客户收款", "KH009", "200", "")); }, Kind::Refused, "请选择客户", {}},
         {"a receipt naming another customer than its code is refused",
-         {customerOwing("KH001", "300"), cashOf("500", "7")},
+         {customerOwing("KH001", "300"), cashRow("500", "7")},
          [] {
              ledger::ReceiptEntry typed = receiptEntry("客户收款", "KH001", "200", "");
              typed.customerName = "张三";
@@ -360,64 +413,188 @@ const QList<Case>& cases()
          },
          Kind::Refused, "请选择客户", {}},
         {"a receipt modified from 200 to 150",
-         {customerOwing("KH001", "100"), cashOf("700", "7"), storedReceipt("客户收款", "KH001", "200", "")},
+         {customerOwing("KH001", "100"), cashRow("700", "7"), storedReceipt("客户收款", "KH001", "200", "")},
          [] { return modifyReceipt(1, receiptEntry("客户收款", "KH001", "150", "")); }, Kind::Done, {},
          {receivableIs("150"), cashTotalsAre("650", "7"),
           {customerReceipts, "", "",
            {{"编码", "SK261221001"}, {"结算编码", "JS261221001"}, {"客户编码", "KH001"}, {"实收款", "150"},
             {"备注", "货款总欠款：100"}, {"欠款金额", "150"}}}}},
         {"a receipt of 290 with 10 off modified to 200 with 5 off",
-         {customerOwing("KH001", "0"), cashOf("790", "17"), storedReceipt("客户收款", "KH001", "290", "10")},
+         {customerOwing("KH001", "0"), cashRow("790", "17"), storedReceipt("客户收款", "KH001", "290", "10")},
          [] { return modifyReceipt(1, receiptEntry("客户收款", "KH001", "200", "5")); }, Kind::Done, {},
          {receivableIs("95"), cashTotalsAre("700", "12")}},
         {"a receipt modified without a stored customer moves the cash",
-         {cashOf("700", "7"), storedReceipt("客户收款", "KH001", "200", "")},
+         {cashRow("700", "7"), storedReceipt("客户收款", "KH001", "200", "")},
          [] { return modifyReceipt(1, receiptEntry("客户收款", "KH001", "150", "")); }, Kind::Done, {},
          {cashTotalsAre("650", "7")}},
         {"a receipt made another receipt gives the customer back in full",
-         {customerOwing("KH001", "100"), cashOf("700", "7"), storedReceipt("客户收款", "KH001", "200", "")},
+         {customerOwing("KH001", "100"), cashRow("700", "7"), storedReceipt("客户收款", "KH001", "200", "")},
          [] { return modifyReceipt(1, otherReceipt("50")); }, Kind::Done, {},
          {receivableIs("300"), cashTotalsAre("550", "7"),
           {customerReceipts, "", "", {{"客户编码", ""}, {"收款项目", "其他收款"}}}}},
         {"another receipt made a customer receipt posts it whole",
-         {customerOwing("KH001", "300"), cashOf("550", "7"), storedReceipt("其他收款", "", "50", "")},
+         {customerOwing("KH001", "300"), cashRow("550", "7"), storedReceipt("其他收款", "", "50", "")},
          [] { return modifyReceipt(1, receiptEntry("客户收款", "KH001", "50", "")); }, Kind::Done, {},
          {receivableIs("250"), cashTotalsAre("550", "7"), {customerReceipts, "", "", {{"客户编码", "KH001"}}}}},
         {"another receipt made a customer receipt of no customer is refused",
-         {customerOwing("KH001", "300"), cashOf("550", "7"), storedReceipt("其他收款", "", "50", "")},
+         {customerOwing("KH001", "300"), cashRow("550", "7"), storedReceipt("其他收款", "", "50", "")},
          [] { return modifyReceipt(1, receiptEntry("客户收款", "KH009", "50", "")); }, Kind::Refused, "请选择客户",
          {}},
         {"a receipt moved to another customer moves both",
-         {customerOwing("KH001", "100"), customerOwing("KH002", "500"), cashOf("700", "7"),
+         {customerOwing("KH001", "100"), customerOwing("KH002", "500"), cashRow("700", "7"),
           storedReceipt("客户收款", "KH001", "200", "")},
          [] { return modifyReceipt(1, receiptEntry("客户收款", "KH002", "250", "")); }, Kind::Done, {},
          {receivableIs("300"), receivableIs("250", "KH002"), cashTotalsAre("750", "7"),
           {customerReceipts, "", "", {{"客户编码", "KH002"}, {"客户名称", "零售：李四"}}}}},
         {"another receipt keeps the code it was stored with",
-         {customerOwing("KH001", "300"), cashOf("550", "7"), storedReceipt("其他收款", "KH001", "50", "")},
+         {customerOwing("KH001", "300"), cashRow("550", "7"), storedReceipt("其他收款", "KH001", "50", "")},
          [] { return modifyReceipt(1, otherReceipt("60")); }, Kind::Done, {},
          {receivableIs("300"), cashTotalsAre("560", "7"), {customerReceipts, "", "", {{"客户编码", "KH001"}}}}},
         {"a deleted receipt of 290 with 10 off",
-         {customerOwing("KH001", "0"), cashOf("790", "17"), storedReceipt("客户收款", "KH001", "290", "10")},
+         {customerOwing("KH001", "0"), cashRow("790", "17"), storedReceipt("客户收款", "KH001", "290", "10")},
          [] { return removeReceipt(1); }, Kind::Done, {}, {receivableIs("300"), cashTotalsAre("500", "7")},
          {{customerReceipts, 0}}},
         {"a deleted other receipt moves the cash alone",
-         {customerOwing("KH001", "300"), cashOf("550", "7"), storedReceipt("其他收款", "KH001", "50", "")},
+         {customerOwing("KH001", "300"), cashRow("550", "7"), storedReceipt("其他收款", "KH001", "50", "")},
          [] { return removeReceipt(1); }, Kind::Done, {}, {receivableIs("300"), cashTotalsAre("500", "7")}},
         {"a receipt of a customer no longer stored is deleted from the cash alone",
-         {customerOwing("KH002", "0"), cashOf("790", "17"), storedReceipt("客户收款", "KH001", "290", "10")},
+         {customerOwing("KH002", "0"), cashRow("790", "17"), storedReceipt("客户收款", "KH001", "290", "10")},
          [] { return removeReceipt(1); }, Kind::Done, {}, {receivableIs("0", "KH002"), cashTotalsAre("500", "7")}},
         {"a receipt without a cash row is not stored", {customerOwing("KH001", "300")},
          [] { return addReceipt(receiptEntry("客户收款", "KH001", "200", "")); }, Kind::Failed, {}, {}},
+        {"a receipt whose cash totals the store refuses is not stored",
+         {customerOwing("KH001", "300"), cashRow("500", "7")},
+         [] { return addReceipt(receiptEntry("客户收款", "KH001", "200", "")); }, Kind::Failed, {}, {}, {},
+         "UPDATE ON 现金表"},
+        {"a modify whose customer the store refuses changes nothing",
+         {customerOwing("KH001", "100"), cashRow("700", "7"), storedReceipt("客户收款", "KH001", "200", "")},
+         [] { return modifyReceipt(1, receiptEntry("客户收款", "KH001", "150", "")); }, Kind::Failed, {}, {}, {},
+         "UPDATE ON 客户资料表"},
         {"a receipt without a cash row is not deleted",
          {customerOwing("KH001", "100"), storedReceipt("客户收款", "KH001", "200", "")},
          [] { return removeReceipt(1); }, Kind::Failed, {}, {}},
         {"a receipt that is gone is not modified",
-         {customerOwing("KH001", "100"), cashOf("700", "7"), storedReceipt("客户收款", "KH001", "200", "")},
+         {customerOwing("KH001", "100"), cashRow("700", "7"), storedReceipt("客户收款", "KH001", "200", "")},
          [] { return modifyReceipt(2, receiptEntry("客户收款", "KH001", "150", "")); }, Kind::Missing, {}, {}},
         {"a receipt that is gone is not deleted",
-         {customerOwing("KH001", "100"), cashOf("700", "7"), storedReceipt("客户收款", "KH001", "200", "")},
+         {customerOwing("KH001", "100"), cashRow("700", "7"), storedReceipt("客户收款", "KH001", "200", "")},
          [] { return removeReceipt(2); }, Kind::Missing, {}, {}},
+        // A sale line takes its quantity off stock and posts no money.
+        {"a sale of all in stock", {stockRow(4), cashTotals("100", "300")}, [] { return postSaleLine(selling(4)); },
+         Kind::Done, {},
+         {stockNow("0"), totals("100", "300"),
+          line("XS251219001", {{"商品编码", "SPMC001"}, {"客户编码", "KH001"}, {"日期", "2025-12-19"},
+                                {"商品名称", "螺丝刀"}, {"类别", "工具"}, {"规格型号", "十字"}, {"单位", "把"},
+                                {"销售单价", "2.5"}, {"数量", "4"}, {"应收款", "10"}, {"收款方式", "欠账"},
+                                {"客户类别", "零售"}, {"客户名称", "张三"}, {"联系人", "李四"}, {"结算", "未结算"},
+                                {"结算编码", "JS"}, {"操作员", "用户名：  管理员"}, {"实收款", ""}, {"找零", ""}})},
+         {{sales, 1}}},
+        {"one more than in stock", {stockRow(4)}, [] { return postSaleLine(selling(5)); }, Kind::Refused, "库存数量不足",
+         {}},
+        {"a quantity of 0", {stockRow(4)}, [] { return postSaleLine(selling(0)); }, Kind::Done, {},
+         {stockNow("4"), line("XS251219001", {{"数量", "0"}, {"应收款", "0"}})}},
+        {"goods without a stock row", {}, [] { return postSaleLine(selling(1)); }, Kind::Missing, {}, {}},
+        {"a code taken meanwhile gives the next free one", {stockRow(4), saleLine("XS251219001", 1, "20")},
+         [] { return postSaleLine(selling(1)); }, Kind::Done, {},
+         {line("XS251219002", {{"数量", "1"}, {"结算", "未结算"}})}, {{sales, 2}}},
+
+        // An open line changes or goes with its stored quantity and goods; no money moves.
+        {"stock 0, old 5, new 5", {stockRow(0), saleLine("XS251219001", 5, "100"), cashTotals("1", "2")},
+         [] { return changeOpenSaleLine(1, changing(5)); }, Kind::Done, {},
+         {stockNow("0"), totals("1", "2"),
+          line("XS251219001", {{"数量", "5"}, {"销售单价", "4"}, {"应收款", "20"}, {"实收款", "50"}, {"找零", "10"},
+                                {"客户名称", "王五"}, {"操作员", "用户名：  收银"}, {"结算", "未结算"}, {"商品编码", "SPMC001"}})}},
+        {"stock 0, old 5, new 6", {stockRow(0), saleLine("XS251219001", 5, "100")},
+         [] { return changeOpenSaleLine(1, changing(6)); }, Kind::Refused, "库存数量不足", {}},
+        {"a lower quantity gives stock back", {stockRow(3), saleLine("XS251219001", 5, "100")},
+         [] { return changeOpenSaleLine(1, changing(2)); }, Kind::Done, {}, {stockNow("6")}},
+        {"a stock given back beyond 32 bits", {stockRow(2147483647), saleLine("XS251219001", 5, "100")},
+         [] { return changeOpenSaleLine(1, changing(0)); }, Kind::Refused, "库存数量超出范围", {}},
+        {"a deleted line's stock beyond 32 bits", {stockRow(2147483645), saleLine("XS251219001", 5, "100")},
+         [] { return deleteOpenSaleLine(1); }, Kind::Refused, "库存数量超出范围", {}},
+        {"a settled line is not changed", {stockRow(3), saleLine("XS251219001", 5, "100", "已结算")},
+         [] { return changeOpenSaleLine(1, changing(2)); }, Kind::Refused, "此单已结算不能修改", {}},
+        {"a line without a stock row is not changed", {saleLine("XS251219001", 5, "100")},
+         [] { return changeOpenSaleLine(1, changing(2)); }, Kind::Missing, {}, {}},
+        {"goods picked later leave the line its own goods and price",
+         {stockRow(3), stockOf(9, "SPMC002"), goodsPrices(), saleLine("XS251219001", 5, "100", "未结算", "SPMC002")},
+         [] { return changeOpenSaleLine(1, changing(2)); }, Kind::Done, {},
+         {stockNow("3"), stockNow("12", "SPMC002"),
+          line("XS251219001", {{"商品编码", "SPMC002"}, {"销售单价", "2.5"}, {"应收款", "5"}})}},
+        {"a repeated legacy code changes the line of its stored id",
+         {stockRow(10), saleLine("XS251219001", 1, "20"), saleLine("XS251219001", 2, "40")},
+         [] { return changeOpenSaleLine(2, changing(7)); }, Kind::Done, {},
+         {stockNow("5"), line("XS251219001", {{"数量", "1"}, {"应收款", "20"}})}},
+        {"a line that is gone", {stockRow(3), saleLine("XS251219001", 5, "100")},
+         [] { return changeOpenSaleLine(9, changing(2)); }, Kind::Missing, {}, {}},
+        {"a deleted line gives its quantity back", {stockRow(3), saleLine("XS251219001", 5, "100"), cashTotals("1", "2")},
+         [] { return deleteOpenSaleLine(1); }, Kind::Done, {}, {stockNow("8"), totals("1", "2")}, {{sales, 0}}},
+        {"a deleted line without a stock row", {saleLine("XS251219001", 5, "100")}, [] { return deleteOpenSaleLine(1); },
+         Kind::Done, {}, {}, {{sales, 0}, {stock, 0}}},
+        {"a settled line is not deleted", {stockRow(3), saleLine("XS251219001", 5, "100", "已结算")},
+         [] { return deleteOpenSaleLine(1); }, Kind::Refused, "此单已结算不能删除", {}},
+
+        // Settlement posts the stored open ticket.
+        {"cash 100 with 5 off, 95 received",
+         {cashTotals("0", "300"), saleLine("XS251219001", 3, "60"), saleLine("XS251219002", 2, "40"),
+          saleLine("XS251218001", 1, "20", "已结算")},
+         [] { return settleOpenTicket(cashOf("95", "5")); }, Kind::Done, {},
+         {cashAfter("12", "395"),
+          receipt({{"编码", "SK251219001"}, {"结算编码", "JS251219001"}, {"客户编码", "KH001"}, {"日期", "2025-12-19"},
+                   {"收款项目", "客户收款"}, {"客户名称", "零售：张三"}, {"联系人", "李四"}, {"应收款", "100"},
+                   {"实收款", "95"}, {"折扣", "5"}, {"备注", "总欠款："}, {"欠款金额", ""},
+                   {"操作员", "用户名：  管理员"}}),
+          line("XS251219001", {{"结算", "已结算"}, {"结算编码", "JS251219001"}, {"收款方式", "现金收款"}}),
+          line("XS251219002", {{"结算", "已结算"}, {"结算编码", "JS251219001"}}),
+          line("XS251218001", {{"结算编码", "JS251218001"}})},
+         {{receipts, 1}}},
+        {"cash paid over the amount due posts the amount due", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(cashOf("150")); }, Kind::Done, {},
+         {cashAfter("7", "100"), receipt({{"实收款", "100"}, {"折扣", ""}})}},
+        {"cash short by less than 1e-7", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(cashOf("99.99999999")); }, Kind::Done, {}, {cashAfter("7", "100")}},
+        {"cash short by a cent", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(cashOf("99.99")); }, Kind::Refused, "实收款金额不足", {}},
+        {"a discount above the amount due", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(cashOf("0", "150")); }, Kind::Refused, "折扣不能大于应收款", {}},
+        {"nothing open to settle", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100", "已结算")},
+         [] { return settleOpenTicket(cashOf("10")); }, Kind::Refused, "不能重复结算", {}},
+        {"without a cash row nothing is settled", {saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(cashOf("100")); }, Kind::Failed, {}, {}},
+        {"credit 100 with 30 received", {cashTotals("0", "300"), customer(), saleLine("XS251219001", 3, "60"),
+                                         saleLine("XS251219002", 2, "40")},
+         [] { return settleOpenTicket(creditOf("30")); }, Kind::Done, {},
+         {cashAfter("7", "330"), receivableOf("80"),
+          receipt({{"应收款", "100"}, {"实收款", "30"}, {"折扣", ""}, {"欠款金额", "70"},
+                   {"备注", "螺丝刀十字3把\r\n螺丝刀十字2把\r\n总欠款："}, {"客户名称", "零售：张三"}}),
+          line("XS251219001", {{"结算", "已结算"}, {"收款方式", "欠账"}, {"结算编码", "JS251219001"}})}},
+        {"credit with nothing received", {cashTotals("0", "300"), customer(), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(creditOf("")); }, Kind::Done, {},
+         {cashAfter("7", "300"), receivableOf("110"), receipt({{"实收款", ""}, {"欠款金额", "100"}})}},
+        {"credit for a customer not stored", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(creditOf("")); }, Kind::Refused, "请选择客户", {}},
+        {"credit for a customer who may not buy on credit",
+         {cashTotals("0", "0"), customer(true), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(creditOf("")); }, Kind::Refused, "零售：张三不能欠账", {}},
+        {"credit with more received than due", {cashTotals("0", "0"), customer(), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(creditOf("100.5")); }, Kind::Refused, "实付款大于应付款不能选择欠账", {}},
+        {"credit with a discount", {cashTotals("0", "0"), customer(), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(creditOf("", "0")); }, Kind::Refused, "折扣不能欠账", {}},
+        {"a receivable leaving the range fails",
+         {cashTotals("0", "0"), customer(false, "999999999999999"), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(creditOf("")); }, Kind::Failed, {}, {}},
+
+        // A write the store refuses takes every other write of the posting back.
+        {"a sale line the store refuses", {stockRow(4)}, [] { return postSaleLine(selling(1)); }, Kind::Failed, {}, {},
+         {}, "INSERT ON 销售表"},
+        {"a line change whose stock the store refuses", {stockRow(4), saleLine("XS251219001", 1, "20")},
+         [] { return changeOpenSaleLine(1, changing(2)); }, Kind::Failed, {}, {}, {}, "UPDATE ON 仓库资料表"},
+        {"a line deletion whose stock the store refuses", {stockRow(4), saleLine("XS251219001", 1, "20")},
+         [] { return deleteOpenSaleLine(1); }, Kind::Failed, {}, {}, {}, "UPDATE ON 仓库资料表"},
+        {"a settlement whose receipt the store refuses", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(cashOf("100")); }, Kind::Failed, {}, {}, {}, "INSERT ON 增加收款表"},
+        {"a settlement whose lines the store refuses", {cashTotals("0", "0"), customer(), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(creditOf("")); }, Kind::Failed, {}, {}, {}, "UPDATE ON 销售表"},
     };
     return all;
 }
@@ -456,6 +633,9 @@ private slots:
         removeCashRow();
         for (const Record& record : test.before)
             addRecord(record.table, record.fields);
+        if (!test.refusedWrite.isEmpty())
+            QVERIFY(StoreConnection::shared()->exec("CREATE TRIGGER refused BEFORE " + test.refusedWrite
+                                                    + " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         const auto before = everything();
 
         const ledger::Result result = test.posting();
@@ -471,7 +651,58 @@ private slots:
             QCOMPARE(storedCount(count.key()), count.value());
         QVERIFY(world.messages->shown.isEmpty());
     }
+
+    // Which record the counter's codes follow; the rule itself is the store's (Codes.h).
+    void counterCodesFollowTheRecordsTheirRuleNames_data()
+    {
+        QTest::addColumn<QList<Record>>("before");
+        QTest::addColumn<double>("now");
+        QTest::addColumn<QString>("maker");
+        QTest::addColumn<QString>("code");
+        const auto saleOn = [](const QString& code, const QString& day, const QString& settled) {
+            return Record{sales, {{"编码", code}, {"日期", day}, {"结算", settled}}};
+        };
+        const auto receiptOn = [](const QString& code, const QString& day, const QString& settlementCode) {
+            return Record{receipts, {{"编码", code}, {"日期", day}, {"结算编码", settlementCode}}};
+        };
+        QTest::newRow("no line") << QList<Record>{} << noon << "XS" << "XS251219001";
+        QTest::newRow("today's last line") << QList<Record>{saleOn("XS251219009", "46010", "已结算")} << noon << "XS"
+                                           << "XS251219010";
+        QTest::newRow("yesterday's settled line")
+            << QList<Record>{saleOn("XS251218005", "46009", "已结算")} << noon << "XS" << "XS251219001";
+        QTest::newRow("yesterday's open line")
+            << QList<Record>{saleOn("XS251218005", "46009", "未结算")} << noon << "XS" << "XS251219006";
+        QTest::newRow("the last open line under a settled one")
+            << QList<Record>{saleOn("XS251218003", "46009", "未结算"), saleOn("XS251218007", "46009", "已结算")} << noon
+            << "XS" << "XS251219004";
+        QTest::newRow("1 November after 11 January")
+            << QList<Record>{saleOn("XS25111001", "45668", "已结算")} << 45962.25 << "XS" << "XS25111002";
+        QTest::newRow("JS after a receipt without one")
+            << QList<Record>{receiptOn("SK251219003", "46010", "JS251219003"), receiptOn("SK251219004", "46010", "")}
+            << noon << "JS" << "JS251219004";
+        QTest::newRow("JS of yesterday") << QList<Record>{receiptOn("SK251218003", "46009", "JS251218003")} << noon
+                                         << "JS" << "JS251219001";
+        QTest::newRow("SK after a receipt of the receipts window")
+            << QList<Record>{receiptOn("SK251219004", "46010", "")} << noon << "SK" << "SK251219005";
+        QTest::newRow("SK of yesterday") << QList<Record>{receiptOn("SK251218004", "46009", "")} << noon << "SK"
+                                         << "SK251219001";
+    }
+    void counterCodesFollowTheRecordsTheirRuleNames()
+    {
+        QFETCH(QList<Record>, before);
+        QFETCH(double, now);
+        QFETCH(QString, maker);
+        TestWorld world;
+        for (const Record& record : before)
+            addRecord(record.table, record.fields);
+        const ledger::MadeCode made = maker == "XS"   ? ledger::makeSaleCode(now)
+                                      : maker == "JS" ? ledger::makeSettlementCode(now)
+                                                      : ledger::makeSaleReceiptCode(now);
+        QTEST(made.code, "code");
+    }
 };
+
+Q_DECLARE_METATYPE(Record)
 
 QTEST_GUILESS_MAIN(LedgerTest)
 #include "test_ledger.moc"

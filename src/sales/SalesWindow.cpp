@@ -1,0 +1,989 @@
+#include "sales/SalesWindow.h"
+
+#include "ledger/SaleCodes.h"
+#include "ledger/SalesPostings.h"
+#include "masterdata/CategoryDialog.h"
+#include "masterdata/CustomerPicker.h"
+#include "masterdata/DateRangeDialog.h"
+#include "masterdata/FormChecks.h"
+#include "masterdata/GoodsPicker.h"
+#include "platform/Controls.h"
+#include "platform/FormBoxes.h"
+#include "platform/Grid.h"
+#include "platform/ImageButton.h"
+#include "platform/Services.h"
+#include "platform/StatusParts.h"
+#include "platform/WindowNames.h"
+#include "sales/SalesGlobals.h"
+#include "store/Amount.h"
+#include "store/Dates.h"
+#include "store/Schema.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QRegularExpressionValidator>
+#include <QStringEncoder>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString salesTable = QStringLiteral("销售表");
+const QString openText = QStringLiteral("未结算");
+const QString cashText = QStringLiteral("现金收款");
+const QString creditText = QStringLiteral("欠账");
+const QString dateSearch = QStringLiteral("日期查找");
+const QString customerSearch = QStringLiteral("客户查找");
+const QString codeSearch = QStringLiteral("编码查找");
+const QString nameSearch = QStringLiteral("商品名称查找");
+const QString categorySearch = QStringLiteral("商品类别查找");
+const QStringList filterModes = {"显示全部", "显示当天", "日期查找", "客户查找", "编码查找", "商品名称查找", "商品类别查找"};
+// The nine columns of the list; the line's stored id follows them, unshown.
+const QStringList listCaptions = {"编码", "日期", "商品名称", "规格型号", "单位", "销售单价", "数量", "应收款", "结算"};
+const QStringList listFields = listCaptions + QStringList{QStringLiteral("id")};
+constexpr int idCell = 9;
+constexpr double tolerance = 1e-7;
+
+constexpr int toolbarHeight = 36;
+constexpr int groupTop = toolbarHeight + 4;
+constexpr int groupHeight = 44;
+constexpr int listTop = groupTop + groupHeight + 2;
+constexpr int detailWidth = 720;
+constexpr int detailHeight = 150;
+
+QLineEdit* box(const QString& name, const QString& caption, bool readOnly)
+{
+    auto* edit = named(new QLineEdit, name, caption);
+    setBoxReadOnly(edit, readOnly);
+    return edit;
+}
+
+QLineEdit* hiddenBox(const QString& name, QWidget* parent)
+{
+    auto* edit = named(new QLineEdit(parent), name);
+    edit->hide();
+    return edit;
+}
+
+// The counter's image buttons are smaller than the record lists': caption beside the picture,
+// or the picture alone for the small picker buttons.
+QToolButton* counterButton(const QString& name, const QString& caption, QStyle::StandardPixmap icon, QWidget* parent,
+                           const QString& accessibleName = {})
+{
+    QToolButton* button = imageButton(name, caption, icon, parent);
+    if (caption.isEmpty()) {
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setAccessibleName(accessibleName);
+        button->setFixedSize(26, 24);
+    } else {
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setFixedSize(72, 30);
+    }
+    return button;
+}
+
+// Label and box side by side in a grid of label-box pairs.
+void addPair(QGridLayout* grid, int row, int pair, const QString& caption, QWidget* field)
+{
+    grid->addWidget(new QLabel(caption), row, pair * 2);
+    grid->addWidget(field, row, pair * 2 + 1);
+}
+
+QWidget* withButton(QLineEdit* edit, QToolButton* button)
+{
+    auto* holder = new QWidget;
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    row->addWidget(edit, 1);
+    row->addWidget(button);
+    return holder;
+}
+
+double number(const QLineEdit* edit) { return toAmount(edit->text()); }
+
+} // namespace
+
+SalesWindow::SalesWindow()
+    : WorkingWindow(windowName::sales, QStringLiteral("销售")),
+      area(new QWidget),
+      toolbar(new QWidget(area)),
+      separator(named(new QFrame(area), QStringLiteral("分隔条1"))),
+      clockCaption(named(new QLabel(QStringLiteral("当前时间："), area), QStringLiteral("标签18"))),
+      clockLabel(named(new QLabel(area), QStringLiteral("标签17"), QStringLiteral("当前时间："))),
+      clock(new QTimer(this)),
+      warningButton(named(new QPushButton(QStringLiteral("显示预警提示"), toolbar), QStringLiteral("按钮1"),
+                          QStringLiteral("显示预警提示")))
+{
+    body()->addWidget(area, 1);
+    clock->setObjectName(QStringLiteral("时钟1"));
+    statusParts()->setObjectName(QStringLiteral("状态条1"));
+    buildSalesWindow();
+    initSalesWindow();
+}
+
+// Building
+
+void SalesWindow::buildSalesWindow()
+{
+    buildToolbar();
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    filterGroup = buildFilterGroup();
+    listGroup = named(new QGroupBox(QStringLiteral("销售列表"), area), QStringLiteral("分组框2"));
+    salesGrid = named(new Grid(listGroup), QStringLiteral("高级表格1"), QStringLiteral("销售列表"));
+    customerGroup = buildCustomerGroup();
+    dayTotalGroup = named(new QGroupBox(area), QStringLiteral("分组框5"));
+    dayTotalBox = box(QStringLiteral("编辑框15"), QStringLiteral("当天实收金额："), true);
+    auto* dayTotal = new QHBoxLayout(dayTotalGroup);
+    dayTotal->addWidget(new QLabel(QStringLiteral("当天实收金额：")));
+    dayTotal->addWidget(dayTotalBox, 1);
+    detailGroup = buildDetailGroup();
+    paymentGroup = buildPaymentGroup();
+    warningBox = buildWarningBox();
+    settlementCodeBox = hiddenBox(QStringLiteral("编辑框16"), area);
+    receiptCodeBox = hiddenBox(QStringLiteral("编辑框19"), area);
+    connect(salesGrid, &Grid::cursorMoved, this, &SalesWindow::onSaleRowSelected);
+    connect(clock, &QTimer::timeout, this, &SalesWindow::tickSalesClock);
+}
+
+void SalesWindow::buildToolbar()
+{
+    const struct {
+        const char* name;
+        const char* caption;
+        QStyle::StandardPixmap icon;
+        void (SalesWindow::*routine)();
+    } tools[] = {
+        {"超级按钮2", "修改", QStyle::SP_FileDialogDetailedView, &SalesWindow::modifySaleLine},
+        {"超级按钮3", "删除", QStyle::SP_TrashIcon, &SalesWindow::deleteSaleLine},
+        {"超级按钮4", "打印", QStyle::SP_ComputerIcon, &SalesWindow::printSalesList},
+        {"超级按钮5", "返回", QStyle::SP_ArrowBack, &SalesWindow::closeSalesWindow},
+    };
+    int left = 4;
+    for (const auto& tool : tools) {
+        QToolButton* button =
+            counterButton(QString::fromUtf8(tool.name), QString::fromUtf8(tool.caption), tool.icon, toolbar);
+        button->move(left, 3);
+        connect(button, &QToolButton::clicked, this, tool.routine);
+        left += 74;
+    }
+    warningButton->setGeometry(left + 8, 4, 120, toolbarHeight - 8);
+    warningButton->setAutoDefault(false);
+    warningButton->hide();
+    connect(warningButton, &QPushButton::clicked, this, &SalesWindow::showLowStockWarning);
+}
+
+QGroupBox* SalesWindow::buildFilterGroup()
+{
+    auto* group = named(new QGroupBox(QStringLiteral("查询筛选条件"), area), QStringLiteral("分组框3"));
+    filterMode = new BoxOverList(QStringLiteral("编辑框10"), QStringLiteral("组合框1"), QStringLiteral("筛选条件："), group);
+    filterMode->setItems(filterModes);
+    setBoxReadOnly(filterMode->box(), true);
+    filterBox = box(QStringLiteral("编辑框8"), QStringLiteral("筛选内容："), true);
+    auto* row = new QHBoxLayout(group);
+    row->setContentsMargins(6, 2, 6, 2);
+    row->addWidget(new QLabel(QStringLiteral("筛选条件：")));
+    row->addWidget(filterMode, 2);
+    row->addWidget(new QLabel(QStringLiteral("筛选内容：")));
+    row->addWidget(filterBox, 3);
+    connect(filterMode, &BoxOverList::chosen, this, &SalesWindow::chooseSalesSearchMode);
+    connect(filterBox, &QLineEdit::textChanged, this, &SalesWindow::filterSalesListByText);
+    return group;
+}
+
+QGroupBox* SalesWindow::buildCustomerGroup()
+{
+    auto* group = named(new QGroupBox(QStringLiteral("客户选择"), area), QStringLiteral("分组框4"));
+    customerCategoryBox = box(QStringLiteral("编辑框11"), QStringLiteral("类别："), true);
+    customerBox = box(QStringLiteral("编辑框18"), QStringLiteral("客户："), true);
+    QToolButton* customerButton = counterButton(QStringLiteral("超级按钮6"), QString(), QStyle::SP_FileDialogContentsView,
+                                                this, QStringLiteral("客户"));
+    saleMode = new BoxOverList(QStringLiteral("编辑框12"), QStringLiteral("组合框3"), QStringLiteral("销售方式："), group);
+    saleMode->setItems({QStringLiteral("零售"), QStringLiteral("批发")});
+    setBoxReadOnly(saleMode->box(), true);
+    saleMode->box()->setText(QStringLiteral("零售"));
+    auto* row = new QHBoxLayout(group);
+    row->setContentsMargins(6, 2, 6, 2);
+    row->addWidget(new QLabel(QStringLiteral("类别：")));
+    row->addWidget(customerCategoryBox, 2);
+    row->addWidget(new QLabel(QStringLiteral("客户：")));
+    row->addWidget(withButton(customerBox, customerButton), 3);
+    row->addWidget(new QLabel(QStringLiteral("销售方式：")));
+    row->addWidget(saleMode, 2);
+    connect(customerButton, &QToolButton::clicked, this, &SalesWindow::openCustomerPickerForSale);
+    connect(saleMode, &BoxOverList::chosen, this, &SalesWindow::chooseSaleMode);
+    return group;
+}
+
+QGroupBox* SalesWindow::buildDetailGroup()
+{
+    auto* group = named(new QGroupBox(QStringLiteral("销售详细"), area), QStringLiteral("分组框1"));
+    dateBox = box(QStringLiteral("编辑框21"), QStringLiteral("日期："), true);
+    hiddenSaleDate = named(new QDateTimeEdit(group), QStringLiteral("日期框1"), QStringLiteral("日期："));
+    hiddenSaleDate->setDateTimeRange(QDateTime(QDate(100, 1, 1), QTime(0, 0)),
+                                     QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
+    hiddenSaleDate->hide();
+    codeBox = box(QStringLiteral("编辑框1"), QStringLiteral("销售编码："), true);
+    nameBox = box(QStringLiteral("编辑框2"), QStringLiteral("商品名称："), true);
+    goodsCategoryBox = box(QStringLiteral("编辑框9"), QStringLiteral("类别："), true);
+    modelBox = box(QStringLiteral("编辑框3"), QStringLiteral("规格型号："), true);
+    unitBox = box(QStringLiteral("编辑框4"), QStringLiteral("单位："), true);
+    priceBox = box(QStringLiteral("编辑框5"), QStringLiteral("单价："), true);
+    quantityBox = box(QStringLiteral("编辑框6"), QStringLiteral("数量："), false);
+    quantityBox->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), quantityBox));
+    amountBox = box(QStringLiteral("编辑框7"), QStringLiteral("应收款："), true);
+    receivedBox = box(QStringLiteral("编辑框13"), QStringLiteral("实收款："), false);
+    setDecimalInput(receivedBox);
+    receivedBox->installEventFilter(this);
+    changeBox = box(QStringLiteral("编辑框14"), QStringLiteral("找零："), true);
+    QToolButton* goodsButton = counterButton(QStringLiteral("超级按钮8"), QString(), QStyle::SP_FileDialogContentsView, this,
+                                             QStringLiteral("商品"));
+    QToolButton* submitButton =
+        counterButton(QStringLiteral("超级按钮1"), QStringLiteral("提交"), QStyle::SP_DialogApplyButton, this);
+    QToolButton* settleButton =
+        counterButton(QStringLiteral("超级按钮9"), QStringLiteral("结算"), QStyle::SP_DialogOkButton, this);
+
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(6, 2, 6, 4);
+    grid->setVerticalSpacing(4);
+    addPair(grid, 0, 0, QStringLiteral("日期："), dateBox);
+    addPair(grid, 0, 1, QStringLiteral("销售编码："), codeBox);
+    addPair(grid, 0, 2, QStringLiteral("商品名称："), withButton(nameBox, goodsButton));
+    addPair(grid, 0, 3, QStringLiteral("类别："), goodsCategoryBox);
+    addPair(grid, 1, 0, QStringLiteral("规格型号："), modelBox);
+    addPair(grid, 1, 1, QStringLiteral("单位："), unitBox);
+    addPair(grid, 1, 2, QStringLiteral("单价："), priceBox);
+    addPair(grid, 1, 3, QStringLiteral("数量："), quantityBox);
+    addPair(grid, 2, 0, QStringLiteral("应收款："), amountBox);
+    addPair(grid, 2, 1, QStringLiteral("实收款："), receivedBox);
+    addPair(grid, 2, 2, QStringLiteral("找零："), changeBox);
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(submitButton);
+    actions->addWidget(settleButton);
+    grid->addLayout(actions, 2, 6, 1, 2);
+
+    connect(priceBox, &QLineEdit::textChanged, this, &SalesWindow::computeSaleLineAmount);
+    connect(quantityBox, &QLineEdit::textChanged, this, &SalesWindow::onSaleQuantityChanged);
+    connect(receivedBox, &QLineEdit::textChanged, this, &SalesWindow::onAmountReceivedChanged);
+    connect(goodsButton, &QToolButton::clicked, this, &SalesWindow::openGoodsPickerForSale);
+    connect(submitButton, &QToolButton::clicked, this, &SalesWindow::submitSaleLine);
+    connect(settleButton, &QToolButton::clicked, this, &SalesWindow::onSettleClicked);
+    return group;
+}
+
+QGroupBox* SalesWindow::buildPaymentGroup()
+{
+    auto* group = named(new QGroupBox(QStringLiteral("收款方式"), area), QStringLiteral("分组框6"));
+    cashRadio = named(new QRadioButton(QStringLiteral("现金收款")), QStringLiteral("单选框1"), QStringLiteral("现金收款"));
+    cardRadio = named(new QRadioButton(QStringLiteral("刷卡付款")), QStringLiteral("单选框2"), QStringLiteral("刷卡付款"));
+    creditRadio = named(new QRadioButton(QStringLiteral("欠账")), QStringLiteral("单选框3"), QStringLiteral("欠账"));
+    cardRadio->setEnabled(false);
+    auto* radios = new QButtonGroup(group);
+    for (QRadioButton* radio : {cashRadio, cardRadio, creditRadio})
+        radios->addButton(radio);
+    cashRadio->setChecked(true);
+    discountBox = box(QStringLiteral("编辑框17"), QStringLiteral("折扣："), false);
+    setDecimalInput(discountBox);
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(6, 2, 6, 4);
+    grid->addWidget(cashRadio, 0, 0);
+    grid->addWidget(cardRadio, 0, 1);
+    grid->addWidget(creditRadio, 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("折扣：")), 2, 0);
+    grid->addWidget(discountBox, 2, 1);
+    connect(creditRadio, &QRadioButton::clicked, this, &SalesWindow::onCreditChosen);
+    connect(discountBox, &QLineEdit::textChanged, this, &SalesWindow::onSaleDiscountChanged);
+    return group;
+}
+
+QGroupBox* SalesWindow::buildWarningBox()
+{
+    auto* group = named(new QGroupBox(QStringLiteral("预警提示！"), area), QStringLiteral("分组框7"));
+    group->resize(488, 360);
+    warningText = named(new QPlainTextEdit(group), QStringLiteral("编辑框22"), QStringLiteral("预警提示！"));
+    warningText->setReadOnly(true);
+    warningText->setGeometry(10, 26, 468, 324);
+    warningClose = named(new QLabel(QStringLiteral("×"), group), QStringLiteral("透明标签1"), QStringLiteral("关闭"));
+    warningClose->setAttribute(Qt::WA_TranslucentBackground);
+    warningClose->setGeometry(488 - 24, 2, 20, 20);
+    warningClose->setCursor(Qt::PointingHandCursor);
+    warningClose->installEventFilter(this);
+    group->setAutoFillBackground(true);
+    group->hide();
+    return group;
+}
+
+bool SalesWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == receivedBox)
+            onAmountReceivedClicked();
+        else if (watched == warningClose)
+            closeLowStockWarning();
+    }
+    return WorkingWindow::eventFilter(watched, event);
+}
+
+// Creation
+
+void SalesWindow::initSalesWindow()
+{
+    clock->start(1000);
+    setSaleDateNow();
+    dateBox->setText(dateText(saleDate()));
+    quantityBox->setFocus();
+    salesGrid->setCaptions(listCaptions);
+    salesGrid->horizontalHeader()->setHighlightSections(false);
+    copyMainStatusParts(statusParts());
+    if (sales.openStoreTable(salesTable))
+        setWindowTitle(QStringLiteral("销售"));
+    else
+        setWindowTitle(QString());
+    goods.openStoreTable(QStringLiteral("商品资料表"));
+    stock.openStoreTable(QStringLiteral("仓库资料表"));
+    customers.openStoreTable(QStringLiteral("客户资料表"));
+    cash.openStoreTable(QStringLiteral("现金表"));
+    receipts.openStoreTable(QStringLiteral("增加收款表"));
+    loadOpenTicket();
+    makeSaleCode();
+    showDayTotal();
+    if (salesGrid->rowCount() == 1) {
+        customers.moveFirst();
+        readDefaultSaleCustomer();
+    } else {
+        sales.moveFirst();
+        if (sales.find(equalsCondition(QStringLiteral("结算"), openText)))
+            readOpenTicketCustomer();
+    }
+    sumAmountDue();
+    tickSalesClock();
+}
+
+double SalesWindow::now() const { return dateTimeValue(services::clock().now()); }
+double SalesWindow::saleDate() const { return datePart(dateTimeValue(hiddenSaleDate->dateTime())); }
+void SalesWindow::setSaleDateNow() { hiddenSaleDate->setDateTime(services::clock().now()); }
+QString SalesWindow::operatorText() const { return statusParts()->partText(1); }
+
+// The open ticket, its customer, its amount due and the day's takings
+
+void SalesWindow::showSales(const RowFilter& filter) { salesGrid->setRows(sales.readFilteredRows(listFields, filter)); }
+
+void SalesWindow::loadOpenTicket() { showSales(RowFilter().equals(QStringLiteral("结算"), openText)); }
+
+void SalesWindow::readDefaultSaleCustomer()
+{
+    if (!customers.atRecord())
+        return;
+    saleCustomerCode = customers.readText(QStringLiteral("编码"));
+    customerCategoryBox->setText(customers.readText(QStringLiteral("类别")));
+    customerBox->setText(customers.readText(QStringLiteral("客户名称")));
+    saleCustomerContact = customers.readText(QStringLiteral("联系人"));
+    saleCustomerNoCredit = customers.readLogical(QStringLiteral("可否欠账"));
+}
+
+// The line names its customer; whether that customer may buy on credit is read from the store.
+void SalesWindow::readOpenTicketCustomer()
+{
+    customerCategoryBox->setText(sales.readText(QStringLiteral("客户类别")));
+    customerBox->setText(sales.readText(QStringLiteral("客户名称")));
+    saleCustomerCode = sales.readText(QStringLiteral("客户编码"));
+    salePaymentMode = sales.readText(QStringLiteral("收款方式"));
+    saleCustomerContact = sales.readText(QStringLiteral("联系人"));
+    if (salePaymentMode == cashText || salePaymentMode == creditText)
+        selectPayment(salePaymentMode == creditText);
+    customers.moveFirst();
+    if (customers.find(equalsCondition(QStringLiteral("编码"), saleCustomerCode)))
+        saleCustomerNoCredit = customers.readLogical(QStringLiteral("可否欠账"));
+}
+
+QString SalesWindow::ticketAmountDue() const
+{
+    QStringList amounts;
+    for (int row = 1; row < salesGrid->rowCount(); ++row)
+        amounts.append(salesGrid->cellText(row, 7));
+    return ledger::ticketTotal(amounts);
+}
+
+void SalesWindow::sumAmountDue()
+{
+    amountBox->clear();
+    amountBox->setText(ticketAmountDue());
+}
+
+void SalesWindow::showDayTotal()
+{
+    dayTotalBox->clear();
+    dayTotalBox->setText(sumTodayReceipts());
+}
+
+QString SalesWindow::sumTodayReceipts()
+{
+    const double today = datePart(now());
+    QStringList amounts;
+    for (const QStringList& row :
+         receipts.readFilteredRows({QStringLiteral("实收款")}, RowFilter().onDays(today, today)))
+        amounts.append(row.value(0));
+    return ledger::ticketTotal(amounts);
+}
+
+// Codes
+
+void SalesWindow::makeSaleCode()
+{
+    const ledger::LastRecord last = ledger::readLastSaleLine();
+    lastSaleDate = last.date;
+    lastSaleCode = last.code;
+    const ledger::MadeCode made = ledger::makeSaleCode(now());
+    saleSerial = made.serial;
+    codeBox->setText(made.code);
+}
+
+void SalesWindow::makeSettlementCode()
+{
+    const ledger::LastRecord last = ledger::readLastReceipt();
+    lastReceiptDate = last.date;
+    lastSettlementCode = last.settlementCode;
+    const ledger::MadeCode made = ledger::makeSettlementCode(now());
+    settlementSerial = made.serial;
+    settlementCodeBox->setText(made.code);
+}
+
+void SalesWindow::makeSaleReceiptCode()
+{
+    const ledger::LastRecord last = ledger::readLastReceipt();
+    lastReceiptDate = last.date;
+    lastReceiptCode = last.code;
+    const ledger::MadeCode made = ledger::makeSaleReceiptCode(now());
+    receiptSerial = made.serial;
+    receiptCodeBox->setText(made.code);
+}
+
+// Submission
+
+void SalesWindow::submitSaleLine()
+{
+    if (!requiredBoxesFilled(this, {{nameBox, QStringLiteral("请选择商品")}, {quantityBox, QStringLiteral("请输入数量")}}))
+        return;
+    const std::optional<int> quantity = integerBoxValue(this, quantityBox, QStringLiteral("数量"));
+    if (!quantity || !checkAmountBox(this, priceBox, QStringLiteral("单价"), AmountSign::NotNegative))
+        return;
+    const ledger::SaleLineEntry entry{codeBox->text(),     saleGoodsCode,        saleCustomerCode,
+                                      saleDate(),          nameBox->text(),      goodsCategoryBox->text(),
+                                      modelBox->text(),    unitBox->text(),      priceBox->text(),
+                                      *quantity,           paymentModeText(),    customerCategoryBox->text(),
+                                      customerBox->text(), saleCustomerContact, operatorText(),
+                                      now()};
+    if (!showResult(this, ledger::postSaleLine(entry)))
+        return;
+    readSaleStockQuantity();
+    loadOpenTicket();
+    warningText->clear();
+    buildLowStockWarning();
+    for (QLineEdit* edit : {codeBox, nameBox, modelBox, unitBox, priceBox, quantityBox, filterBox, goodsCategoryBox,
+                            filterMode->box(), receivedBox, changeBox, dayTotalBox})
+        edit->clear();
+    statusParts()->setPartText(3, QString());
+    setSaleDateNow();
+    makeSaleCode();
+    showDayTotal();
+    sumAmountDue();
+}
+
+void SalesWindow::readSaleStockQuantity()
+{
+    stock.moveFirst();
+    if (stock.find(equalsCondition(QStringLiteral("商品编码"), saleGoodsCode)))
+        saleStockQuantity = stock.readInteger(QStringLiteral("库存数量"));
+}
+
+// Settlement
+
+void SalesWindow::onSettleClicked()
+{
+    if (cashRadio->isChecked() && receivedBox->text().isEmpty()) {
+        services::inform(this, QStringLiteral("请输入实收款"));
+        return;
+    }
+    settleTicket();
+}
+
+void SalesWindow::settleTicket()
+{
+    if (!checkAmountBox(this, receivedBox, QStringLiteral("实收款"), AmountSign::NotNegative)
+        || !checkAmountBox(this, discountBox, QStringLiteral("折扣"), AmountSign::NotNegative))
+        return;
+    const QString identity = customerCategoryBox->text() + QStringLiteral("：") + customerBox->text();
+    if (!services::ask(this, QStringLiteral("你确定要结算‘") + identity
+                                 + QStringLiteral("’的购买信息吗？请核对，结算后不能修改和删除")))
+        return;
+    if (!cashRadio->isChecked() && !creditRadio->isChecked())
+        return;
+    readSaleCashTotals();
+    readSaleCustomerAccount();
+    makeSettlementCode();
+    makeSaleReceiptCode();
+    const ledger::Settlement settlement{
+        creditRadio->isChecked() ? ledger::Settlement::Payment::Credit : ledger::Settlement::Payment::Cash,
+        receivedBox->text(), discountBox->text(), saleCustomerCode, customerCategoryBox->text(), customerBox->text(),
+        saleCustomerContact, saleDate(), operatorText(), now()};
+    if (!showResult(this, ledger::settleOpenTicket(settlement)))
+        return;
+    finishSettlement();
+}
+
+void SalesWindow::readSaleCashTotals()
+{
+    cash.moveFirst();
+    saleCashDiscountTotal = cash.readText(QStringLiteral("折扣总额"));
+    saleCashAccountTotal = cash.readText(QStringLiteral("账户总额"));
+}
+
+void SalesWindow::readSaleCustomerAccount()
+{
+    customers.moveFirst();
+    if (customers.find(equalsCondition(QStringLiteral("编码"), saleCustomerCode)))
+        saleCustomerReceivable = customers.readText(QStringLiteral("应收款"));
+}
+
+void SalesWindow::finishSettlement()
+{
+    for (QLineEdit* edit : {nameBox, modelBox, unitBox, priceBox, quantityBox, amountBox, filterBox, goodsCategoryBox,
+                            filterMode->box(), receivedBox, changeBox, dayTotalBox, discountBox})
+        edit->clear();
+    setSaleDateNow();
+    loadOpenTicket();
+    sumAmountDue();
+    showDayTotal();
+}
+
+// Entry
+
+QString SalesWindow::paymentModeText() const
+{
+    if (cashRadio->isChecked())
+        return cashText;
+    return creditRadio->isChecked() ? creditText : QString();
+}
+
+void SalesWindow::selectPayment(bool credit)
+{
+    (credit ? creditRadio : cashRadio)->setChecked(true);
+}
+
+void SalesWindow::computeSaleLineAmount()
+{
+    amountBox->setText(amountText(number(priceBox) * number(quantityBox)));
+}
+
+void SalesWindow::onSaleQuantityChanged()
+{
+    if (!nameBox->text().isEmpty())
+        computeSaleLineAmount();
+}
+
+void SalesWindow::showChange()
+{
+    changeBox->setText(amountText(number(receivedBox) - number(amountBox) + number(discountBox)));
+}
+
+void SalesWindow::onAmountReceivedChanged()
+{
+    if (creditRadio->isChecked() && number(receivedBox) - number(amountBox) > tolerance) {
+        services::inform(this, QStringLiteral("实付款大于应付款不能选择欠账"));
+        return;
+    }
+    showChange();
+}
+
+void SalesWindow::onSaleDiscountChanged()
+{
+    if (creditRadio->isChecked() && !discountBox->text().isEmpty()) {
+        services::inform(this, QStringLiteral("折扣不能欠账"));
+        selectPayment(false);
+    }
+    showChange();
+}
+
+void SalesWindow::onCreditChosen()
+{
+    if (saleCustomerNoCredit) {
+        services::inform(this, customerCategoryBox->text() + QStringLiteral("：") + customerBox->text()
+                                   + QStringLiteral("不能欠账"));
+        selectPayment(false);
+    }
+    if (number(receivedBox) - number(amountBox) > tolerance) {
+        services::inform(this, QStringLiteral("实付款大于应付款不能选择欠账"));
+        selectPayment(false);
+    }
+    if (!discountBox->text().isEmpty()) {
+        services::inform(this, QStringLiteral("折扣不能欠账"));
+        selectPayment(false);
+    }
+}
+
+void SalesWindow::chooseSaleMode()
+{
+    goods.moveFirst();
+    if (goods.find(equalsCondition(QStringLiteral("商品编码"), saleGoodsCode)))
+        readSaleGoodsPrice();
+}
+
+void SalesWindow::readSaleGoodsPrice()
+{
+    const QString priceField = goodsPriceField(saleMode->text());
+    nameBox->setText(goods.readText(QStringLiteral("商品名称")));
+    goodsCategoryBox->setText(goods.readText(QStringLiteral("类别")));
+    modelBox->setText(goods.readText(QStringLiteral("规格型号")));
+    unitBox->setText(goods.readText(QStringLiteral("单位")));
+    writeBoxText(priceBox, priceField.isEmpty() ? QString() : goods.readText(priceField));
+}
+
+void SalesWindow::clearGoodsBoxes()
+{
+    for (QLineEdit* edit : {nameBox, modelBox, unitBox, priceBox, quantityBox, goodsCategoryBox})
+        edit->clear();
+}
+
+void SalesWindow::openGoodsPickerForSale()
+{
+    for (QLineEdit* edit : {quantityBox, amountBox, filterBox, filterMode->box(), discountBox})
+        edit->clear();
+    loadOpenTicket();
+    sumAmountDue();
+    openGoodsPicker(this);
+}
+
+void SalesWindow::openCustomerPickerForSale()
+{
+    sales.moveFirst();
+    if (sales.find(equalsCondition(QStringLiteral("结算"), openText))) {
+        services::inform(this, QStringLiteral("此客户未结算不能选择其他客户"));
+        return;
+    }
+    clearFilterBoxes();
+    openCustomerPicker(this);
+}
+
+void SalesWindow::onAmountReceivedClicked()
+{
+    loadOpenTicket();
+    clearGoodsBoxes();
+    sumAmountDue();
+}
+
+// The pickers and dialogs
+
+QString SalesWindow::goodsPriceKind() const { return saleMode->text(); }
+
+GoodsPickTarget::GoodsBoxes SalesWindow::goodsBoxes()
+{
+    return {&saleGoodsCode, nameBox, goodsCategoryBox, modelBox, unitBox, priceBox};
+}
+
+bool SalesWindow::customerPickFiltersList() const { return filterMode->text() == customerSearch; }
+
+// Whoever opened the picker: while a line is open the ticket keeps its customer.
+QString SalesWindow::takePickedCustomer(const PickedCustomer& customer)
+{
+    sales.moveFirst();
+    if (sales.find(equalsCondition(QStringLiteral("结算"), openText)))
+        return QStringLiteral("此客户未结算不能选择其他客户");
+    saleCustomerCode = customer.code;
+    customerBox->setText(customer.name);
+    customerCategoryBox->setText(customer.category);
+    saleCustomerContact = customer.contact;
+    saleCustomerNoCredit = customer.noCredit;
+    if (saleCustomerNoCredit)
+        selectPayment(false);
+    return {};
+}
+
+void SalesWindow::filterListByCustomer(const PickedCustomer& customer)
+{
+    filterBox->setText(customer.identityText());
+    loadSalesListByCustomer();
+}
+
+void SalesWindow::listDateRange(double firstDay, double lastDay)
+{
+    saleFilterDay = firstDay;
+    loadSalesListForDay(lastDay);
+}
+
+void SalesWindow::setDateRangeText(const QString& text) { filterBox->setText(text); }
+
+QString SalesWindow::searchModeText() const { return filterMode->text(); }
+QString SalesWindow::categoryFilterText() const { return filterBox->text(); }
+void SalesWindow::setCategoryFilterText(const QString& category) { filterBox->setText(category); }
+void SalesWindow::loadListByCategory() { loadSalesListByCategory(); }
+
+// Lines
+
+qint64 SalesWindow::selectedLineId() const
+{
+    return salesGrid->cellText(salesGrid->cursorRow(), idCell).toLongLong();
+}
+
+void SalesWindow::onSaleRowSelected(int row)
+{
+    if (row < 1)
+        return;
+    for (QLineEdit* edit : {nameBox, modelBox, unitBox, goodsCategoryBox})
+        edit->clear();
+    saleOldQuantity = int(std::trunc(toAmount(salesGrid->cellText(row, 6))));
+    if (salesGrid->cellText(row, 8) != openText)
+        return;
+    sales.moveFirst();
+    if (sales.find(equalsCondition(QStringLiteral("id"), salesGrid->cellText(row, idCell))))
+        showSaleLine(sales);
+}
+
+void SalesWindow::showSaleLine(const StoreTable& line)
+{
+    saleGoodsCode = line.readText(QStringLiteral("商品编码"));
+    saleCustomerContact = line.readText(QStringLiteral("联系人"));
+    saleCustomerCode = line.readText(QStringLiteral("客户编码"));
+    salePaymentMode = line.readText(QStringLiteral("收款方式"));
+    nameBox->setText(line.readText(QStringLiteral("商品名称")));
+    modelBox->setText(line.readText(QStringLiteral("规格型号")));
+    unitBox->setText(line.readText(QStringLiteral("单位")));
+    priceBox->setText(line.readText(QStringLiteral("销售单价")));
+    quantityBox->setText(QString::number(line.readInteger(QStringLiteral("数量"))));
+    amountBox->setText(line.readText(QStringLiteral("应收款")));
+    goodsCategoryBox->setText(line.readText(QStringLiteral("类别")));
+    receivedBox->setText(line.readText(QStringLiteral("实收款")));
+    changeBox->setText(line.readText(QStringLiteral("找零")));
+    customerCategoryBox->setText(line.readText(QStringLiteral("客户类别")));
+    customerBox->setText(line.readText(QStringLiteral("客户名称")));
+    statusParts()->setPartText(3, QStringLiteral("原始") + line.readText(QStringLiteral("操作员")));
+    if (salePaymentMode == cashText || salePaymentMode == creditText)
+        selectPayment(salePaymentMode == creditText);
+}
+
+// "请选择数据" without a row, settledMessage for a settled one.
+bool SalesWindow::selectedLineOpen(const QString& settledMessage)
+{
+    const int row = salesGrid->cursorRow();
+    if (row < 1) {
+        services::inform(this, QStringLiteral("请选择数据"));
+        return false;
+    }
+    if (salesGrid->cellText(row, 8) == QStringLiteral("已结算")) {
+        services::inform(this, settledMessage);
+        return false;
+    }
+    return true;
+}
+
+void SalesWindow::modifySaleLine()
+{
+    if (!selectedLineOpen(QStringLiteral("此单已结算不能修改")))
+        return;
+    const int row = salesGrid->cursorRow();
+    if (!services::ask(this, QStringLiteral("你确定要修改‘") + salesGrid->cellText(row, 2) + salesGrid->cellText(row, 3)
+                                 + QStringLiteral("’的销售信息吗？")))
+        return;
+    if (!requiredBoxesFilled(this, {{quantityBox, QStringLiteral("请输入数量")}}))
+        return;
+    const std::optional<int> quantity = integerBoxValue(this, quantityBox, QStringLiteral("数量"));
+    if (!quantity || !checkAmountBox(this, priceBox, QStringLiteral("单价"), AmountSign::NotNegative)
+        || !checkAmountBox(this, receivedBox, QStringLiteral("实收款"), AmountSign::NotNegative))
+        return;
+    const ledger::SaleLineChange change{saleGoodsCode,       priceBox->text(),    goodsPriceField(saleMode->text()),
+                                        *quantity,           receivedBox->text(), changeBox->text(),
+                                        paymentModeText(),   customerCategoryBox->text(),
+                                        customerBox->text(), operatorText()};
+    if (!showResult(this, ledger::changeOpenSaleLine(selectedLineId(), change)))
+        return;
+    readSaleStockQuantity();
+    loadOpenTicket();
+    for (QLineEdit* edit : {nameBox, modelBox, unitBox, goodsCategoryBox})
+        edit->clear();
+    showDayTotal();
+    sumAmountDue();
+}
+
+void SalesWindow::deleteSaleLine()
+{
+    if (!selectedLineOpen(QStringLiteral("此单已结算不能删除")))
+        return;
+    const int row = salesGrid->cursorRow();
+    if (!services::ask(this, QStringLiteral("你确定要删除‘") + salesGrid->cellText(row, 2) + salesGrid->cellText(row, 3)
+                                 + QStringLiteral("’的销售信息吗？")))
+        return;
+    if (!showResult(this, ledger::deleteOpenSaleLine(selectedLineId())))
+        return;
+    readSaleStockQuantity();
+    statusParts()->setPartText(3, QString());
+    loadOpenTicket();
+    for (QLineEdit* edit : {nameBox, modelBox, unitBox, priceBox, quantityBox, filterBox, goodsCategoryBox,
+                            filterMode->box(), receivedBox, changeBox, dayTotalBox})
+        edit->clear();
+    makeSaleCode();
+    showDayTotal();
+    sumAmountDue();
+}
+
+// Lists
+
+void SalesWindow::clearFilterBoxes()
+{
+    filterBox->clear();
+    filterMode->clear();
+}
+
+void SalesWindow::chooseSalesSearchMode(int index)
+{
+    const QString mode = filterModes.value(index);
+    filterMode->box()->setText(mode);
+    filterBox->clear();
+    setBoxReadOnly(filterBox, mode != codeSearch && mode != nameSearch);
+    if (index == 0) {
+        loadSalesList();
+    } else if (index == 1) {
+        loadTodaySalesList();
+    } else if (mode == dateSearch) {
+        openDateRangeDialog(this);
+    } else if (mode == customerSearch) {
+        openCustomerPicker(this);
+    } else if (mode == categorySearch) {
+        GoodsCategoryDialog dialog(this);
+        services::openModal(&dialog);
+    }
+}
+
+void SalesWindow::filterSalesListByText()
+{
+    const QString mode = filterMode->text();
+    if ((mode != codeSearch && mode != nameSearch) || filterBox->text().isEmpty())
+        return;
+    QStringEncoder gbk("GBK");
+    salesFilterLength = int(QByteArray(gbk.encode(filterBox->text())).size());
+    if (mode == codeSearch)
+        loadSalesListByCode();
+    else
+        loadSalesListByName();
+}
+
+void SalesWindow::loadSalesList() { showSales(RowFilter()); }
+
+void SalesWindow::loadTodaySalesList()
+{
+    const double today = datePart(now());
+    showSales(RowFilter().onDays(today, today));
+}
+
+void SalesWindow::loadSalesListByCode() { showSales(RowFilter().contains(QStringLiteral("编码"), filterBox->text())); }
+
+void SalesWindow::loadSalesListByName()
+{
+    showSales(RowFilter().contains(QStringLiteral("商品名称"), filterBox->text()));
+}
+
+void SalesWindow::loadSalesListByCustomer()
+{
+    if (!filterBox->text().isEmpty())
+        showSales(RowFilter().equals(saleCustomerIdentity, filterBox->text()));
+}
+
+void SalesWindow::loadSalesListByCategory() { showSales(RowFilter().equals(QStringLiteral("类别"), filterBox->text())); }
+
+// The days from saleFilterDay to lastDay, the latest first.
+void SalesWindow::loadSalesListForDay(double lastDay)
+{
+    showSales(RowFilter().onDays(saleFilterDay, lastDay).inOrder(RowOrder::LatestDayFirst));
+}
+
+// The low-stock warning
+
+// Every stock row of a goods item that is stored: rows left by deleted goods are not told.
+void SalesWindow::buildLowStockWarning()
+{
+    QSet<QString> stored;
+    for (const QStringList& row : goods.readFilteredRows({QStringLiteral("商品编码")}, RowFilter()))
+        stored.insert(row.value(0));
+    const QList<QStringList> rows = stock.readFilteredRows(
+        {QStringLiteral("商品编码"), QStringLiteral("商品名称"), QStringLiteral("库存数量"), QStringLiteral("最低库存")},
+        RowFilter());
+    QString text = warningText->toPlainText();
+    for (const QStringList& row : rows) {
+        const qint64 quantity = row.value(2).toLongLong();
+        const qint64 minimum = row.value(3).toLongLong();
+        if (!stored.contains(row.value(0)) || minimum == 0 || quantity >= minimum)
+            continue;
+        warningBox->show();
+        warningBox->raise();
+        text += QStringLiteral("\r\n\r\n仓库中：") + row.value(1) + QStringLiteral(" 库存数量小于最低库存")
+                + QString::number(minimum);
+    }
+    warningText->setPlainText(text);
+}
+
+void SalesWindow::showLowStockWarning()
+{
+    warningText->clear();
+    buildLowStockWarning();
+    warningButton->hide();
+}
+
+void SalesWindow::closeLowStockWarning()
+{
+    warningBox->hide();
+    warningButton->setVisible(!warningText->toPlainText().isEmpty());
+}
+
+// The frame
+
+void SalesWindow::tickSalesClock() { clockLabel->setText(dateText(now())); }
+
+void SalesWindow::printSalesList() { salesGrid->print(QStringLiteral("销售")); }
+
+void SalesWindow::closeSalesWindow() { returnToMain(); }
+
+void SalesWindow::resizeEvent(QResizeEvent* event)
+{
+    WorkingWindow::resizeEvent(event);
+    layoutSalesWindow();
+}
+
+void SalesWindow::layoutSalesWindow()
+{
+    const int w = width();
+    const int h = height();
+    toolbar->setGeometry(0, 0, w, toolbarHeight);
+    filterGroup->setGeometry(8, groupTop, 430, groupHeight);
+    customerGroup->setGeometry(446, groupTop, 505, groupHeight);
+    dayTotalGroup->setGeometry(customerGroup->x() + 514, customerGroup->y(), 230, groupHeight);
+    listGroup->setGeometry(10, listTop, std::max(w - 22, 0), std::max(h - 270, 0));
+    detailGroup->move(8, detailGroup->y());
+    separator->setGeometry(0, toolbarHeight, w, 2);
+    detailGroup->setGeometry(detailGroup->x(), listGroup->height() + 90, detailWidth, detailHeight);
+    paymentGroup->setGeometry(detailGroup->width() + 12, detailGroup->y(), 250, detailHeight);
+    warningBox->move(w / 2 - 244, h / 2 - 200);
+    clockLabel->setGeometry(w - 200, 8, 196, 20);
+    clockCaption->setGeometry(clockLabel->x() - 72, 8, 70, 20);
+    statusParts()->fitToWidth(w);
+    salesGrid->setGeometry(10, 20, std::max(listGroup->width() - 20, 0), std::max(listGroup->height() - 30, 0));
+    const int gw = salesGrid->width();
+    const int divisors[] = {15, 9, 7, 9, 15, 9, 9, 9, 6};
+    for (int column = 0; column < 9; ++column)
+        salesGrid->setColumnWidth(column, gw / divisors[column]);
+}
