@@ -14,11 +14,14 @@
 #include "masterdata/StockWindow.h"
 #include "masterdata/SupplierWindow.h"
 #include "platform/Services.h"
-#include "sales/SalesWindow.h"
 #include "platform/Settings.h"
 #include "platform/StatusParts.h"
 #include "platform/WindowNames.h"
 #include "platform/WindowRegistry.h"
+#include "purchasing/PurchaseWindow.h"
+#include "purchasing/SupplierPaymentWindow.h"
+#include "purchasing/SupplierReturnWindow.h"
+#include "sales/SalesWindow.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -330,11 +333,11 @@ void MainWindow::openCashAccountWindow()
     CashAccountWindow window(this);
     services::openModal(&window);
 }
-void MainWindow::openPurchaseWindow() {}
-void MainWindow::openSupplierReturnWindow() {}
+void MainWindow::openPurchaseWindow() { embedWorkingWindow(new PurchaseWindow); }
+void MainWindow::openSupplierReturnWindow() { embedWorkingWindow(new SupplierReturnWindow); }
 void MainWindow::openSalesWindow() { embedWorkingWindow(new SalesWindow); }
 void MainWindow::openCustomerReturnWindow() {}
-void MainWindow::openSupplierPaymentWindow() {}
+void MainWindow::openSupplierPaymentWindow() { embedWorkingWindow(new SupplierPaymentWindow); }
 void MainWindow::openCustomerReceiptWindow() {}
 void MainWindow::openReportWindow() {}
 void MainWindow::openPermissions()

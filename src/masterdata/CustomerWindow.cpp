@@ -31,11 +31,10 @@ RecordListWindow::Member customerMember()
     member.listCaption = QStringLiteral("客户列表");
     member.dateBoxName = QStringLiteral("编辑框8");
     member.listHeightLess = 210;
+    member.columnDivisors = {10, 8, 10, 6, 10, 8, 6, 10};
     return member;
 }
 
-// The share of the grid's width that each column takes, as a divisor.
-constexpr int columnDivisors[] = {10, 8, 10, 6, 10, 8, 6, 10};
 constexpr int settingsLeftOfForm = 813;
 
 } // namespace
@@ -103,12 +102,4 @@ void CustomerWindow::placeGroups(int width, int height)
     const QRect form = formGroup()->geometry();
     settings->setGeometry(form.left() + settingsLeftOfForm, form.top(), settings->sizeHint().width() + 40,
                           form.height());
-}
-
-void CustomerWindow::resizeEvent(QResizeEvent* event)
-{
-    PartnerWindow::resizeEvent(event);
-    const int gridWidth = grid()->width();
-    for (int column = 0; column < grid()->columnCount(); ++column)
-        grid()->setColumnWidth(column, gridWidth / columnDivisors[column]);
 }

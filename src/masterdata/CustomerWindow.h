@@ -23,7 +23,6 @@ protected:
     void showRecord(const StoreTable& record) override;
     void startAddExtras() override;
     void placeGroups(int width, int height) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QLineEdit* categoryBox;

@@ -4,6 +4,7 @@
 #include "store/Amount.h"
 
 #include <QLineEdit>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -61,6 +62,24 @@ std::optional<int> integerBoxValue(QWidget* parent, const QLineEdit* box, const 
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
         services::inform(parent, name + QStringLiteral("超出范围"));
         return std::nullopt;
+    }
+    return int(value);
+}
+
+std::optional<int> quantityBoxValue(QWidget* parent, const QLineEdit* box, const QString& name)
+{
+    const QString text = box->text();
+    if (!std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        services::inform(parent, name + QStringLiteral("必须是数字"));
+        return std::nullopt;
+    }
+    qint64 value = 0;
+    for (const QChar digit : text) {
+        value = value * 10 + (digit.unicode() - u'0');
+        if (value > std::numeric_limits<int>::max()) {
+            services::inform(parent, name + QStringLiteral("超出范围"));
+            return std::nullopt;
+        }
     }
     return int(value);
 }

@@ -28,6 +28,10 @@ bool checkAmountBox(QWidget* parent, const QLineEdit* box, const QString& name, 
 // no number gives name + "必须是数字", a number beyond 32 bits name + "超出范围".
 std::optional<int> integerBoxValue(QWidget* parent, const QLineEdit* box, const QString& name);
 
+// The number in a quantity box of whole numbers, 0 to 2147483647, an empty box counting as 0.
+// Any text but digits gives name + "必须是数字", a larger number name + "超出范围".
+std::optional<int> quantityBoxValue(QWidget* parent, const QLineEdit* box, const QString& name);
+
 // Shows a posting's answer, once: the refusal's text, or "保存失败" when the store failed; nothing
 // when it was done or its record was gone. True when it was done.
 bool showResult(QWidget* parent, const ledger::Result& result);

@@ -2,6 +2,7 @@
 
 #include "ledger/Records.h"
 #include "masterdata/CategoryDialog.h"
+#include "masterdata/DateRangeDialog.h"
 #include "masterdata/FormChecks.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
@@ -93,7 +94,7 @@ void RecordListWindow::buildGroups()
         dateBox->hide();
         dateTextBox = named(new QLineEdit(form), member.dateBoxName, QStringLiteral("日期："));
         setBoxReadOnly(dateTextBox, true);
-        if (!member.modeFlagGlobal) {
+        if (member.modeFlagLabel) {
             modifyModeFlag = named(new QLabel(QStringLiteral("修改按钮专用"), form), QStringLiteral("标签9"));
             modifyModeFlag->hide();
         }
@@ -146,22 +147,19 @@ void RecordListWindow::initRecordList()
 
 bool RecordListWindow::inEditMode() const { return !buttons[5]->isHidden(); }
 
-QString RecordListWindow::modeFlag() const
-{
-    if (member.modeFlagGlobal)
-        return *member.modeFlagGlobal;
-    return modifyModeFlag ? modifyModeFlag->text() : QString();
-}
+QString RecordListWindow::modeFlag() const { return modifyModeFlag ? modifyModeFlag->text() : ownModeFlag; }
 
 void RecordListWindow::setModeFlag(const QString& text)
 {
-    if (member.modeFlagGlobal)
-        *member.modeFlagGlobal = text;
-    else if (modifyModeFlag)
+    if (modifyModeFlag)
         modifyModeFlag->setText(text);
+    else
+        ownModeFlag = text;
 }
 
 QLineEdit* RecordListWindow::modeBox() const { return searchMode ? searchMode->box() : nullptr; }
+
+QComboBox* RecordListWindow::modeList() const { return searchMode ? searchMode->list() : nullptr; }
 
 double RecordListWindow::formDate() const { return dateBox ? dateTimeValue(dateBox->dateTime()) : 0; }
 
@@ -180,6 +178,8 @@ void RecordListWindow::setEditMode(bool editing, bool modifying)
     const bool addStays = modifying && member.modifyHides == ModifyHides::AllButAdd;
     for (int i = 0; i < 5; ++i)
         buttons[i]->setVisible(!editing || (i == 0 && addStays));
+    // Under "保存", "增加" is not to be reached by the keyboard either.
+    buttons[0]->setEnabled(!addStays);
     buttons[5]->setVisible(editing);
     buttons[6]->setVisible(editing);
     buttons[5]->raise();
@@ -190,6 +190,7 @@ void RecordListWindow::setEditMode(bool editing, bool modifying)
         list->setEnabled(editing);
     if (searchMode)
         searchMode->list()->setEnabled(!editing);
+    modeChanged(editing, modifying);
 }
 
 void RecordListWindow::showOperator(const StoreTable& record)
@@ -208,6 +209,8 @@ bool RecordListWindow::findByKey(const QString& key)
     records.moveFirst();
     return records.find(equalsCondition(member.keyField, key));
 }
+
+bool RecordListWindow::findRowRecord(int row) { return findByKey(listGrid->cellText(row, 0)); }
 
 // Lists
 
@@ -272,7 +275,12 @@ void RecordListWindow::onRowSelected(int row)
         return;
     if (member.selectionActsIn == SelectionActsIn::BrowseAndModify && inEditMode() && modeFlag() != modifyText)
         return;
-    if (!findByKey(listGrid->cellText(row, 0)))
+    showRowRecord(row);
+}
+
+void RecordListWindow::showRowRecord(int row)
+{
+    if (!findRowRecord(row))
         return;
     setFormDate(records.readDateTime(QStringLiteral("日期")));
     showRecord(records);
@@ -290,8 +298,13 @@ void RecordListWindow::makeNextCode()
     const RecordCode next =
         nextRecordCode(lastCode, prefix, [&prefix](const QString& code) { return masterCodeInUse(prefix, code); });
     codeBox->setText(next.code);
+    showCodeNumber(next.number);
+}
+
+void RecordListWindow::showCodeNumber(const QString& number)
+{
     if (newCodeNumber)
-        newCodeNumber->setText(next.number);
+        newCodeNumber->setText(number);
 }
 
 void RecordListWindow::startAdd()
@@ -323,51 +336,43 @@ void RecordListWindow::save()
 {
     if (!checkForm())
         return;
-    if (modeFlag() == modifyText)
-        saveModified();
+    const bool modifying = modeFlag() == modifyText;
+    if (!(modifying ? storeModified() : storeAdded()))
+        return;
+    rebuildList();
+    afterSave();
+    if (!modifying && services::ask(this, member.continueQuestion))
+        startAdd();
     else
-        saveAdded();
+        cancelEdit();
 }
 
-void RecordListWindow::saveModified()
+bool RecordListWindow::storeModified()
 {
     const QString key = cursorKey();
-    const bool stored = transactOrReport(this, [&] {
+    return transactOrReport(this, [&] {
         if (key.isEmpty() || !findByKey(key))
             throw ledger::Missing();
         writeRecord(records, false);
         records.update();
         savedWith(ledger::storedId(records), false);
     });
-    if (!stored)
-        return;
-    rebuildList();
-    afterSave();
-    cancelEdit();
 }
 
-void RecordListWindow::saveAdded()
+bool RecordListWindow::storeAdded()
 {
     const QString key = codeBox ? codeBox->text() : QString();
     if (findByKey(key)) {
         services::inform(this, member.existsMessage);
-        return;
+        return false;
     }
-    const bool stored = transactOrReport(this, [&] {
+    return transactOrReport(this, [&] {
         records.moveLast();
         records.addNew();
         writeRecord(records, true);
         records.update();
         savedWith(ledger::storedId(records), true);
     });
-    if (!stored)
-        return;
-    rebuildList();
-    afterSave();
-    if (services::ask(this, member.continueQuestion))
-        startAdd();
-    else
-        cancelEdit();
 }
 
 void RecordListWindow::cancelEdit()
@@ -382,23 +387,28 @@ void RecordListWindow::deleteSelected()
 {
     const int row = listGrid->cursorRow();
     if (row < 1) {
-        services::inform(this, QStringLiteral("请选择数据"));
+        if (!member.silentDeleteWithoutRow)
+            services::inform(this, QStringLiteral("请选择数据"));
         return;
     }
-    const QString key = listGrid->cellText(row, 0);
-    if (!mayDelete(key) || !services::ask(this, deleteQuestion(row)))
+    if (!mayDelete(listGrid->cellText(row, 0)) || !services::ask(this, deleteQuestion(row)))
         return;
-    const bool stored = transactOrReport(this, [&] {
+    if (!removeRecord(row))
+        return;
+    listAfterDelete();
+    statusParts()->setPartText(3, QString());
+    clearFormAfterDelete();
+}
+
+bool RecordListWindow::removeRecord(int row)
+{
+    const QString key = listGrid->cellText(row, 0);
+    return transactOrReport(this, [&] {
         if (!findByKey(key))
             throw ledger::Missing();
         records.deleteCurrent();
         deletedWith(key);
     });
-    if (!stored)
-        return;
-    rebuildList();
-    statusParts()->setPartText(3, QString());
-    clearFormAfterDelete();
 }
 
 void RecordListWindow::clearFormAfterDelete()
@@ -446,13 +456,16 @@ void RecordListWindow::chooseSearchMode(int index)
     setBoxReadOnly(filter, mode.kind != SearchKind::Typed);
     switch (mode.kind) {
     case SearchKind::ShowAll:
-        loadList();
+        loadAllRecords();
         break;
     case SearchKind::Category: {
         GoodsCategoryDialog dialog(this);
         services::openModal(&dialog);
         break;
     }
+    case SearchKind::DateRange:
+        openDateRangeDialog(this);
+        break;
     case SearchKind::Typed:
         break;
     case SearchKind::Other:
@@ -467,13 +480,18 @@ void RecordListWindow::filterListByText()
     const QString text = categoryFilterText();
     if (!mode || mode->kind != SearchKind::Typed || text.isEmpty())
         return;
-    // A field that the list does not show is read after the listed ones; "contains" compares
-    // characters.
+    loadListContaining(mode->field, text);
+}
+
+// A field that the list does not show is read after the listed ones; "contains" compares
+// characters.
+void RecordListWindow::loadListContaining(const QString& field, const QString& text)
+{
     const TableDef* table = storeTable(member.table);
-    const FieldDef* searched = table ? table->field(mode->field) : nullptr;
-    const qsizetype listed = member.listFields.indexOf(mode->field);
+    const FieldDef* searched = table ? table->field(field) : nullptr;
+    const qsizetype listed = member.listFields.indexOf(field);
     const qsizetype at = listed >= 0 ? listed : member.listFields.size();
-    loadList(nullptr, listed >= 0 ? QStringList() : QStringList{mode->field},
+    loadList(nullptr, listed >= 0 ? QStringList() : QStringList{field},
              [this, searched, at, &text](const QVariantList& values) {
                  return fieldText(searched, values.at(at)).contains(text, Qt::CaseSensitive);
              });
@@ -486,6 +504,8 @@ void RecordListWindow::resizeEvent(QResizeEvent* event)
     WorkingWindow::resizeEvent(event);
     layoutRecordList();
 }
+
+int RecordListWindow::groupsTop() { return groupTop; }
 
 void RecordListWindow::placeGroups(int width, int)
 {
@@ -521,5 +541,5 @@ void RecordListWindow::layoutRecordList()
     listGrid->setGeometry(10, 25, gridWidth, std::max(listHeight - member.gridHeightLess, 0));
     const int columns = std::max(listGrid->columnCount(), 1);
     for (int column = 0; column < listGrid->columnCount(); ++column)
-        listGrid->setColumnWidth(column, gridWidth / columns);
+        listGrid->setColumnWidth(column, gridWidth / member.columnDivisors.value(column, columns));
 }

@@ -14,6 +14,7 @@ class Grid;
 class QDateTimeEdit;
 class QFrame;
 class QGroupBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -25,22 +26,23 @@ struct FieldDef;
 // windows; the stock window uses the read-only half) states how it differs:
 //
 // - in its Member description, given to the constructor, the columns of "How the members differ":
-//     modeFlagGlobal     the mode flag: null for the hidden label 标签9 (modifyModeFlag), else the
-//                        member's global text (customerReturnModifyFlag, receiptModifyFlag);
+//     modeFlagLabel      the mode flag is the caption of the hidden label 标签9 (modifyModeFlag),
+//                        or else a text the window keeps; either lives and dies with the window;
 //     flagEmptiedBy      FlagEmptiedBy::Cancel, or ::Add (customer window);
 //     selectionActsIn    SelectionActsIn::EveryMode (goods), ::BrowseAndModify, ::Never (stock);
 //     modifyHides        ModifyHides::BrowseButtons, or ::AllButAdd (document windows: "增加"
-//                        stays under "保存");
+//                        stays under "保存", disabled);
 //     the list at creation and after every save or delete: override rebuildList() (the default
 //                        lists every record; customer returns list today's);
 //     search             the search group with its modes, or none;
 //   and its title, table, key field, list captions and fields, code prefix, texts and layout
-//   numbers;
+//   numbers (with the columns' shares of the grid);
 // - by building its form in formGroup() and registering its boxes (setCodeBox, addEntryBox,
 //   addEditOnlyWidget, addEditOnlyList, setFirstEntryBox), then calling initRecordList();
 // - by overriding the hooks below: checkForm, writeRecord, showRecord, the postings that go with a
 //   save or a delete (savedWith / deletedWith, inside the same transaction), mayDelete,
-//   deleteQuestion, and the few particular steps.
+//   deleteQuestion, and the few particular steps. The document windows replace the store steps
+//   themselves (DocumentWindow.h).
 //
 // The routines of the pattern have one name here for every member: initRecordList (created),
 // layoutRecordList (size changed), startAdd, startModify, deleteSelected, printList,
@@ -56,7 +58,7 @@ public:
     enum class FlagEmptiedBy { Cancel, Add };
     enum class SelectionActsIn { EveryMode, BrowseAndModify, Never };
     enum class ModifyHides { BrowseButtons, AllButAdd };
-    enum class SearchKind { ShowAll, Typed, Category, Other };
+    enum class SearchKind { ShowAll, Typed, Category, DateRange, Other };
 
     struct SearchMode {
         QString caption;  // "编码查找"
@@ -78,11 +80,12 @@ public:
         QStringList captions;   // row 0 of the grid
         QStringList listFields; // the fields of the columns, in order
         bool editing = true;    // false: only "打印" and "返回" (stock window)
-        QString codePrefix;     // the master code "增加" makes; empty for documents
-        QString* modeFlagGlobal = nullptr;
+        QString codePrefix;     // the prefix of the code "增加" makes
+        bool modeFlagLabel = true;
         FlagEmptiedBy flagEmptiedBy = FlagEmptiedBy::Cancel;
         SelectionActsIn selectionActsIn = SelectionActsIn::BrowseAndModify;
         ModifyHides modifyHides = ModifyHides::BrowseButtons;
+        bool silentDeleteWithoutRow = false;  // "删除" without a row does nothing and says nothing
         QString existsMessage;     // "此商品已存在"
         QString continueQuestion;  // "你是否继续增加下一条商品数据"
         QString formCaption, listCaption;  // group captions
@@ -91,6 +94,8 @@ public:
         int groupLeftLess = 356;   // the first group's left edge is W / 2 less this
         int listHeightLess = 210;  // the list group's height is H less this
         int gridHeightLess = 40;   // the grid's height is the list group's less this
+        QList<int> columnDivisors; // column i takes the grid's width / columnDivisors[i]; none:
+                                   // every column an equal share
     };
 
     explicit RecordListWindow(Member member);
@@ -100,6 +105,7 @@ public:
     bool inEditMode() const;
     QString modeFlag() const;
     QLineEdit* modeBox() const;
+    QComboBox* modeList() const;
     QLineEdit* filterBox() const { return filter; }
 
     // CategoryListTarget
@@ -125,6 +131,7 @@ protected:
     void initRecordList();
 
     QGroupBox* formGroup() const { return form; }
+    QGroupBox* searchGroup() const { return searchBox; }
     QWidget* canvas() const { return area; }
     QLineEdit* dateShownBox() const { return dateTextBox; }  // the member places it in its form
 
@@ -149,6 +156,12 @@ protected:
                   const std::function<bool(const QVariantList& values)>& keep = {});
     // The list at creation and after every save and delete: every record.
     virtual void rebuildList();
+    // The list after a deletion: the list at creation.
+    virtual void listAfterDelete() { rebuildList(); }
+    // "显示全部": every record.
+    virtual void loadAllRecords() { loadList(); }
+    // A typed search: the records whose field contains text (not empty), compared by characters.
+    virtual void loadListContaining(const QString& field, const QString& text);
     // The cells of one list row from the values of listFields: each as text, dates as date text.
     virtual QStringList listCells(const QVariantList& values) const;
 
@@ -167,6 +180,23 @@ protected:
     virtual QString deleteQuestion(int row) const { Q_UNUSED(row) return {}; }
     // Further writes of a deletion, in its transaction.
     virtual void deletedWith(const QString& key) { Q_UNUSED(key) }
+
+    // The store steps of "保存" and "删除", each one transaction that shows its answer; true when
+    // it landed. By default: the record of the selected row rewritten by writeRecord and savedWith;
+    // a record added by them after the member's message that its code exists; the record of row
+    // deleted with deletedWith.
+    virtual bool storeModified();
+    virtual bool storeAdded();
+    virtual bool removeRecord(int row);
+    // Makes the record of a list row the current record of listTable(): by default the first
+    // record whose key is in column 0. False when there is none.
+    virtual bool findRowRecord(int row);
+    // Shows the record of a list row in the form, its date and operator included.
+    void showRowRecord(int row);
+    // After the toolbar's mode changed: "增加" (editing), "修改" (editing and modifying), "取消".
+    virtual void modeChanged(bool editing, bool modifying) { Q_UNUSED(editing) Q_UNUSED(modifying) }
+    // The number text of the code "增加" made, into the hidden label 标签10.
+    void showCodeNumber(const QString& number);
     // The form after a deletion: by default every box emptied and the date now.
     virtual void clearFormAfterDelete();
     // The member's own steps of "增加" after the common ones.
@@ -178,6 +208,8 @@ protected:
     // Places the groups: the form group (or, without one, the search group) at W / 2 less
     // groupLeftLess, and a search group 720 pixels right of the form group's left edge.
     virtual void placeGroups(int width, int height);
+    // The top of the groups, under the toolbar and its separator.
+    static int groupsTop();
     // Shows the current record's operator in status part 3.
     void showOperator(const StoreTable& record);
 
@@ -194,8 +226,6 @@ private:
     void setModeFlag(const QString& text);
     QString cursorKey() const;
     bool findByKey(const QString& key);
-    void saveModified();
-    void saveAdded();
     const SearchMode* chosenMode() const;
     QString fieldText(const FieldDef* field, const QVariant& value) const;
 
@@ -215,6 +245,7 @@ private:
     QDateTimeEdit* dateBox = nullptr;
     QLineEdit* dateTextBox = nullptr;
     QLabel* modifyModeFlag = nullptr;  // 标签9
+    QString ownModeFlag;               // without 标签9
     QLabel* newCodeNumber = nullptr;   // 标签10
     QLineEdit* codeBox = nullptr;
     QList<QLineEdit*> entryBoxes;

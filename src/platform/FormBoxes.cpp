@@ -28,6 +28,11 @@ void writeBoxText(QLineEdit* box, const QString& text)
         box->setText(text);
 }
 
+void setWholeNumberInput(QLineEdit* box)
+{
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+}
+
 BoxOverList::BoxOverList(const QString& boxName, const QString& listName, const QString& caption, QWidget* parent)
     : QWidget(parent),
       underList(named(new QComboBox(this), listName, caption)),

@@ -13,6 +13,8 @@ void setDecimalInput(QLineEdit* box);
 // Writes text into box and raises its change event even when the text is already there (setText
 // signals nothing then), so that the box's change rule runs on every write.
 void writeBoxText(QLineEdit* box, const QString& text);
+// A box that takes only digits: the document windows' quantities.
+void setWholeNumberInput(QLineEdit* box);
 
 // A box lying over a combo box, narrower than it, so that only the list's drop-down button
 // shows beside the box: the user-name box over the user list, the search-mode box over the

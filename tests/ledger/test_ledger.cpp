@@ -6,9 +6,11 @@
 #include "ledger/CustomerReturns.h"
 #include "ledger/GoodsStock.h"
 #include "ledger/Partners.h"
+#include "ledger/SupplierGoods.h"
+#include "ledger/SupplierPayments.h"
+#include "ledger/Totals.h"
 #include "ledger/SaleCodes.h"
 #include "ledger/SalesPostings.h"
-#include "ledger/Totals.h"
 #include "store/Schema.h"
 #include "store/Store.h"
 
@@ -93,6 +95,98 @@ ledger::CapitalInjection injecting(const QString& amount)
     ledger::CapitalInjection entry = fifty;
     entry.amount = amount;
     return entry;
+}
+
+// Purchasing: receipts and returns of 3 at 12.5 of the goods SPMC001 from the supplier GHS001.
+const QString purchaseReceipts = QStringLiteral("进货入库表");
+const QString returns = QStringLiteral("退货表");
+const QString payments = QStringLiteral("增加付款表");
+constexpr double day = 46377;  // 2026-12-21
+
+Record goodsDocument(const QString& table, int quantity, const QString& amount, const QString& goodsCode = "SPMC001")
+{
+    const bool receipt = table == purchaseReceipts;
+    return {table, {{"编码", receipt ? "JH261221001" : "TH261221001"}, {"商品编码", goodsCode}, {"供货商编码", "GHS001"},
+                    {receipt ? "进货单价" : "退货单价", "12.5"}, {"数量", QString::number(quantity)},
+                    {receipt ? "应付款" : "应退款", amount}, {"规格型号", "十字"}}};
+}
+Record receipt(int quantity, const QString& amount) { return goodsDocument(purchaseReceipts, quantity, amount); }
+Record supplierReturn(int quantity, const QString& amount) { return goodsDocument(returns, quantity, amount); }
+Record stockRowOf(const QString& goodsCode, int quantity)
+{
+    return {stock, {{"商品编码", goodsCode}, {"规格型号", "十字"}, {"库存数量", QString::number(quantity)}}};
+}
+Record supplierOwed(const QString& code, const QString& running)
+{
+    return {suppliers, {{"编码", code}, {"应付款", running}}};
+}
+Record cashAccount(const QString& account, const QString& rebate)
+{
+    return {cash, {{"注入总额", "9"}, {"折扣总额", "7"}, {"回扣总额", rebate}, {"账户总额", account}}};
+}
+Record payment(const QString& item, const QString& supplierCode, const QString& paid, const QString& rebate)
+{
+    return {payments, {{"编码", "FK261221001"}, {"付款项目", item}, {"供货商编码", supplierCode}, {"实付款", paid},
+                       {"回扣", rebate}}};
+}
+
+ledger::SupplierGoodsEntry goodsEntry(int quantity, const QString& amount, const QString& prefix = "JH")
+{
+    ledger::SupplierGoodsEntry entry;
+    entry.code = {prefix, QDate(2026, 12, 21), 2};
+    entry.goodsCode = "SPMC001";
+    entry.supplierCode = "GHS001";
+    entry.date = day;
+    entry.goodsName = "螺丝刀";
+    entry.model = "十字";
+    entry.unit = "把";
+    entry.price = "12.5";
+    entry.quantity = quantity;
+    entry.amount = amount;
+    entry.supplierName = "湖光";
+    entry.category = "工具";
+    entry.note = "首批";
+    entry.operatorText = "用户名：  老王";
+    return entry;
+}
+ledger::SupplierGoodsEntry goodsEntryOf(const QString& goodsCode, const QString& supplierCode, int quantity,
+                                        const QString& amount)
+{
+    ledger::SupplierGoodsEntry entry = goodsEntry(quantity, amount);
+    entry.goodsCode = goodsCode;
+    entry.supplierCode = supplierCode;
+    return entry;
+}
+
+ledger::SupplierPaymentEntry paymentEntry(const QString& item, const QString& supplierCode, const QString& paid,
+                                          const QString& rebate)
+{
+    ledger::SupplierPaymentEntry entry;
+    entry.code = {"FK", QDate(2026, 12, 21), 2};
+    entry.supplierCode = supplierCode;
+    entry.date = day;
+    entry.item = item;
+    entry.payeeName = "湖光";
+    entry.contact = "张三";
+    entry.payable = "1000";
+    entry.paid = paid;
+    entry.note = "货款";
+    entry.rebate = rebate;
+    entry.operatorText = "用户名：  老王";
+    return entry;
+}
+
+Expected stockIs(const QString& quantity, const QString& goodsCode = "SPMC001")
+{
+    return {stock, "商品编码", goodsCode, {{"库存数量", quantity}}};
+}
+Expected payableIs(const QString& running, const QString& code = "GHS001")
+{
+    return {suppliers, "编码", code, {{"应付款", running}}};
+}
+Expected cashIs(const QString& account, const QString& rebate)
+{
+    return {cash, "", "", {{"注入总额", "9"}, {"折扣总额", "7"}, {"回扣总额", rebate}, {"账户总额", account}}};
 }
 
 // Customers: returns of the goods SPMC001 by the customer KH001, receipts of it and of others.
@@ -255,19 +349,24 @@ const QList<Case>& cases()
          [] { return changeGoodsStock(1, withOpening(8)); }, Kind::Done, {}, {openingOf("8"), stockOf("10")}},
         {"a lower one takes it below zero", {goodsItem(5), stockRow(7)},
          [] { return changeGoodsStock(1, withOpening(-5)); }, Kind::Done, {}, {openingOf("-5"), stockOf("-3")}},
-        {"without a stock row none is made", {goodsItem(5)}, [] { return changeGoodsStock(1, withOpening(8)); },
+        {"without a stock row none is made",
+         {goodsItem(5)}, [] { return changeGoodsStock(1, withOpening(8)); },
          Kind::Done, {}, {openingOf("8")}, {{stock, 0}}},
         {"a stock beyond 32 bits is refused", {goodsItem(5), stockRow(2147483000)},
          [] { return changeGoodsStock(1, withOpening(1000)); }, Kind::Refused, "库存数量超出范围", {}},
-        {"a goods item that is gone", {goodsItem(5), stockRow(7)}, [] { return changeGoodsStock(2, withOpening(8)); },
+        {"a goods item that is gone",
+         {goodsItem(5), stockRow(7)}, [] { return changeGoodsStock(2, withOpening(8)); },
          Kind::Missing, {}, {}},
-        {"nothing in stock may be deleted", {stockRow(0)}, [] { return checkGoodsDeletion("SPMC001"); }, Kind::Done,
+        {"nothing in stock may be deleted",
+         {stockRow(0)}, [] { return checkGoodsDeletion("SPMC001"); }, Kind::Done,
          {}, {}},
-        {"less than nothing may be deleted", {stockRow(-3)}, [] { return checkGoodsDeletion("SPMC001"); }, Kind::Done,
+        {"less than nothing may be deleted",
+         {stockRow(-3)}, [] { return checkGoodsDeletion("SPMC001"); }, Kind::Done,
          {}, {}},
         {"one in stock may not", {stockRow(1)}, [] { return checkGoodsDeletion("SPMC001"); }, Kind::Refused,
          "仓库中有数据不能删除", {}},
-        {"without a stock row nothing is deleted", {goodsItem(0)}, [] { return checkGoodsDeletion("SPMC001"); },
+        {"without a stock row nothing is deleted",
+         {goodsItem(0)}, [] { return checkGoodsDeletion("SPMC001"); },
          Kind::Missing, {}, {}},
 
         // Capital paid in and drawn out.
@@ -276,7 +375,8 @@ const QList<Case>& cases()
          {totals("150", "350"),
           {injections, "", "", {{"日期", "2025-12-09"}, {"注入人", "李四"}, {"注入金额", "50"}, {"备注", "开业资金"}}}},
          {{injections, 1}}},
-        {"cents add exactly", {cashTotals("0.1", "0.2")}, [] { return injectCapital(injecting("0.2")); }, Kind::Done,
+        {"cents add exactly",
+         {cashTotals("0.1", "0.2")}, [] { return injectCapital(injecting("0.2")); }, Kind::Done,
          {}, {totals("0.3", "0.4")}},
         {"a total reaching 1e15 fails", {cashTotals("999999999999990", "0")},
          [] { return injectCapital(injecting("10")); }, Kind::Failed, {}, {}},
@@ -284,7 +384,8 @@ const QList<Case>& cases()
          [] { return injectCapital(injecting(huge)); }, Kind::Failed, {}, {}},
         {"a stored total too large to read is not taken for 0", {cashTotals("100", huge)},
          [] { return injectCapital(fifty); }, Kind::Failed, {}, {}},
-        {"without a cash row nothing is injected", {}, [] { return injectCapital(fifty); }, Kind::Failed, {}, {}},
+        {"without a cash row nothing is injected",
+         {}, [] { return injectCapital(fifty); }, Kind::Failed, {}, {}},
         {"a withdrawal takes the stored amount off", {cashTotals("150", "350"), injection("50")},
          [] { return withdrawCapital(1); }, Kind::Done, {}, {totals("100", "300")}, {{injections, 0}}},
         {"a withdrawn injection that is gone", {cashTotals("150", "350"), injection("50")},
@@ -322,8 +423,265 @@ const QList<Case>& cases()
         {"each cash total moves by its own change", {cashTotals("100", "300")},
          [] { return post([] { moveCashTotals({0, 2.5, -1, 0.1}); }); }, Kind::Done, {},
          {{cash, "", "", {{"注入总额", "100"}, {"折扣总额", "9.5"}, {"回扣总额", "7"}, {"账户总额", "300.1"}}}}},
-        {"without a cash row the totals cannot move", {}, [] { return post([] { moveCashTotals({0, 0, 0, 5}); }); },
+        {"without a cash row the totals cannot move",
+         {}, [] { return post([] { moveCashTotals({0, 0, 0, 5}); }); },
          Kind::Failed, {}, {}},
+
+        // Receipts: stock and payable rise by the receipt and move by the change of a modify.
+        {"a receipt raises stock and payable", {stockRowOf("SPMC001", 10), supplier("50", "100")},
+         [] { return addPurchase(goodsEntry(3, "37.5")); }, Kind::Done, {},
+         {stockIs("13"), {suppliers, "编码", "GHS001", {{"应付款", "137.5"}, {"初始应付款", "50"}}},
+          {purchaseReceipts, "编码", "JH261221002",
+           {{"商品编码", "SPMC001"}, {"供货商编码", "GHS001"}, {"日期", "2026-12-21"}, {"商品名称", "螺丝刀"},
+            {"规格型号", "十字"}, {"单位", "把"}, {"进货单价", "12.5"}, {"数量", "3"}, {"应付款", "37.5"},
+            {"供货商名称", "湖光"}, {"类别", "工具"}, {"备注", "首批"}, {"操作员", "用户名：  老王"}}}},
+         {{purchaseReceipts, 1}}},
+        {"a receipt of nothing moves no stock", {stockRowOf("SPMC001", 10), supplierOwed("GHS001", "100")},
+         [] { return addPurchase(goodsEntry(0, "0")); }, Kind::Done, {}, {stockIs("10"), payableIs("100")},
+         {{purchaseReceipts, 1}}},
+        {"a code stored meanwhile gives way to the next free one",
+         {{purchaseReceipts, {{"编码", "JH261221002"}}}, {purchaseReceipts, {{"编码", "JH261221003"}}}},
+         [] { return addPurchase(goodsEntry(0, "0")); }, Kind::Done, {},
+         {{purchaseReceipts, "编码", "JH261221004", {{"数量", "0"}}}}, {{purchaseReceipts, 3}}},
+        {"a receipt without stock row or supplier is stored alone", {},
+         [] { return addPurchase(goodsEntry(3, "37.5")); }, Kind::Done, {}, {}, {{purchaseReceipts, 1}, {stock, 0}}},
+        {"a receipt beyond 32 bits of stock is refused",
+         {stockRowOf("SPMC001", 2147483647), supplierOwed("GHS001", "0")},
+         [] { return addPurchase(goodsEntry(1, "12.5")); }, Kind::Refused, "库存数量超出范围", {}},
+        {"a receipt modified to 5 moves both by the change",
+         {stockRowOf("SPMC001", 13), supplierOwed("GHS001", "137.5"), receipt(3, "37.5")},
+         [] { return modifyPurchase(1, goodsEntry(5, "62.5")); }, Kind::Done, {},
+         {stockIs("15"), payableIs("162.5"),
+          {purchaseReceipts, "", "", {{"编码", "JH261221001"}, {"数量", "5"}, {"应付款", "62.5"}, {"备注", "首批"}}}}},
+        {"a receipt modified to other goods moves both items",
+         {stockRowOf("SPMC001", 13), stockRowOf("SPMC002", 1), supplierOwed("GHS001", "137.5"), receipt(3, "37.5")},
+         [] { return modifyPurchase(1, goodsEntryOf("SPMC002", "GHS001", 5, "62.5")); }, Kind::Done, {},
+         {stockIs("10"), stockIs("6", "SPMC002"), payableIs("162.5")}},
+        {"a receipt modified to another supplier moves both payables",
+         {stockRowOf("SPMC001", 13), supplierOwed("GHS001", "137.5"), supplierOwed("GHS002", "0"), receipt(3, "37.5")},
+         [] { return modifyPurchase(1, goodsEntryOf("SPMC001", "GHS002", 3, "37.5")); }, Kind::Done, {},
+         {stockIs("13"), payableIs("100"), payableIs("37.5", "GHS002")}},
+        {"a receipt modified without its stock row changes the payable",
+         {supplierOwed("GHS001", "137.5"), receipt(3, "37.5")},
+         [] { return modifyPurchase(1, goodsEntry(5, "62.5")); }, Kind::Done, {}, {payableIs("162.5")}, {{stock, 0}}},
+        {"a receipt whose supplier is gone is not modified", {stockRowOf("SPMC001", 13), receipt(3, "37.5")},
+         [] { return modifyPurchase(1, goodsEntry(5, "62.5")); }, Kind::Missing, {}, {}},
+        {"a receipt that is gone is not modified",
+         {stockRowOf("SPMC001", 13), supplierOwed("GHS001", "137.5"), receipt(3, "37.5")},
+         [] { return modifyPurchase(2, goodsEntry(5, "62.5")); }, Kind::Missing, {}, {}},
+        {"a deleted receipt takes both back",
+         {stockRowOf("SPMC001", 13), supplierOwed("GHS001", "37.5"), receipt(3, "37.5")},
+         [] { return removePurchase(1); }, Kind::Done, {}, {stockIs("10"), payableIs("0")}, {{purchaseReceipts, 0}}},
+        {"a receipt deleted after sales leaves the stock below zero",
+         {stockRowOf("SPMC001", 1), supplierOwed("GHS001", "37.5"), receipt(3, "37.5")},
+         [] { return removePurchase(1); }, Kind::Done, {}, {stockIs("-2"), payableIs("0")}, {{purchaseReceipts, 0}}},
+        {"a receipt is deleted within 1e-7 of a zero payable",
+         {stockRowOf("SPMC001", 13), supplierOwed("GHS001", "37.49999999"), receipt(3, "37.5")},
+         [] { return removePurchase(1); }, Kind::Done, {}, {payableIs("-0.0000000100000008274037")}, {{purchaseReceipts, 0}}},
+        {"a receipt is not deleted below a zero payable",
+         {stockRowOf("SPMC001", 13), supplierOwed("GHS001", "30"), receipt(3, "37.5")},
+         [] { return removePurchase(1); }, Kind::Refused, "此数据不能删除", {}},
+        {"a receipt whose supplier is gone is not deleted", {stockRowOf("SPMC001", 13), receipt(3, "37.5")},
+         [] { return removePurchase(1); }, Kind::Missing, {}, {}},
+        {"a receipt that is gone is not deleted",
+         {stockRowOf("SPMC001", 13), supplierOwed("GHS001", "37.5"), receipt(3, "37.5")},
+         [] { return removePurchase(2); }, Kind::Missing, {}, {}},
+
+        // Returns take stock and payable off; neither has a floor.
+        {"a return takes stock and payable off", {stockRowOf("SPMC001", 10), supplierOwed("GHS001", "100")},
+         [] { return addSupplierReturn(goodsEntry(3, "37.5", "TH")); }, Kind::Done, {},
+         {stockIs("7"), payableIs("62.5"),
+          {returns, "编码", "TH261221002", {{"退货单价", "12.5"}, {"数量", "3"}, {"应退款", "37.5"}, {"供货商编码", "GHS001"}}}},
+         {{returns, 1}}},
+        {"a return modified to 5 takes the change off",
+         {stockRowOf("SPMC001", 7), supplierOwed("GHS001", "62.5"), supplierReturn(3, "37.5")},
+         [] { return modifySupplierReturn(1, goodsEntry(5, "62.5")); }, Kind::Done, {},
+         {stockIs("5"), payableIs("37.5")}},
+        {"a deleted return gives both back",
+         {stockRowOf("SPMC001", 5), supplierOwed("GHS001", "37.5"), supplierReturn(5, "62.5")},
+         [] { return removeSupplierReturn(1); }, Kind::Done, {}, {stockIs("10"), payableIs("100")}, {{returns, 0}}},
+        {"a return beyond the stock and the payable leaves both negative",
+         {stockRowOf("SPMC001", 4), supplierOwed("GHS001", "10")},
+         [] { return addSupplierReturn(goodsEntry(10, "125")); }, Kind::Done, {}, {stockIs("-6"), payableIs("-115")}},
+        {"a return deleted after its goods changed 规格型号 gives the stock back",
+         {{stock, {{"商品编码", "SPMC001"}, {"规格型号", "大号"}, {"库存数量", "5"}}}, supplierOwed("GHS001", "37.5"),
+          supplierReturn(5, "62.5")},
+         [] { return removeSupplierReturn(1); }, Kind::Done, {}, {stockIs("10"), payableIs("100")}},
+        {"a return modified without its supplier moves the stock",
+         {stockRowOf("SPMC001", 7), supplierReturn(3, "37.5")},
+         [] { return modifySupplierReturn(1, goodsEntry(5, "62.5")); }, Kind::Done, {},
+         {stockIs("5"), {returns, "", "", {{"数量", "5"}}}}},
+        {"a return deleted without its supplier gives the stock back",
+         {stockRowOf("SPMC001", 7), supplierReturn(3, "37.5")},
+         [] { return removeSupplierReturn(1); }, Kind::Done, {}, {stockIs("10")}, {{returns, 0}}},
+        {"a return modified at the top of the stock range moves by the change alone",
+         {stockRowOf("SPMC001", 2147483647), supplierOwed("GHS001", "0"), supplierReturn(5, "62.5")},
+         [] { return modifySupplierReturn(1, goodsEntry(6, "75")); }, Kind::Done, {},
+         {stockIs("2147483646"), payableIs("-12.5")}},
+        {"a return that is gone is not deleted", {stockRowOf("SPMC001", 7), supplierReturn(3, "37.5")},
+         [] { return removeSupplierReturn(2); }, Kind::Missing, {}, {}},
+
+        // Payments: the worked example, then the items and the missing cash row.
+        {"a payment with a rebate", {supplierOwed("GHS001", "1000"), cashAccount("5000", "0")},
+         [] { return addPayment(paymentEntry("供货商付款", "GHS001", "980", "20")); }, Kind::Done, {},
+         {payableIs("0"), cashIs("4020", "20"),
+          {payments, "编码", "FK261221002",
+           {{"供货商编码", "GHS001"}, {"日期", "2026-12-21"}, {"付款项目", "供货商付款"}, {"供货商名称", "湖光"},
+            {"联系人", "张三"}, {"应付款", "1000"}, {"实付款", "980"}, {"备注", "货款"}, {"回扣", "20"},
+            {"操作员", "用户名：  老王"}}}},
+         {{payments, 1}}},
+        {"a payment modified to 500 without rebate",
+         {supplierOwed("GHS001", "0"), cashAccount("4020", "20"), payment("供货商付款", "GHS001", "980", "20")},
+         [] { return modifyPayment(1, paymentEntry("供货商付款", "GHS001", "500", "")); }, Kind::Done, {},
+         {payableIs("500"), cashIs("4500", "0"),
+          {payments, "", "", {{"实付款", "500"}, {"回扣", ""}, {"编码", "FK261221001"}}}}},
+        {"a deleted payment gives everything back",
+         {supplierOwed("GHS001", "500"), cashAccount("4500", "0"), payment("供货商付款", "GHS001", "500", "")},
+         [] { return removePayment(1); }, Kind::Done, {}, {payableIs("1000"), cashIs("5000", "0")}, {{payments, 0}}},
+        {"another payment touches no supplier and names none",
+         {supplierOwed("GHS001", "1000"), cashAccount("5000", "0")},
+         [] { return addPayment(paymentEntry("其他付款", "GHS001", "50", "")); }, Kind::Done, {},
+         {payableIs("1000"), cashIs("4950", "0"), {payments, "", "", {{"供货商编码", ""}, {"付款项目", "其他付款"}}}}},
+        {"a payment to a supplier no longer stored moves the cash", {cashAccount("5000", "0")},
+         [] { return addPayment(paymentEntry("供货商付款", "GHS009", "50", "5")); }, Kind::Done, {}, {cashIs("4950", "5")}},
+        {"a payment made another payment gives the supplier back in full",
+         {supplierOwed("GHS001", "0"), cashAccount("4020", "20"), payment("供货商付款", "GHS001", "980", "20")},
+         [] { return modifyPayment(1, paymentEntry("其他付款", "GHS001", "980", "20")); }, Kind::Done, {},
+         {payableIs("1000"), cashIs("4020", "20"), {payments, "", "", {{"供货商编码", ""}}}}},
+        {"another payment made a supplier payment posts it whole",
+         {supplierOwed("GHS001", "1000"), cashAccount("4950", "0"), payment("其他付款", "", "50", "")},
+         [] { return modifyPayment(1, paymentEntry("供货商付款", "GHS001", "50", "")); }, Kind::Done, {},
+         {payableIs("950"), cashIs("4950", "0"), {payments, "", "", {{"供货商编码", "GHS001"}}}}},
+        {"a payment moved to another supplier moves both payables",
+         {supplierOwed("GHS001", "0"), supplierOwed("GHS002", "300"), cashAccount("4020", "20"),
+          payment("供货商付款", "GHS001", "980", "20")},
+         [] { return modifyPayment(1, paymentEntry("供货商付款", "GHS002", "100", "")); }, Kind::Done, {},
+         {payableIs("1000"), payableIs("200", "GHS002"), cashIs("4900", "0"),
+          {payments, "", "", {{"供货商编码", "GHS002"}}}}},
+        {"a payment without a cash row is not stored", {supplierOwed("GHS001", "1000")},
+         [] { return addPayment(paymentEntry("供货商付款", "GHS001", "980", "20")); }, Kind::Failed, {}, {}},
+        {"a payment without a cash row is not deleted",
+         {supplierOwed("GHS001", "0"), payment("供货商付款", "GHS001", "980", "20")},
+         [] { return removePayment(1); }, Kind::Failed, {}, {}},
+        {"a payment that is gone is not modified",
+         {supplierOwed("GHS001", "0"), cashAccount("4020", "20"), payment("供货商付款", "GHS001", "980", "20")},
+         [] { return modifyPayment(2, paymentEntry("供货商付款", "GHS001", "500", "")); }, Kind::Missing, {}, {}},
+        // A sale line takes its quantity off stock and posts no money.
+        {"a sale of all in stock", {stockRow(4), cashTotals("100", "300")}, [] { return postSaleLine(selling(4)); },
+         Kind::Done, {},
+         {stockNow("0"), totals("100", "300"),
+          line("XS251219001", {{"商品编码", "SPMC001"}, {"客户编码", "KH001"}, {"日期", "2025-12-19"},
+                                {"商品名称", "螺丝刀"}, {"类别", "工具"}, {"规格型号", "十字"}, {"单位", "把"},
+                                {"销售单价", "2.5"}, {"数量", "4"}, {"应收款", "10"}, {"收款方式", "欠账"},
+                                {"客户类别", "零售"}, {"客户名称", "张三"}, {"联系人", "李四"}, {"结算", "未结算"},
+                                {"结算编码", "JS"}, {"操作员", "用户名：  管理员"}, {"实收款", ""}, {"找零", ""}})},
+         {{sales, 1}}},
+        {"one more than in stock", {stockRow(4)}, [] { return postSaleLine(selling(5)); }, Kind::Refused, "库存数量不足",
+         {}},
+        {"a quantity of 0", {stockRow(4)}, [] { return postSaleLine(selling(0)); }, Kind::Done, {},
+         {stockNow("4"), line("XS251219001", {{"数量", "0"}, {"应收款", "0"}})}},
+        {"goods without a stock row", {}, [] { return postSaleLine(selling(1)); }, Kind::Missing, {}, {}},
+        {"a code taken meanwhile gives the next free one", {stockRow(4), saleLine("XS251219001", 1, "20")},
+         [] { return postSaleLine(selling(1)); }, Kind::Done, {},
+         {line("XS251219002", {{"数量", "1"}, {"结算", "未结算"}})}, {{sales, 2}}},
+
+        // An open line changes or goes with its stored quantity and goods; no money moves.
+        {"stock 0, old 5, new 5", {stockRow(0), saleLine("XS251219001", 5, "100"), cashTotals("1", "2")},
+         [] { return changeOpenSaleLine(1, changing(5)); }, Kind::Done, {},
+         {stockNow("0"), totals("1", "2"),
+          line("XS251219001", {{"数量", "5"}, {"销售单价", "4"}, {"应收款", "20"}, {"实收款", "50"}, {"找零", "10"},
+                                {"客户名称", "王五"}, {"操作员", "用户名：  收银"}, {"结算", "未结算"}, {"商品编码", "SPMC001"}})}},
+        {"stock 0, old 5, new 6", {stockRow(0), saleLine("XS251219001", 5, "100")},
+         [] { return changeOpenSaleLine(1, changing(6)); }, Kind::Refused, "库存数量不足", {}},
+        {"a lower quantity gives stock back", {stockRow(3), saleLine("XS251219001", 5, "100")},
+         [] { return changeOpenSaleLine(1, changing(2)); }, Kind::Done, {}, {stockNow("6")}},
+        {"a stock given back beyond 32 bits", {stockRow(2147483647), saleLine("XS251219001", 5, "100")},
+         [] { return changeOpenSaleLine(1, changing(0)); }, Kind::Refused, "库存数量超出范围", {}},
+        {"a deleted line's stock beyond 32 bits", {stockRow(2147483645), saleLine("XS251219001", 5, "100")},
+         [] { return deleteOpenSaleLine(1); }, Kind::Refused, "库存数量超出范围", {}},
+        {"a settled line is not changed", {stockRow(3), saleLine("XS251219001", 5, "100", "已结算")},
+         [] { return changeOpenSaleLine(1, changing(2)); }, Kind::Refused, "此单已结算不能修改", {}},
+        {"a line without a stock row is not changed", {saleLine("XS251219001", 5, "100")},
+         [] { return changeOpenSaleLine(1, changing(2)); }, Kind::Missing, {}, {}},
+        {"goods picked later leave the line its own goods and price",
+         {stockRow(3), stockOf(9, "SPMC002"), goodsPrices(), saleLine("XS251219001", 5, "100", "未结算", "SPMC002")},
+         [] { return changeOpenSaleLine(1, changing(2)); }, Kind::Done, {},
+         {stockNow("3"), stockNow("12", "SPMC002"),
+          line("XS251219001", {{"商品编码", "SPMC002"}, {"销售单价", "2.5"}, {"应收款", "5"}})}},
+        {"a repeated legacy code changes the line of its stored id",
+         {stockRow(10), saleLine("XS251219001", 1, "20"), saleLine("XS251219001", 2, "40")},
+         [] { return changeOpenSaleLine(2, changing(7)); }, Kind::Done, {},
+         {stockNow("5"), line("XS251219001", {{"数量", "1"}, {"应收款", "20"}})}},
+        {"a line that is gone", {stockRow(3), saleLine("XS251219001", 5, "100")},
+         [] { return changeOpenSaleLine(9, changing(2)); }, Kind::Missing, {}, {}},
+        {"a deleted line gives its quantity back", {stockRow(3), saleLine("XS251219001", 5, "100"), cashTotals("1", "2")},
+         [] { return deleteOpenSaleLine(1); }, Kind::Done, {}, {stockNow("8"), totals("1", "2")}, {{sales, 0}}},
+        {"a deleted line without a stock row", {saleLine("XS251219001", 5, "100")}, [] { return deleteOpenSaleLine(1); },
+         Kind::Done, {}, {}, {{sales, 0}, {stock, 0}}},
+        {"a settled line is not deleted", {stockRow(3), saleLine("XS251219001", 5, "100", "已结算")},
+         [] { return deleteOpenSaleLine(1); }, Kind::Refused, "此单已结算不能删除", {}},
+
+        // Settlement posts the stored open ticket.
+        {"cash 100 with 5 off, 95 received",
+         {cashTotals("0", "300"), saleLine("XS251219001", 3, "60"), saleLine("XS251219002", 2, "40"),
+          saleLine("XS251218001", 1, "20", "已结算")},
+         [] { return settleOpenTicket(cashOf("95", "5")); }, Kind::Done, {},
+         {cashAfter("12", "395"),
+          receipt({{"编码", "SK251219001"}, {"结算编码", "JS251219001"}, {"客户编码", "KH001"}, {"日期", "2025-12-19"},
+                   {"收款项目", "客户收款"}, {"客户名称", "零售：张三"}, {"联系人", "李四"}, {"应收款", "100"},
+                   {"实收款", "95"}, {"折扣", "5"}, {"备注", "总欠款："}, {"欠款金额", ""},
+                   {"操作员", "用户名：  管理员"}}),
+          line("XS251219001", {{"结算", "已结算"}, {"结算编码", "JS251219001"}, {"收款方式", "现金收款"}}),
+          line("XS251219002", {{"结算", "已结算"}, {"结算编码", "JS251219001"}}),
+          line("XS251218001", {{"结算编码", "JS251218001"}})},
+         {{receipts, 1}}},
+        {"cash paid over the amount due posts the amount due", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(cashOf("150")); }, Kind::Done, {},
+         {cashAfter("7", "100"), receipt({{"实收款", "100"}, {"折扣", ""}})}},
+        {"cash short by less than 1e-7", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(cashOf("99.99999999")); }, Kind::Done, {}, {cashAfter("7", "100")}},
+        {"cash short by a cent", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(cashOf("99.99")); }, Kind::Refused, "实收款金额不足", {}},
+        {"a discount above the amount due", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(cashOf("0", "150")); }, Kind::Refused, "折扣不能大于应收款", {}},
+        {"nothing open to settle", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100", "已结算")},
+         [] { return settleOpenTicket(cashOf("10")); }, Kind::Refused, "不能重复结算", {}},
+        {"without a cash row nothing is settled", {saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(cashOf("100")); }, Kind::Failed, {}, {}},
+        {"credit 100 with 30 received", {cashTotals("0", "300"), customer(), saleLine("XS251219001", 3, "60"),
+                                         saleLine("XS251219002", 2, "40")},
+         [] { return settleOpenTicket(creditOf("30")); }, Kind::Done, {},
+         {cashAfter("7", "330"), receivableOf("80"),
+          receipt({{"应收款", "100"}, {"实收款", "30"}, {"折扣", ""}, {"欠款金额", "70"},
+                   {"备注", "螺丝刀十字3把\r\n螺丝刀十字2把\r\n总欠款："}, {"客户名称", "零售：张三"}}),
+          line("XS251219001", {{"结算", "已结算"}, {"收款方式", "欠账"}, {"结算编码", "JS251219001"}})}},
+        {"credit with nothing received", {cashTotals("0", "300"), customer(), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(creditOf("")); }, Kind::Done, {},
+         {cashAfter("7", "300"), receivableOf("110"), receipt({{"实收款", ""}, {"欠款金额", "100"}})}},
+        {"credit for a customer not stored", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(creditOf("")); }, Kind::Refused, "请选择客户", {}},
+        {"credit for a customer who may not buy on credit",
+         {cashTotals("0", "0"), customer(true), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(creditOf("")); }, Kind::Refused, "零售：张三不能欠账", {}},
+        {"credit with more received than due", {cashTotals("0", "0"), customer(), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(creditOf("100.5")); }, Kind::Refused, "实付款大于应付款不能选择欠账", {}},
+        {"credit with a discount", {cashTotals("0", "0"), customer(), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(creditOf("", "0")); }, Kind::Refused, "折扣不能欠账", {}},
+        {"a receivable leaving the range fails",
+         {cashTotals("0", "0"), customer(false, "999999999999999"), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(creditOf("")); }, Kind::Failed, {}, {}},
+
+        // A write the store refuses takes every other write of the posting back.
+        {"a sale line the store refuses", {stockRow(4)}, [] { return postSaleLine(selling(1)); }, Kind::Failed, {}, {},
+         {}, "INSERT ON 销售表"},
+        {"a line change whose stock the store refuses", {stockRow(4), saleLine("XS251219001", 1, "20")},
+         [] { return changeOpenSaleLine(1, changing(2)); }, Kind::Failed, {}, {}, {}, "UPDATE ON 仓库资料表"},
+        {"a line deletion whose stock the store refuses", {stockRow(4), saleLine("XS251219001", 1, "20")},
+         [] { return deleteOpenSaleLine(1); }, Kind::Failed, {}, {}, {}, "UPDATE ON 仓库资料表"},
+        {"a settlement whose receipt the store refuses", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(cashOf("100")); }, Kind::Failed, {}, {}, {}, "INSERT ON 增加收款表"},
+        {"a settlement whose lines the store refuses", {cashTotals("0", "0"), customer(), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(creditOf("")); }, Kind::Failed, {}, {}, {}, "UPDATE ON 销售表"},
 
         // Customer returns: stock rises and the refund leaves the cash; the customer owes as before.
         {"a return of 3 at 12.5", {stockOf(10, "SPMC001"), customerOwing("KH001", "100"), cashRow("500", "7")},
@@ -479,139 +837,8 @@ const QList<Case>& cases()
         {"a receipt that is gone is not deleted",
          {customerOwing("KH001", "100"), cashRow("700", "7"), storedReceipt("客户收款", "KH001", "200", "")},
          [] { return removeReceipt(2); }, Kind::Missing, {}, {}},
-        // A sale line takes its quantity off stock and posts no money.
-        {"a sale of all in stock", {stockRow(4), cashTotals("100", "300")}, [] { return postSaleLine(selling(4)); },
-         Kind::Done, {},
-         {stockNow("0"), totals("100", "300"),
-          line("XS251219001", {{"商品编码", "SPMC001"}, {"客户编码", "KH001"}, {"日期", "2025-12-19"},
-                                {"商品名称", "螺丝刀"}, {"类别", "工具"}, {"规格型号", "十字"}, {"单位", "把"},
-                                {"销售单价", "2.5"}, {"数量", "4"}, {"应收款", "10"}, {"收款方式", "欠账"},
-                                {"客户类别", "零售"}, {"客户名称", "张三"}, {"联系人", "李四"}, {"结算", "未结算"},
-                                {"结算编码", "JS"}, {"操作员", "用户名：  管理员"}, {"实收款", ""}, {"找零", ""}})},
-         {{sales, 1}}},
-        {"one more than in stock", {stockRow(4)}, [] { return postSaleLine(selling(5)); }, Kind::Refused, "库存数量不足",
-         {}},
-        {"a quantity of 0", {stockRow(4)}, [] { return postSaleLine(selling(0)); }, Kind::Done, {},
-         {stockNow("4"), line("XS251219001", {{"数量", "0"}, {"应收款", "0"}})}},
-        {"goods without a stock row", {}, [] { return postSaleLine(selling(1)); }, Kind::Missing, {}, {}},
-        {"a code taken meanwhile gives the next free one", {stockRow(4), saleLine("XS251219001", 1, "20")},
-         [] { return postSaleLine(selling(1)); }, Kind::Done, {},
-         {line("XS251219002", {{"数量", "1"}, {"结算", "未结算"}})}, {{sales, 2}}},
-
-        // An open line changes or goes with its stored quantity and goods; no money moves.
-        {"stock 0, old 5, new 5", {stockRow(0), saleLine("XS251219001", 5, "100"), cashTotals("1", "2")},
-         [] { return changeOpenSaleLine(1, changing(5)); }, Kind::Done, {},
-         {stockNow("0"), totals("1", "2"),
-          line("XS251219001", {{"数量", "5"}, {"销售单价", "4"}, {"应收款", "20"}, {"实收款", "50"}, {"找零", "10"},
-                                {"客户名称", "王五"}, {"操作员", "用户名：  收银"}, {"结算", "未结算"}, {"商品编码", "SPMC001"}})}},
-        {"stock 0, old 5, new 6", {stockRow(0), saleLine("XS251219001", 5, "100")},
-         [] { return changeOpenSaleLine(1, changing(6)); }, Kind::Refused, "库存数量不足", {}},
-        {"a lower quantity gives stock back", {stockRow(3), saleLine("XS251219001", 5, "100")},
-         [] { return changeOpenSaleLine(1, changing(2)); }, Kind::Done, {}, {stockNow("6")}},
-        {"a stock given back beyond 32 bits", {stockRow(2147483647), saleLine("XS251219001", 5, "100")},
-         [] { return changeOpenSaleLine(1, changing(0)); }, Kind::Refused, "库存数量超出范围", {}},
-        {"a deleted line's stock beyond 32 bits", {stockRow(2147483645), saleLine("XS251219001", 5, "100")},
-         [] { return deleteOpenSaleLine(1); }, Kind::Refused, "库存数量超出范围", {}},
-        {"a settled line is not changed", {stockRow(3), saleLine("XS251219001", 5, "100", "已结算")},
-         [] { return changeOpenSaleLine(1, changing(2)); }, Kind::Refused, "此单已结算不能修改", {}},
-        {"a line without a stock row is not changed", {saleLine("XS251219001", 5, "100")},
-         [] { return changeOpenSaleLine(1, changing(2)); }, Kind::Missing, {}, {}},
-        {"goods picked later leave the line its own goods and price",
-         {stockRow(3), stockOf(9, "SPMC002"), goodsPrices(), saleLine("XS251219001", 5, "100", "未结算", "SPMC002")},
-         [] { return changeOpenSaleLine(1, changing(2)); }, Kind::Done, {},
-         {stockNow("3"), stockNow("12", "SPMC002"),
-          line("XS251219001", {{"商品编码", "SPMC002"}, {"销售单价", "2.5"}, {"应收款", "5"}})}},
-        {"a repeated legacy code changes the line of its stored id",
-         {stockRow(10), saleLine("XS251219001", 1, "20"), saleLine("XS251219001", 2, "40")},
-         [] { return changeOpenSaleLine(2, changing(7)); }, Kind::Done, {},
-         {stockNow("5"), line("XS251219001", {{"数量", "1"}, {"应收款", "20"}})}},
-        {"a line that is gone", {stockRow(3), saleLine("XS251219001", 5, "100")},
-         [] { return changeOpenSaleLine(9, changing(2)); }, Kind::Missing, {}, {}},
-        {"a deleted line gives its quantity back", {stockRow(3), saleLine("XS251219001", 5, "100"), cashTotals("1", "2")},
-         [] { return deleteOpenSaleLine(1); }, Kind::Done, {}, {stockNow("8"), totals("1", "2")}, {{sales, 0}}},
-        {"a deleted line without a stock row", {saleLine("XS251219001", 5, "100")}, [] { return deleteOpenSaleLine(1); },
-         Kind::Done, {}, {}, {{sales, 0}, {stock, 0}}},
-        {"a settled line is not deleted", {stockRow(3), saleLine("XS251219001", 5, "100", "已结算")},
-         [] { return deleteOpenSaleLine(1); }, Kind::Refused, "此单已结算不能删除", {}},
-
-        // Settlement posts the stored open ticket.
-        {"cash 100 with 5 off, 95 received",
-         {cashTotals("0", "300"), saleLine("XS251219001", 3, "60"), saleLine("XS251219002", 2, "40"),
-          saleLine("XS251218001", 1, "20", "已结算")},
-         [] { return settleOpenTicket(cashOf("95", "5")); }, Kind::Done, {},
-         {cashAfter("12", "395"),
-          receipt({{"编码", "SK251219001"}, {"结算编码", "JS251219001"}, {"客户编码", "KH001"}, {"日期", "2025-12-19"},
-                   {"收款项目", "客户收款"}, {"客户名称", "零售：张三"}, {"联系人", "李四"}, {"应收款", "100"},
-                   {"实收款", "95"}, {"折扣", "5"}, {"备注", "总欠款："}, {"欠款金额", ""},
-                   {"操作员", "用户名：  管理员"}}),
-          line("XS251219001", {{"结算", "已结算"}, {"结算编码", "JS251219001"}, {"收款方式", "现金收款"}}),
-          line("XS251219002", {{"结算", "已结算"}, {"结算编码", "JS251219001"}}),
-          line("XS251218001", {{"结算编码", "JS251218001"}})},
-         {{receipts, 1}}},
-        {"cash paid over the amount due posts the amount due", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100")},
-         [] { return settleOpenTicket(cashOf("150")); }, Kind::Done, {},
-         {cashAfter("7", "100"), receipt({{"实收款", "100"}, {"折扣", ""}})}},
-        {"cash short by less than 1e-7", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100")},
-         [] { return settleOpenTicket(cashOf("99.99999999")); }, Kind::Done, {}, {cashAfter("7", "100")}},
-        {"cash short by a cent", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100")},
-         [] { return settleOpenTicket(cashOf("99.99")); }, Kind::Refused, "实收款金额不足", {}},
-        {"a discount above the amount due", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100")},
-         [] { return settleOpenTicket(cashOf("0", "150")); }, Kind::Refused, "折扣不能大于应收款", {}},
-        {"nothing open to settle", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100", "已结算")},
-         [] { return settleOpenTicket(cashOf("10")); }, Kind::Refused, "不能重复结算", {}},
-        {"without a cash row nothing is settled", {saleLine("XS251219001", 5, "100")},
-         [] { return settleOpenTicket(cashOf("100")); }, Kind::Failed, {}, {}},
-        {"credit 100 with 30 received", {cashTotals("0", "300"), customer(), saleLine("XS251219001", 3, "60"),
-                                         saleLine("XS251219002", 2, "40")},
-         [] { return settleOpenTicket(creditOf("30")); }, Kind::Done, {},
-         {cashAfter("7", "330"), receivableOf("80"),
-          receipt({{"应收款", "100"}, {"实收款", "30"}, {"折扣", ""}, {"欠款金额", "70"},
-                   {"备注", "螺丝刀十字3把\r\n螺丝刀十字2把\r\n总欠款："}, {"客户名称", "零售：张三"}}),
-          line("XS251219001", {{"结算", "已结算"}, {"收款方式", "欠账"}, {"结算编码", "JS251219001"}})}},
-        {"credit with nothing received", {cashTotals("0", "300"), customer(), saleLine("XS251219001", 5, "100")},
-         [] { return settleOpenTicket(creditOf("")); }, Kind::Done, {},
-         {cashAfter("7", "300"), receivableOf("110"), receipt({{"实收款", ""}, {"欠款金额", "100"}})}},
-        {"credit for a customer not stored", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100")},
-         [] { return settleOpenTicket(creditOf("")); }, Kind::Refused, "请选择客户", {}},
-        {"credit for a customer who may not buy on credit",
-         {cashTotals("0", "0"), customer(true), saleLine("XS251219001", 5, "100")},
-         [] { return settleOpenTicket(creditOf("")); }, Kind::Refused, "零售：张三不能欠账", {}},
-        {"credit with more received than due", {cashTotals("0", "0"), customer(), saleLine("XS251219001", 5, "100")},
-         [] { return settleOpenTicket(creditOf("100.5")); }, Kind::Refused, "实付款大于应付款不能选择欠账", {}},
-        {"credit with a discount", {cashTotals("0", "0"), customer(), saleLine("XS251219001", 5, "100")},
-         [] { return settleOpenTicket(creditOf("", "0")); }, Kind::Refused, "折扣不能欠账", {}},
-        {"a receivable leaving the range fails",
-         {cashTotals("0", "0"), customer(false, "999999999999999"), saleLine("XS251219001", 5, "100")},
-         [] { return settleOpenTicket(creditOf("")); }, Kind::Failed, {}, {}},
-
-        // A write the store refuses takes every other write of the posting back.
-        {"a sale line the store refuses", {stockRow(4)}, [] { return postSaleLine(selling(1)); }, Kind::Failed, {}, {},
-         {}, "INSERT ON 销售表"},
-        {"a line change whose stock the store refuses", {stockRow(4), saleLine("XS251219001", 1, "20")},
-         [] { return changeOpenSaleLine(1, changing(2)); }, Kind::Failed, {}, {}, {}, "UPDATE ON 仓库资料表"},
-        {"a line deletion whose stock the store refuses", {stockRow(4), saleLine("XS251219001", 1, "20")},
-         [] { return deleteOpenSaleLine(1); }, Kind::Failed, {}, {}, {}, "UPDATE ON 仓库资料表"},
-        {"a settlement whose receipt the store refuses", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100")},
-         [] { return settleOpenTicket(cashOf("100")); }, Kind::Failed, {}, {}, {}, "INSERT ON 增加收款表"},
-        {"a settlement whose lines the store refuses", {cashTotals("0", "0"), customer(), saleLine("XS251219001", 5, "100")},
-         [] { return settleOpenTicket(creditOf("")); }, Kind::Failed, {}, {}, {}, "UPDATE ON 销售表"},
     };
     return all;
-}
-
-// Every stored value of every table, to show that a posting changed nothing.
-QList<QList<QVariantList>> everything()
-{
-    QList<QList<QVariantList>> tables;
-    for (const TableDef& table : storeTables()) {
-        StoreTable records;
-        records.openStoreTable(table.name);
-        QStringList fields{table.keyColumn};
-        for (const FieldDef& field : table.fields)
-            fields << field.name;
-        tables << records.readRows(fields);
-    }
-    return tables;
 }
 
 } // namespace

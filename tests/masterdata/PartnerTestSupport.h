@@ -12,19 +12,6 @@
 #include <QtTest>
 #include <memory>
 
-// The main window as a working window sees it: the logged-in user in status parts 1 and 2.
-class FakeHost : public WorkingWindowHost {
-public:
-    FakeHost() { setWorkingWindowHost(this); }
-    ~FakeHost() override { setWorkingWindowHost(nullptr); }
-    QString mainStatusText(int part) const override
-    {
-        return part == 1 ? QStringLiteral("用户名：  老王") : part == 2 ? QStringLiteral("操作员：  王五") : QString();
-    }
-    void showMenusAndStatus() override { ++menusShown; }
-    int menusShown = 0;
-};
-
 struct Partner {
     QString className, title, table, menuItem, firstCode, secondCode;
     QStringList captions;

@@ -15,17 +15,27 @@ private slots:
         QTest::addColumn<QString>("notNegative");  // the same where negative amounts are refused
         QTest::addColumn<QString>("quantity");     // integerBoxValue's message
         QTest::addColumn<int>("value");            // the quantity read
-        QTest::newRow("empty") << "" << "" << "" << "" << 0;
-        QTest::newRow("whole") << "12" << "" << "" << "" << 12;
-        QTest::newRow("fraction") << "2.7" << "" << "" << "" << 2;
-        QTest::newRow("negative fraction") << "-2.7" << "" << "单价不能为负数" << "" << -2;
-        QTest::newRow("zero below") << "-0" << "" << "" << "" << 0;
-        QTest::newRow("words") << "五十" << "单价必须是数字" << "单价必须是数字" << "单价必须是数字" << 0;
-        QTest::newRow("sign alone") << "-" << "单价必须是数字" << "单价必须是数字" << "单价必须是数字" << 0;
-        QTest::newRow("beyond 32 bits") << "2147483648" << "" << "" << "单价超出范围" << 0;
-        QTest::newRow("32 bits") << "-2147483648" << "" << "单价不能为负数" << "" << -2147483647 - 1;
-        QTest::newRow("16 digits") << "1000000000000000" << "单价超出范围" << "单价超出范围" << "单价超出范围" << 0;
-        QTest::newRow("400 digits") << QString(400, '9') << "单价超出范围" << "单价超出范围" << "单价超出范围" << 0;
+        QTest::addColumn<QString>("whole");        // quantityBoxValue's message
+        QTest::addColumn<int>("count");            // the whole number read
+        const QString digitsOnly = "单价必须是数字";
+        QTest::newRow("empty") << "" << "" << "" << "" << 0 << "" << 0;
+        QTest::newRow("whole") << "12" << "" << "" << "" << 12 << "" << 12;
+        QTest::newRow("leading zeros") << "007" << "" << "" << "" << 7 << "" << 7;
+        QTest::newRow("fraction") << "2.7" << "" << "" << "" << 2 << digitsOnly << 0;
+        QTest::newRow("negative fraction") << "-2.7" << "" << "单价不能为负数" << "" << -2 << digitsOnly << 0;
+        QTest::newRow("zero below") << "-0" << "" << "" << "" << 0 << digitsOnly << 0;
+        QTest::newRow("blank around") << " 5" << "" << "" << "" << 5 << digitsOnly << 0;
+        QTest::newRow("words") << "五十" << digitsOnly << digitsOnly << digitsOnly << 0 << digitsOnly << 0;
+        QTest::newRow("sign alone") << "-" << digitsOnly << digitsOnly << digitsOnly << 0 << digitsOnly << 0;
+        QTest::newRow("31 bits") << "2147483647" << "" << "" << "" << 2147483647 << "" << 2147483647;
+        QTest::newRow("beyond 32 bits") << "2147483648" << "" << "" << "单价超出范围" << 0 << "单价超出范围" << 0;
+        QTest::newRow("32 bits") << "-2147483648" << "" << "单价不能为负数" << "" << -2147483647 - 1 << digitsOnly << 0;
+        QTest::newRow("16 digits") << "1000000000000000" << "单价超出范围" << "单价超出范围" << "单价超出范围" << 0
+                                   << "单价超出范围" << 0;
+        QTest::newRow("400 digits") << QString(400, '9') << "单价超出范围" << "单价超出范围" << "单价超出范围" << 0
+                                    << "单价超出范围" << 0;
+        QTest::newRow("digits then a letter") << "99999999999a" << digitsOnly << digitsOnly << digitsOnly << 0
+                                              << digitsOnly << 0;
     }
     void numberBoxesAreCheckedAsTyped()
     {
@@ -49,6 +59,12 @@ private slots:
         QCOMPARE(read.has_value(), quantity.isEmpty());
         QCOMPARE(shown(), quantity);
         QCOMPARE(read.value_or(0), value);
+        QFETCH(QString, whole);
+        QFETCH(int, count);
+        const std::optional<int> counted = quantityBoxValue(nullptr, &box, "单价");
+        QCOMPARE(counted.has_value(), whole.isEmpty());
+        QCOMPARE(shown(), whole);
+        QCOMPARE(counted.value_or(0), count);
     }
 
     void theFirstEmptyBoxInFormOrderSpeaks()

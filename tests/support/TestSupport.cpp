@@ -2,12 +2,16 @@
 
 #include "app/MainWindow.h"
 #include "app/Permissions.h"
+#include "masterdata/DateRangeDialog.h"
+#include "masterdata/Picker.h"
 #include "platform/Grid.h"
 
 #include <QAbstractButton>
+#include <QDateTimeEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 
 void actAsAdministrator(MainWindow& main)
@@ -23,6 +27,27 @@ std::function<int(QDialog*)> choosingCategory(const QString& category)
         auto* tree = dialog->findChild<QTreeWidget*>("树型框1");
         auto* item = new QTreeWidgetItem(tree->topLevelItem(0), {category});
         tree->setCurrentItem(item);
+        dialog->findChild<QPushButton*>("按钮1")->click();
+        return dialog->result();
+    };
+}
+
+std::function<int(QDialog*)> choosingRow(int row)
+{
+    return [row](QDialog* dialog) {
+        auto* picker = qobject_cast<Picker*>(dialog);
+        picker->list()->setCurrentIndex(picker->list()->model()->index(row, 0));
+        picker->chooseButton()->click();
+        return dialog->result();
+    };
+}
+
+std::function<int(QDialog*)> choosingDays(const QDate& first, const QDate& last)
+{
+    return [first, last](QDialog* dialog) {
+        auto* range = qobject_cast<DateRangeDialog*>(dialog);
+        range->startBox()->setDate(first);
+        range->endBox()->setDate(last);
         dialog->findChild<QPushButton*>("按钮1")->click();
         return dialog->result();
     };

@@ -1,6 +1,7 @@
 #pragma once
 // The windows driven as a person would, over a fresh store per test (TestWorld.h).
 #include "TestWorld.h"
+#include "platform/WorkingWindow.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -15,9 +16,26 @@ class QWidget;
 // As after a login of "管理员": the login timer stopped and every right applied to the menus.
 void actAsAdministrator(MainWindow& main);
 
+// The main window as a working window sees it: the logged-in user in status parts 1 and 2.
+class FakeHost : public WorkingWindowHost {
+public:
+    FakeHost() { setWorkingWindowHost(this); }
+    ~FakeHost() override { setWorkingWindowHost(nullptr); }
+    QString mainStatusText(int part) const override
+    {
+        return part == 1 ? QStringLiteral("用户名：  老王") : part == 2 ? QStringLiteral("操作员：  王五") : QString();
+    }
+    void showMenusAndStatus() override { ++menusShown; }
+    int menusShown = 0;
+};
+
 // A modal handler for the goods-category dialog: adds the category under the top item,
 // selects it and presses "选中".
 std::function<int(QDialog*)> choosingCategory(const QString& category);
+// A modal handler for a picker: selects the row (from 0) of its list and presses "选中".
+std::function<int(QDialog*)> choosingRow(int row);
+// A modal handler for the date-range dialog: the two days, then "确定".
+std::function<int(QDialog*)> choosingDays(const QDate& first, const QDate& last);
 
 // Controls found by their object names, as tests and screen readers find them.
 namespace ui {

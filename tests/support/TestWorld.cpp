@@ -2,6 +2,7 @@
 
 #include "platform/Settings.h"
 #include "store/Dates.h"
+#include "store/Schema.h"
 #include "store/Store.h"
 
 #include <QDir>
@@ -142,6 +143,20 @@ int storedCount(const QString& table)
     StoreTable records;
     records.openStoreTable(table);
     return records.recordCount();
+}
+
+QList<QList<QVariantList>> everything()
+{
+    QList<QList<QVariantList>> tables;
+    for (const TableDef& table : storeTables()) {
+        StoreTable records;
+        records.openStoreTable(table.name);
+        QStringList fields{table.keyColumn};
+        for (const FieldDef& field : table.fields)
+            fields << field.name;
+        tables << records.readRows(fields);
+    }
+    return tables;
 }
 
 } // namespace records

@@ -140,5 +140,7 @@ void changeRecord(const QString& table, const Condition& where, const Fields& fi
 // when where names no field; empty when there is none. 日期 reads as its date text.
 Fields storedRecord(const QString& table, const Condition& where, const QStringList& fields);
 int storedCount(const QString& table);
+// Every stored value of every table, to show that an action changed nothing.
+QList<QList<QVariantList>> everything();
 
 } // namespace records

@@ -1,0 +1,238 @@
+#include "masterdata/DocumentWindow.h"
+
+#include "ledger/Records.h"
+#include "masterdata/FormChecks.h"
+#include "platform/Controls.h"
+#include "platform/Grid.h"
+#include "platform/Services.h"
+#include "store/Dates.h"
+#include "store/Schema.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString dateField = QStringLiteral("日期");
+constexpr int formWidth = 712;
+constexpr int groupHeight = 120;
+
+// What every document window shares of the pattern's differences.
+RecordListWindow::Member documentMember(RecordListWindow::Member member)
+{
+    member.selectionActsIn = RecordListWindow::SelectionActsIn::BrowseAndModify;
+    member.modifyHides = RecordListWindow::ModifyHides::AllButAdd;
+    member.listHeightLess = 220;
+    member.gridHeightLess = 35;
+    return member;
+}
+
+QString keyColumnOf(const QString& table)
+{
+    const TableDef* definition = storeTable(table);
+    return definition ? definition->keyColumn : QString();
+}
+
+} // namespace
+
+DocumentWindow::DocumentWindow(Member member, Document description)
+    : RecordListWindow(documentMember(member)),
+      document(std::move(description)),
+      codePrefix(member.codePrefix),
+      readFields(member.listFields + QStringList{keyColumnOf(member.table)}),
+      formGrid(new QGridLayout(formGroup())),
+      noteGroup(new QGroupBox(QStringLiteral("备注"), canvas())),
+      note(named(new QPlainTextEdit(noteGroup), document.noteBoxName, QStringLiteral("备注")))
+{
+    formGroup()->setObjectName(QStringLiteral("分组框1"));
+    if (searchGroup())
+        searchGroup()->setObjectName(QStringLiteral("分组框3"));
+    noteGroup->setObjectName(QStringLiteral("分组框4"));
+    auto* noteLayout = new QVBoxLayout(noteGroup);
+    noteLayout->addWidget(note);
+    note->viewport()->installEventFilter(this);
+}
+
+QLineEdit* DocumentWindow::formBox(const QString& name, const QString& caption)
+{
+    auto* box = named(new QLineEdit, name, caption);
+    setBoxReadOnly(box, true);
+    box->setMinimumWidth(72);
+    return box;
+}
+
+QLabel* DocumentWindow::addToForm(int row, const QString& caption, QWidget* control)
+{
+    int& column = placed[row];
+    QLabel* label = caption.isEmpty() ? nullptr : new QLabel(caption);
+    if (label)
+        formGrid->addWidget(label, row, column++, Qt::AlignRight);
+    formGrid->addWidget(control, row, column++);
+    return label;
+}
+
+qint64 DocumentWindow::rowRecordId(int row) const
+{
+    return row >= 1 ? grid()->cellText(row, grid()->columnCount()).toLongLong() : 0;
+}
+
+// Lists
+
+void DocumentWindow::showRows(const RowFilter& filter) { grid()->setRows(listTable().readFilteredRows(readFields, filter)); }
+
+// 日期 taken whole: a record stored with a time of day is not today's.
+void DocumentWindow::loadTodayList()
+{
+    showRows(RowFilter().equals(dateField, QString::number(dayNumber(services::clock().today()))));
+}
+
+void DocumentWindow::rebuildList()
+{
+    if (document.defaultList == DefaultList::Today)
+        loadTodayList();
+    else
+        loadAllRecords();
+}
+
+void DocumentWindow::listAfterDelete() { loadAllRecords(); }
+
+void DocumentWindow::loadAllRecords() { showRows(RowFilter()); }
+
+void DocumentWindow::loadListContaining(const QString& field, const QString& text)
+{
+    showRows(RowFilter().contains(field, text));
+}
+
+void DocumentWindow::loadListByCategory() { showRows(RowFilter().equals(QStringLiteral("类别"), categoryFilterText())); }
+
+void DocumentWindow::listDateRange(double firstDay, double lastDay)
+{
+    showRows(RowFilter().onDays(firstDay, lastDay).inOrder(RowOrder::LatestDayFirst));
+    if (document.filterDay)
+        *document.filterDay = lastDay;
+}
+
+void DocumentWindow::setDateRangeText(const QString& text)
+{
+    if (filterBox())
+        filterBox()->setText(text);
+}
+
+// The record of a row
+
+bool DocumentWindow::findRowRecord(int row)
+{
+    const qint64 id = rowRecordId(row);
+    if (id == 0)
+        return false;
+    listTable().moveFirst();
+    return listTable().find(equalsCondition(keyColumnOf(listTable().tableName()), QString::number(id)));
+}
+
+void DocumentWindow::showRecord(const StoreTable& record)
+{
+    shownId = ledger::storedId(record);
+    showDocument(record);
+}
+
+// "修改" rewrites the record the form shows: the selected row's.
+void DocumentWindow::modeChanged(bool editing, bool modifying)
+{
+    for (QWidget* widget : std::as_const(addOnlyWidgets))
+        widget->setVisible(editing && !modifying);
+    const int row = grid()->cursorRow();
+    if (modifying && row >= 1 && rowRecordId(row) != shownId)
+        showRowRecord(row);
+}
+
+// Saving and deleting: one posting each
+
+bool DocumentWindow::storeAdded()
+{
+    ledger::StoredDocument stored;
+    if (!showResult(this, postNew(proposedCode, &stored)))
+        return false;
+    recordCodeBox()->setText(stored.code);
+    shownId = stored.id;
+    return true;
+}
+
+bool DocumentWindow::storeModified() { return showResult(this, postChanged(shownId)); }
+
+bool DocumentWindow::removeRecord(int row) { return showResult(this, postRemoved(rowRecordId(row))); }
+
+QString DocumentWindow::deleteQuestion(int row) const
+{
+    return QStringLiteral("你确定要删除‘") + grid()->cellText(row, 2) + grid()->cellText(row, 3)
+           + document.deleteQuestionEnd;
+}
+
+void DocumentWindow::clearFormAfterDelete()
+{
+    RecordListWindow::clearFormAfterDelete();
+    if (!document.deleteKeepsNote)
+        note->clear();
+    shownId = 0;
+}
+
+// "增加"
+
+// The code follows the last row of the default list, read after that record's own day.
+void DocumentWindow::makeNextCode()
+{
+    rebuildList();
+    const int last = grid()->rowCount() - 1;
+    QString previous;
+    QDate previousDay;
+    if (last >= 1 && findRowRecord(last)) {
+        previous = listTable().readText(QStringLiteral("编码"));
+        previousDay = dateOfValue(listTable().readDateTime(dateField));
+    }
+    proposedCode = nextDocumentCode(codePrefix, services::clock().today(), previous, previousDay);
+    recordCodeBox()->setText(proposedCode.text());
+    showCodeNumber(proposedCode.sequenceText());
+    codeMade(proposedCode);
+}
+
+void DocumentWindow::startAddExtras()
+{
+    if (modeBox())
+        modeBox()->clear();
+    if (filterBox())
+        filterBox()->clear();
+    note->clear();
+    shownId = 0;
+}
+
+// The note
+
+QString DocumentWindow::noteText() const { return note->toPlainText(); }
+
+void DocumentWindow::openNotePopup() { ::openNotePopup(this); }
+
+bool DocumentWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == note->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        openNotePopup();
+        return true;
+    }
+    return RecordListWindow::eventFilter(watched, event);
+}
+
+// Layout
+
+void DocumentWindow::placeGroups(int, int)
+{
+    const QSize hint = formGroup()->sizeHint();
+    const int width = std::max(hint.width(), formWidth);
+    const int top = groupsTop();
+    formGroup()->setGeometry(8, top, width, std::max(hint.height(), groupHeight));
+    if (searchGroup())
+        searchGroup()->setGeometry(width + 12, top, 256, groupHeight);
+    noteGroup->setGeometry(width + 272, top, 162, groupHeight);
+}

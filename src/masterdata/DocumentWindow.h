@@ -1,0 +1,124 @@
+#pragma once
+#include "ledger/Documents.h"
+#include "ledger/Posting.h"
+#include "masterdata/NotePopup.h"
+#include "masterdata/PickerTargets.h"
+#include "masterdata/RecordListWindow.h"
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+// The document windows (purchases, supplier returns, supplier payments, customer returns,
+// customer receipts): record list windows that differ from the master-data windows in the same
+// ways, written once here. A member states the rest in its Member and Document descriptions and
+// its hooks, as a record list member does.
+//
+// - Every list row knows its record's stored id, kept in a cell after the shown columns; row
+//   selection, "修改" and "删除" find the record by it, since older stores repeat codes. The form
+//   shows one record, and a modify rewrites that one. "修改" first brings the
+//   selected row's record into the form when the form shows another (an add left it, or a row
+//   was clicked while adding).
+// - "保存" and "删除" each call one posting of the books (postNew, postChanged, postRemoved),
+//   which reads what it changes from the stored records in its own transaction; the member
+//   builds the posting's entry from its form. A refusal shows its text and a failure "保存失败",
+//   both keeping form and mode. There is no "exists" message: a code stored meanwhile gives way
+//   in the posting to the next free one, which the code box then shows.
+// - The mode flag is the window's own (标签9 or a text it keeps), emptied by "取消" and the end
+//   of a save; while modifying, "增加" stays under "保存", disabled. So a window closed while
+//   modifying leaves nothing behind.
+// - "增加" rebuilds the default list (today's or every record), makes the code by
+//   nextDocumentCode after the code in the list's last row and that record's day, and empties
+//   the search boxes and the note with the form.
+// - The note group "备注" (分组框4): a multi-line box whose double-click opens NotePopup.
+// - Lists: one filtered read each, one model reset: today's (日期 taken whole), all, a typed
+//   search, a category, a range of days (the latest day first), or any filter of the member.
+// - The groups: the form (分组框1) at the left, the search group (分组框3) and the note group
+//   beside it at the form's width + 12 and + 272; the list group under them (H − 220, the grid
+//   35 less); the columns by the member's shares.
+// - A picker button shown only while adding is an add-only widget.
+class DocumentWindow : public RecordListWindow, public NoteSource, public DateRangeTarget {
+    Q_OBJECT
+public:
+    enum class DefaultList { Today, All };
+
+    // How a document window differs, beside its Member description (whose codePrefix is the
+    // document's prefix, "JH").
+    struct Document {
+        DefaultList defaultList = DefaultList::Today;  // at creation, "增加" and after a save
+        QString noteBoxName;        // "编辑框13"
+        QString deleteQuestionEnd;  // "’的进货入库信息吗？", after the texts of columns 2 and 3
+        bool deleteKeepsNote = false;
+        double* filterDay = nullptr;  // purchaseFilterDay, ...: the day a date range listed last
+    };
+
+    DocumentWindow(Member member, Document document);
+
+    // A read-only box of a document form (grey), with its name and caption.
+    static QLineEdit* formBox(const QString& name, const QString& caption);
+
+    QPlainTextEdit* noteBox() const { return note; }
+
+    // NoteSource
+    QString noteText() const override;
+    // DateRangeTarget
+    void listDateRange(double firstDay, double lastDay) override;
+    void setDateRangeText(const QString& text) override;
+    // CategoryListTarget
+    void loadListByCategory() override;
+
+public slots:
+    void openNotePopup();
+
+protected:
+    // The member's postings, each from the form: a new document under code, the document with
+    // this stored id rewritten, or deleted.
+    virtual ledger::Result postNew(const DocumentCode& code, ledger::StoredDocument* stored) = 0;
+    virtual ledger::Result postChanged(qint64 id) = 0;
+    virtual ledger::Result postRemoved(qint64 id) = 0;
+    // Fills the form from a stored record (the date and the operator are the pattern's).
+    virtual void showDocument(const StoreTable& record) = 0;
+    // "增加" has made code (shown in the code box and 标签10).
+    virtual void codeMade(const DocumentCode& code) { Q_UNUSED(code) }
+
+    // The stored id of a list row's record; 0 for none.
+    qint64 rowRecordId(int row) const;
+    // Rebuilds the list with the records that filter keeps, in its order.
+    void showRows(const RowFilter& filter);
+    void loadTodayList();
+    // Shown while adding only.
+    void addAddOnlyWidget(QWidget* widget) { addOnlyWidgets.append(widget); }
+    // A control at the end of a row of the form, after its caption (none: no label), as the Parts
+    // place them in rows; the caption's label.
+    QLabel* addToForm(int row, const QString& caption, QWidget* control);
+
+    void rebuildList() override;
+    void listAfterDelete() override;
+    void loadAllRecords() override;
+    void loadListContaining(const QString& field, const QString& text) override;
+    bool findRowRecord(int row) override;
+    void showRecord(const StoreTable& record) final;
+    bool storeAdded() override;
+    bool storeModified() override;
+    bool removeRecord(int row) override;
+    void makeNextCode() override;
+    void startAddExtras() override;
+    void clearFormAfterDelete() override;
+    QString deleteQuestion(int row) const override;
+    void modeChanged(bool editing, bool modifying) override;
+    void placeGroups(int width, int height) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Document document;
+    QString codePrefix;
+    QStringList readFields;  // the list's fields, then the stored id
+    QGridLayout* formGrid;
+    QHash<int, int> placed;  // columns taken in each row of the form
+    QGroupBox* noteGroup;
+    QPlainTextEdit* note;
+    QList<QWidget*> addOnlyWidgets;
+    DocumentCode proposedCode;
+    qint64 shownId = 0;
+};

@@ -1,0 +1,87 @@
+#pragma once
+// The purchasing windows over a small shop: two goods items with their stock, two suppliers and
+// the cash totals, and the ways to read what the books hold.
+#include "TestSupport.h"
+#include "platform/Grid.h"
+#include "platform/StatusParts.h"
+#include "platform/WindowNames.h"
+#include "store/Amount.h"
+#include "store/Dates.h"
+#include "store/Store.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QtTest>
+
+namespace shop {
+
+using records::Fields;
+using records::everything;
+
+// 螺钉 M6 at 12.5 (stock 10) and 胶水 50ml at 8 (stock 4); 湖光 owing 100 (opening 50) and 山城
+// owing 0; 5000 in the cash account.
+inline void open()
+{
+    records::addRecord("商品资料表", {{"商品编码", "SPMC001"}, {"商品名称", "螺钉"}, {"规格型号", "M6"}, {"单位", "盒"},
+                                      {"进货单价", "12.5"}, {"类别", "五金"}});
+    records::addRecord("商品资料表", {{"商品编码", "SPMC002"}, {"商品名称", "胶水"}, {"规格型号", "50ml"}, {"单位", "瓶"},
+                                      {"进货单价", "8"}, {"类别", "化工"}});
+    records::addRecord("仓库资料表", {{"商品编码", "SPMC001"}, {"规格型号", "M6"}, {"库存数量", "10"}});
+    records::addRecord("仓库资料表", {{"商品编码", "SPMC002"}, {"规格型号", "50ml"}, {"库存数量", "4"}});
+    records::addRecord("供货商资料表", {{"编码", "GHS001"}, {"供货商名称", "湖光"}, {"联系人", "李四"},
+                                        {"应付款", "100"}, {"初始应付款", "50"}});
+    records::addRecord("供货商资料表", {{"编码", "GHS002"}, {"供货商名称", "山城"}, {"联系人", "王五"}, {"应付款", "0"}});
+    records::changeRecord("现金表", {}, {{"账户总额", "5000"}, {"注入总额", "5000"}});
+}
+
+inline QString stockOf(const QString& goodsCode)
+{
+    return records::storedRecord("仓库资料表", equalsCondition("商品编码", goodsCode), {"库存数量"}).value("库存数量");
+}
+inline QString payableOf(const QString& supplierCode)
+{
+    return records::storedRecord("供货商资料表", equalsCondition("编码", supplierCode), {"应付款"}).value("应付款");
+}
+inline QString cashTotal(const QString& field) { return records::storedRecord("现金表", {}, {field}).value(field); }
+
+// The store refuses every write of this kind ("UPDATE", "INSERT", "DELETE") to the table.
+inline void refuseWrites(const QString& table, const QString& write)
+{
+    QVERIFY(StoreConnection::shared()->exec("CREATE TRIGGER refuse_" + write + " BEFORE " + write + " ON \"" + table
+                                            + "\" BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+}
+
+// The day number of a date, as 日期 holds it.
+inline QString day(int year, int month, int dayOfMonth)
+{
+    return QString::number(dayNumber(QDate(year, month, dayOfMonth)));
+}
+
+// Which of the toolbar's buttons show, by caption.
+inline QStringList toolbarShown(QWidget* window)
+{
+    QStringList shown;
+    for (int number = 1; number <= 7; ++number) {
+        auto* button = ui::child<QToolButton>(window, QStringLiteral("超级按钮%1").arg(number));
+        if (!button->isHidden())
+            shown << button->text();
+    }
+    return shown;
+}
+
+inline bool shown(QWidget* window, const QString& name) { return !ui::child<QWidget>(window, name)->isHidden(); }
+
+inline void chooseItem(QWidget* window, const QString& listName, const QString& item)
+{
+    auto* list = ui::child<QComboBox>(window, listName);
+    const int index = list->findText(item);
+    QVERIFY2(index >= 0 && list->isEnabled(), qPrintable(item));
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+inline QString note(QWidget* window, const QString& name) { return ui::child<QPlainTextEdit>(window, name)->toPlainText(); }
+
+} // namespace shop
