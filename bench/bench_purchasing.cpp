@@ -111,31 +111,31 @@ void fillShop(int count)
     });
 }
 
-ledger::SupplierGoodsEntry goodsEntry(const QString& prefix, int sequence, int quantity)
+ledger::GoodsDocumentEntry goodsEntry(const QString& prefix, int sequence, int quantity)
 {
-    ledger::SupplierGoodsEntry entry;
+    ledger::GoodsDocumentEntry entry;
     entry.code = {prefix, lastDay, sequence};
     entry.goodsCode = goodsCode(sequence);
-    entry.supplierCode = supplierCode(sequence);
+    entry.partnerCode = supplierCode(sequence);
     entry.date = dayNumber(lastDay);
     entry.goodsName = "商品";
     entry.price = "12.5";
     entry.quantity = quantity;
     entry.amount = QString::number(12.5 * quantity);
-    entry.supplierName = supplierName(sequence);
+    entry.partnerName = supplierName(sequence);
     return entry;
 }
 
-ledger::SupplierPaymentEntry paymentEntry(int sequence)
+ledger::MoneyDocumentEntry paymentEntry(int sequence)
 {
-    ledger::SupplierPaymentEntry entry;
+    ledger::MoneyDocumentEntry entry;
     entry.code = {"FK", lastDay, sequence};
-    entry.supplierCode = supplierCode(sequence);
+    entry.partnerCode = supplierCode(sequence);
     entry.date = dayNumber(lastDay);
     entry.item = ledger::supplierPaymentItem;
-    entry.payeeName = supplierName(sequence);
-    entry.paid = "30";
-    entry.rebate = "2";
+    entry.partnerName = supplierName(sequence);
+    entry.amount = "30";
+    entry.discount = "2";
     return entry;
 }
 

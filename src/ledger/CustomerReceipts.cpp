@@ -37,20 +37,20 @@ Posted postedBy(const StoreTable& stored)
             amountIn(stored.readText(receivedField)), amountIn(stored.readText(discountField))};
 }
 
-Posted postedBy(const ReceiptEntry& entry)
+Posted postedBy(const MoneyDocumentEntry& entry)
 {
-    return {entry.item == customerReceiptItem, entry.customerCode, amountIn(entry.received),
+    return {entry.item == customerReceiptItem, entry.partnerCode, amountIn(entry.amount),
             amountIn(entry.discount)};
 }
 
 // A "客户收款" is posted to the stored customer that its name box shows.
-void checkCustomerTie(const ReceiptEntry& entry)
+void checkCustomerTie(const MoneyDocumentEntry& entry)
 {
     StoreTable customers;
     openForPosting(customers, customerAccount().table);
-    if (entry.customerCode.isEmpty() || !findFirst(customers, QStringLiteral("编码"), entry.customerCode)
+    if (entry.partnerCode.isEmpty() || !findFirst(customers, QStringLiteral("编码"), entry.partnerCode)
         || customerIdentityText(customers.readText(QStringLiteral("类别")), customers.readText(QStringLiteral("客户名称")))
-               != entry.customerName)
+               != entry.partnerName)
         throw Refusal(QStringLiteral("请选择客户"));
 }
 
@@ -63,9 +63,9 @@ void moveCustomer(const Posted& receipt, int direction)
 }
 
 // 欠款金额: what the customer still owes after this receipt.
-QString debtText(const ReceiptEntry& entry)
+QString debtText(const MoneyDocumentEntry& entry)
 {
-    const double debt = amountIn(entry.receivable) - amountIn(entry.received) - amountIn(entry.discount);
+    const double debt = amountIn(entry.balance) - amountIn(entry.amount) - amountIn(entry.discount);
     if (!isAmountInRange(debt))
         throw StoreError("an amount is out of range");
     return amountText(debt);
@@ -76,14 +76,14 @@ void writeCustomerCode(StoreTable& stored, const Posted& now)
     stored.writeText(customerCodeField, now.toCustomer ? now.customerCode : QString());
 }
 
-void writeReceipt(StoreTable& stored, const ReceiptEntry& entry)
+void writeReceipt(StoreTable& stored, const MoneyDocumentEntry& entry)
 {
     stored.writeDateTime(QStringLiteral("日期"), entry.date);
     stored.writeText(itemField, entry.item);
-    stored.writeText(QStringLiteral("客户名称"), entry.customerName);
+    stored.writeText(QStringLiteral("客户名称"), entry.partnerName);
     stored.writeText(QStringLiteral("联系人"), entry.contact);
-    stored.writeText(QStringLiteral("应收款"), entry.receivable);
-    stored.writeText(receivedField, entry.received);
+    stored.writeText(QStringLiteral("应收款"), entry.balance);
+    stored.writeText(receivedField, entry.amount);
     stored.writeText(QStringLiteral("欠款金额"), debtText(entry));
     stored.writeText(discountField, entry.discount);
     stored.writeText(QStringLiteral("操作员"), entry.operatorText);
@@ -91,7 +91,7 @@ void writeReceipt(StoreTable& stored, const ReceiptEntry& entry)
 
 } // namespace
 
-Result addReceipt(const ReceiptEntry& entry, StoredDocument* stored)
+Result addReceipt(const MoneyDocumentEntry& entry, StoredDocument* stored)
 {
     return postAdding(stored, [&] {
         const Posted now = postedBy(entry);
@@ -109,7 +109,7 @@ Result addReceipt(const ReceiptEntry& entry, StoredDocument* stored)
     });
 }
 
-Result modifyReceipt(qint64 id, const ReceiptEntry& entry)
+Result modifyReceipt(qint64 id, const MoneyDocumentEntry& entry)
 {
     return post([&] {
         StoreTable record;

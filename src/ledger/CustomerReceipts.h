@@ -17,27 +17,12 @@ inline const QString customerReceiptItem = QStringLiteral("客户收款");
 // Ends the 备注 of a receipt entered by hand; the form shows 欠款金额 after it.
 inline const QString receiptNoteMarker = QStringLiteral("总欠款： ");
 
-// A receipt as its form holds it.
-struct ReceiptEntry {
-    DocumentCode code;     // 编码 as the form proposes it (adding only)
-    QString customerCode;  // 客户编码: the customer chosen in the picker or shown last
-    double date = 0;       // 日期, without a time of day
-    QString item;          // 收款项目
-    QString customerName;  // 客户名称: the customer's identity text, or the payer as typed
-    QString contact;       // 联系人
-    QString receivable;    // 应收款 as the form showed it
-    QString received;      // 实收款
-    QString discount;      // 折扣
-    QString note;          // 备注 as typed (adding only: a modify keeps the stored one)
-    QString operatorText;  // 操作员
-};
-
 // A "客户收款" needs a stored customer of that code whose identity text the entry names, else it
 // is refused with "请选择客户".
-Result addReceipt(const ReceiptEntry& entry, StoredDocument* stored = nullptr);
+Result addReceipt(const MoneyDocumentEntry& entry, StoredDocument* stored = nullptr);
 // Rewrites every field but 编码, 结算编码 and 备注; 客户编码 too when the item or the customer
 // changes, which is then tied as for an add.
-Result modifyReceipt(qint64 id, const ReceiptEntry& entry);
+Result modifyReceipt(qint64 id, const MoneyDocumentEntry& entry);
 Result removeReceipt(qint64 id);
 
 } // namespace ledger

@@ -27,12 +27,12 @@ Posted postedBy(const StoreTable& stored)
             amountIn(stored.readText(amountField))};
 }
 
-Posted postedBy(const CustomerReturnEntry& entry) { return {entry.goodsCode, entry.quantity, amountIn(entry.amount)}; }
+Posted postedBy(const GoodsDocumentEntry& entry) { return {entry.goodsCode, entry.quantity, amountIn(entry.amount)}; }
 
-void writeReturn(StoreTable& stored, const CustomerReturnEntry& entry)
+void writeReturn(StoreTable& stored, const GoodsDocumentEntry& entry)
 {
     stored.writeText(goodsCodeField, entry.goodsCode);
-    stored.writeText(QStringLiteral("客户编码"), entry.customerCode);
+    stored.writeText(QStringLiteral("客户编码"), entry.partnerCode);
     stored.writeDateTime(QStringLiteral("日期"), entry.date);
     stored.writeText(QStringLiteral("商品名称"), entry.goodsName);
     stored.writeText(QStringLiteral("规格型号"), entry.model);
@@ -40,7 +40,7 @@ void writeReturn(StoreTable& stored, const CustomerReturnEntry& entry)
     stored.writeText(QStringLiteral("退货单价"), entry.price);
     stored.writeInteger(quantityField, entry.quantity);
     stored.writeText(amountField, entry.amount);
-    stored.writeText(QStringLiteral("客户名称"), entry.customerName);
+    stored.writeText(QStringLiteral("客户名称"), entry.partnerName);
     stored.writeText(QStringLiteral("类别"), entry.category);
     stored.writeText(QStringLiteral("备注"), entry.note);
     stored.writeText(QStringLiteral("操作员"), entry.operatorText);
@@ -48,7 +48,7 @@ void writeReturn(StoreTable& stored, const CustomerReturnEntry& entry)
 
 } // namespace
 
-Result addCustomerReturn(const CustomerReturnEntry& entry, StoredDocument* stored)
+Result addCustomerReturn(const GoodsDocumentEntry& entry, StoredDocument* stored)
 {
     return postAdding(stored, [&] {
         const Posted now = postedBy(entry);
@@ -60,7 +60,7 @@ Result addCustomerReturn(const CustomerReturnEntry& entry, StoredDocument* store
     });
 }
 
-Result modifyCustomerReturn(qint64 id, const CustomerReturnEntry& entry)
+Result modifyCustomerReturn(qint64 id, const GoodsDocumentEntry& entry)
 {
     return post([&] {
         StoreTable record;

@@ -18,6 +18,41 @@ struct StoredDocument {
     QString code;
 };
 
+// A goods document as its form holds it: a purchase receipt, a return to a supplier or a return
+// from a customer. The partner is the supplier or the customer.
+struct GoodsDocumentEntry {
+    DocumentCode code;     // 编码 as the form proposes it (adding only)
+    QString goodsCode;     // 商品编码
+    QString partnerCode;   // 供货商编码, 客户编码
+    double date = 0;       // 日期, without a time of day
+    QString goodsName;     // 商品名称
+    QString model;         // 规格型号
+    QString unit;          // 单位
+    QString price;         // 进货单价, 退货单价
+    int quantity = 0;      // 数量
+    QString amount;        // 应付款, 应退款
+    QString partnerName;   // 供货商名称, 客户名称 (the customer's identity text)
+    QString category;      // 类别 of the goods
+    QString note;          // 备注
+    QString operatorText;  // 操作员
+};
+
+// A money document as its form holds it: a supplier payment or a customer receipt. Its item names
+// the partner (供货商付款, 客户收款) or another payee or payer (其他付款, 其他收款).
+struct MoneyDocumentEntry {
+    DocumentCode code;     // 编码 as the form proposes it (adding only)
+    QString partnerCode;   // 供货商编码, 客户编码: the partner chosen in the picker or shown last
+    double date = 0;       // 日期, without a time of day
+    QString item;          // 付款项目, 收款项目
+    QString partnerName;   // 供货商名称, 客户名称: the partner's (a customer's identity text), or as typed
+    QString contact;       // 联系人
+    QString balance;       // 应付款, 应收款 as the form showed it
+    QString amount;        // 实付款, 实收款
+    QString discount;      // 回扣, 折扣
+    QString note;          // 备注
+    QString operatorText;  // 操作员
+};
+
 // Adds a document to table inside the caller's posting: 编码 is the code, or the next free one of
 // its day when that was stored meanwhile; write fills the other fields.
 StoredDocument addDocumentRecord(const QString& table, const DocumentCode& code,

@@ -1,5 +1,6 @@
 #include "ledger/SupplierGoods.h"
 
+#include "ledger/GoodsStock.h"
 #include "ledger/Partners.h"
 #include "ledger/Records.h"
 #include "ledger/Totals.h"
@@ -8,7 +9,6 @@
 namespace ledger {
 namespace {
 
-const QString stockTable = QStringLiteral("仓库资料表");
 const QString goodsCodeField = QStringLiteral("商品编码");
 const QString supplierCodeField = QStringLiteral("供货商编码");
 const QString quantityField = QStringLiteral("数量");
@@ -43,19 +43,9 @@ Posted postedBy(const GoodsDocumentKind& kind, const StoreTable& document)
             document.readText(supplierCodeField), amountIn(document.readText(kind.amountField))};
 }
 
-Posted postedBy(const SupplierGoodsEntry& entry)
+Posted postedBy(const GoodsDocumentEntry& entry)
 {
-    return {entry.goodsCode, entry.quantity, entry.supplierCode, amountIn(entry.amount)};
-}
-
-void moveStock(const QString& goodsCode, qint64 change)
-{
-    StoreTable stock;
-    openForPosting(stock, stockTable);
-    if (!findFirst(stock, goodsCodeField, goodsCode))
-        return;
-    addToStock(stock, change);
-    stock.update();
+    return {entry.goodsCode, entry.quantity, entry.partnerCode, amountIn(entry.amount)};
 }
 
 void movePayable(const QString& supplierCode, double change)
@@ -73,10 +63,10 @@ double storedPayable(const QString& supplierCode)
     return amountIn(suppliers.readText(supplierAccount().runningField));
 }
 
-void writeDocument(StoreTable& document, const GoodsDocumentKind& kind, const SupplierGoodsEntry& entry)
+void writeDocument(StoreTable& document, const GoodsDocumentKind& kind, const GoodsDocumentEntry& entry)
 {
     document.writeText(goodsCodeField, entry.goodsCode);
-    document.writeText(supplierCodeField, entry.supplierCode);
+    document.writeText(supplierCodeField, entry.partnerCode);
     document.writeDateTime(QStringLiteral("日期"), entry.date);
     document.writeText(QStringLiteral("商品名称"), entry.goodsName);
     document.writeText(QStringLiteral("规格型号"), entry.model);
@@ -84,47 +74,31 @@ void writeDocument(StoreTable& document, const GoodsDocumentKind& kind, const Su
     document.writeText(kind.priceField, entry.price);
     document.writeInteger(quantityField, entry.quantity);
     document.writeText(kind.amountField, entry.amount);
-    document.writeText(QStringLiteral("供货商名称"), entry.supplierName);
+    document.writeText(QStringLiteral("供货商名称"), entry.partnerName);
     document.writeText(QStringLiteral("类别"), entry.category);
     document.writeText(QStringLiteral("备注"), entry.note);
     document.writeText(QStringLiteral("操作员"), entry.operatorText);
 }
 
-void openDocument(StoreTable& document, const GoodsDocumentKind& kind, qint64 id)
+Result addDocument(const GoodsDocumentKind& kind, const GoodsDocumentEntry& entry, StoredDocument* stored)
 {
-    openForPosting(document, kind.table);
-    findStored(document, id);
-}
-
-Result addDocument(const GoodsDocumentKind& kind, const SupplierGoodsEntry& entry, StoredDocument* stored)
-{
-    StoredDocument added;
-    const Result result = post([&] {
-        StoreTable document;
-        openForPosting(document, kind.table);
-        document.moveLast();
-        document.addNew();
-        const QString code = freeDocumentCode(entry.code).text();
-        document.writeText(QStringLiteral("编码"), code);
-        writeDocument(document, kind, entry);
-        document.update();
-        added = {storedId(document), code};
+    return postAdding(stored, [&] {
+        const StoredDocument added = addDocumentRecord(
+            kind.table, entry.code, [&](StoreTable& document) { writeDocument(document, kind, entry); });
         const Posted posted = postedBy(entry);
-        moveStock(posted.goodsCode, kind.sign * posted.quantity);
+        moveGoodsStock(posted.goodsCode, kind.sign * posted.quantity);
         movePayable(posted.supplierCode, kind.sign * posted.amount);
+        return added;
     });
-    if (result.done() && stored)
-        *stored = added;
-    return result;
 }
 
 // The stored document is taken back and the entry posted in its place: the payable step by step,
 // as the difference rule reads left to right; the stock in one move where the goods item stays.
-Result modifyDocument(const GoodsDocumentKind& kind, qint64 id, const SupplierGoodsEntry& entry)
+Result modifyDocument(const GoodsDocumentKind& kind, qint64 id, const GoodsDocumentEntry& entry)
 {
     return post([&] {
         StoreTable document;
-        openDocument(document, kind, id);
+        openStored(document, kind.table, id);
         const Posted old = postedBy(kind, document);
         if (kind.needsSupplier)
             storedPayable(old.supplierCode);
@@ -132,10 +106,10 @@ Result modifyDocument(const GoodsDocumentKind& kind, qint64 id, const SupplierGo
         writeDocument(document, kind, entry);
         document.update();
         if (old.goodsCode == now.goodsCode) {
-            moveStock(now.goodsCode, kind.sign * (now.quantity - old.quantity));
+            moveGoodsStock(now.goodsCode, kind.sign * (now.quantity - old.quantity));
         } else {
-            moveStock(old.goodsCode, -kind.sign * old.quantity);
-            moveStock(now.goodsCode, kind.sign * now.quantity);
+            moveGoodsStock(old.goodsCode, -kind.sign * old.quantity);
+            moveGoodsStock(now.goodsCode, kind.sign * now.quantity);
         }
         movePayable(old.supplierCode, -kind.sign * old.amount);
         movePayable(now.supplierCode, kind.sign * now.amount);
@@ -146,7 +120,7 @@ Result removeDocument(const GoodsDocumentKind& kind, qint64 id)
 {
     return post([&] {
         StoreTable document;
-        openDocument(document, kind, id);
+        openStored(document, kind.table, id);
         const Posted old = postedBy(kind, document);
         if (kind.needsSupplier) {
             const double payable = storedPayable(old.supplierCode);
@@ -154,28 +128,28 @@ Result removeDocument(const GoodsDocumentKind& kind, qint64 id)
                 throw Refusal(QStringLiteral("此数据不能删除"));
         }
         document.deleteCurrent();
-        moveStock(old.goodsCode, -kind.sign * old.quantity);
+        moveGoodsStock(old.goodsCode, -kind.sign * old.quantity);
         movePayable(old.supplierCode, -kind.sign * old.amount);
     });
 }
 
 } // namespace
 
-Result addPurchase(const SupplierGoodsEntry& entry, StoredDocument* stored)
+Result addPurchase(const GoodsDocumentEntry& entry, StoredDocument* stored)
 {
     return addDocument(receipts, entry, stored);
 }
 
-Result modifyPurchase(qint64 id, const SupplierGoodsEntry& entry) { return modifyDocument(receipts, id, entry); }
+Result modifyPurchase(qint64 id, const GoodsDocumentEntry& entry) { return modifyDocument(receipts, id, entry); }
 
 Result removePurchase(qint64 id) { return removeDocument(receipts, id); }
 
-Result addSupplierReturn(const SupplierGoodsEntry& entry, StoredDocument* stored)
+Result addSupplierReturn(const GoodsDocumentEntry& entry, StoredDocument* stored)
 {
     return addDocument(returns, entry, stored);
 }
 
-Result modifySupplierReturn(qint64 id, const SupplierGoodsEntry& entry) { return modifyDocument(returns, id, entry); }
+Result modifySupplierReturn(qint64 id, const GoodsDocumentEntry& entry) { return modifyDocument(returns, id, entry); }
 
 Result removeSupplierReturn(qint64 id) { return removeDocument(returns, id); }
 

@@ -28,9 +28,9 @@ Posted postedBy(const StoreTable& payment)
             amountIn(payment.readText(paidField)), amountIn(payment.readText(rebateField))};
 }
 
-Posted postedBy(const SupplierPaymentEntry& entry)
+Posted postedBy(const MoneyDocumentEntry& entry)
 {
-    return {entry.item == supplierPaymentItem, entry.supplierCode, amountIn(entry.paid), amountIn(entry.rebate)};
+    return {entry.item == supplierPaymentItem, entry.partnerCode, amountIn(entry.amount), amountIn(entry.discount)};
 }
 
 // Posts a payment (direction +1) or takes it back (-1), each amount a step of its own, as the
@@ -47,53 +47,37 @@ void move(const Posted& payment, int direction)
     moveCashTotals(change);
 }
 
-void writePayment(StoreTable& payment, const SupplierPaymentEntry& entry)
+void writePayment(StoreTable& payment, const MoneyDocumentEntry& entry)
 {
-    payment.writeText(supplierCodeField, entry.item == supplierPaymentItem ? entry.supplierCode : QString());
+    payment.writeText(supplierCodeField, entry.item == supplierPaymentItem ? entry.partnerCode : QString());
     payment.writeDateTime(QStringLiteral("日期"), entry.date);
     payment.writeText(itemField, entry.item);
-    payment.writeText(QStringLiteral("供货商名称"), entry.payeeName);
+    payment.writeText(QStringLiteral("供货商名称"), entry.partnerName);
     payment.writeText(QStringLiteral("联系人"), entry.contact);
-    payment.writeText(QStringLiteral("应付款"), entry.payable);
-    payment.writeText(paidField, entry.paid);
+    payment.writeText(QStringLiteral("应付款"), entry.balance);
+    payment.writeText(paidField, entry.amount);
     payment.writeText(QStringLiteral("备注"), entry.note);
-    payment.writeText(rebateField, entry.rebate);
+    payment.writeText(rebateField, entry.discount);
     payment.writeText(QStringLiteral("操作员"), entry.operatorText);
-}
-
-void openPayment(StoreTable& payment, qint64 id)
-{
-    openForPosting(payment, paymentTable);
-    findStored(payment, id);
 }
 
 } // namespace
 
-Result addPayment(const SupplierPaymentEntry& entry, StoredDocument* stored)
+Result addPayment(const MoneyDocumentEntry& entry, StoredDocument* stored)
 {
-    StoredDocument added;
-    const Result result = post([&] {
-        StoreTable payment;
-        openForPosting(payment, paymentTable);
-        payment.moveLast();
-        payment.addNew();
-        const QString code = freeDocumentCode(entry.code).text();
-        payment.writeText(QStringLiteral("编码"), code);
-        writePayment(payment, entry);
-        payment.update();
-        added = {storedId(payment), code};
+    return postAdding(stored, [&] {
+        const StoredDocument added =
+            addDocumentRecord(paymentTable, entry.code, [&](StoreTable& payment) { writePayment(payment, entry); });
         move(postedBy(entry), 1);
+        return added;
     });
-    if (result.done() && stored)
-        *stored = added;
-    return result;
 }
 
-Result modifyPayment(qint64 id, const SupplierPaymentEntry& entry)
+Result modifyPayment(qint64 id, const MoneyDocumentEntry& entry)
 {
     return post([&] {
         StoreTable payment;
-        openPayment(payment, id);
+        openStored(payment, paymentTable, id);
         const Posted old = postedBy(payment);
         const Posted now = postedBy(entry);
         writePayment(payment, entry);
@@ -107,7 +91,7 @@ Result removePayment(qint64 id)
 {
     return post([&] {
         StoreTable payment;
-        openPayment(payment, id);
+        openStored(payment, paymentTable, id);
         const Posted old = postedBy(payment);
         payment.deleteCurrent();
         move(old, -1);

@@ -172,11 +172,11 @@ void SupplierGoodsWindow::showDocument(const StoreTable& record)
     *goods.supplierCode = record.readText(QStringLiteral("供货商编码"));
 }
 
-ledger::SupplierGoodsEntry SupplierGoodsWindow::entry() const
+ledger::GoodsDocumentEntry SupplierGoodsWindow::entry() const
 {
-    ledger::SupplierGoodsEntry entry;
+    ledger::GoodsDocumentEntry entry;
     entry.goodsCode = *goods.goodsCode;
-    entry.supplierCode = *goods.supplierCode;
+    entry.partnerCode = *goods.supplierCode;
     entry.date = recordDate();
     entry.goodsName = goodsName->text();
     entry.model = model->text();
@@ -184,7 +184,7 @@ ledger::SupplierGoodsEntry SupplierGoodsWindow::entry() const
     entry.price = price->text();
     entry.quantity = typedQuantity;
     entry.amount = amount->text();
-    entry.supplierName = supplier->text();
+    entry.partnerName = supplier->text();
     entry.category = category->text();
     entry.note = noteBox()->toPlainText();
     entry.operatorText = statusParts()->partText(1);
@@ -193,7 +193,7 @@ ledger::SupplierGoodsEntry SupplierGoodsWindow::entry() const
 
 ledger::Result SupplierGoodsWindow::postNew(const DocumentCode& documentCode, ledger::StoredDocument* stored)
 {
-    ledger::SupplierGoodsEntry added = entry();
+    ledger::GoodsDocumentEntry added = entry();
     added.code = documentCode;
     return goods.add(added, stored);
 }

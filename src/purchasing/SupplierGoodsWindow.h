@@ -37,8 +37,8 @@ public:
         QString* goodsCode;     // purchaseGoodsCode, supplierReturnGoodsCode
         QString* supplierCode;  // purchaseSupplierCode, supplierReturnSupplierCode
         double* filterDay;      // purchaseFilterDay, supplierReturnFilterDay
-        ledger::Result (*add)(const ledger::SupplierGoodsEntry&, ledger::StoredDocument*);
-        ledger::Result (*modify)(qint64, const ledger::SupplierGoodsEntry&);
+        ledger::Result (*add)(const ledger::GoodsDocumentEntry&, ledger::StoredDocument*);
+        ledger::Result (*modify)(qint64, const ledger::GoodsDocumentEntry&);
         ledger::Result (*remove)(qint64);
     };
 
@@ -70,7 +70,7 @@ protected:
     void modeChanged(bool editing, bool modifying) override;
 
 private:
-    ledger::SupplierGoodsEntry entry() const;
+    ledger::GoodsDocumentEntry entry() const;
 
     Goods goods;
     QLineEdit* code;         // 编辑框1

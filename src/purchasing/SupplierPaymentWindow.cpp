@@ -199,25 +199,25 @@ void SupplierPaymentWindow::showDocument(const StoreTable& record)
     noteBox()->setPlainText(record.readText(QStringLiteral("备注")));
 }
 
-ledger::SupplierPaymentEntry SupplierPaymentWindow::entry() const
+ledger::MoneyDocumentEntry SupplierPaymentWindow::entry() const
 {
-    ledger::SupplierPaymentEntry entry;
-    entry.supplierCode = paymentSupplierCode;
+    ledger::MoneyDocumentEntry entry;
+    entry.partnerCode = paymentSupplierCode;
     entry.date = recordDate();
     entry.item = item->text();
-    entry.payeeName = payee->text();
+    entry.partnerName = payee->text();
     entry.contact = contact->text();
-    entry.payable = payable->text();
-    entry.paid = paid->text();
+    entry.balance = payable->text();
+    entry.amount = paid->text();
     entry.note = noteBox()->toPlainText();
-    entry.rebate = rebate->text();
+    entry.discount = rebate->text();
     entry.operatorText = statusParts()->partText(1);
     return entry;
 }
 
 ledger::Result SupplierPaymentWindow::postNew(const DocumentCode& documentCode, ledger::StoredDocument* stored)
 {
-    ledger::SupplierPaymentEntry added = entry();
+    ledger::MoneyDocumentEntry added = entry();
     added.code = documentCode;
     return ledger::addPayment(added, stored);
 }

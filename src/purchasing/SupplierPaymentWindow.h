@@ -43,7 +43,7 @@ protected:
     void chooseOtherSearchMode(const SearchMode& mode) override;
 
 private:
-    ledger::SupplierPaymentEntry entry() const;
+    ledger::MoneyDocumentEntry entry() const;
     bool toSupplier() const;
 
     BoxOverList* item;       // 编辑框1 over 组合框2

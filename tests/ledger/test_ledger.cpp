@@ -130,12 +130,12 @@ Record payment(const QString& item, const QString& supplierCode, const QString& 
                        {"回扣", rebate}}};
 }
 
-ledger::SupplierGoodsEntry goodsEntry(int quantity, const QString& amount, const QString& prefix = "JH")
+ledger::GoodsDocumentEntry goodsEntry(int quantity, const QString& amount, const QString& prefix = "JH")
 {
-    ledger::SupplierGoodsEntry entry;
+    ledger::GoodsDocumentEntry entry;
     entry.code = {prefix, QDate(2026, 12, 21), 2};
     entry.goodsCode = "SPMC001";
-    entry.supplierCode = "GHS001";
+    entry.partnerCode = "GHS001";
     entry.date = day;
     entry.goodsName = "螺丝刀";
     entry.model = "十字";
@@ -143,35 +143,35 @@ ledger::SupplierGoodsEntry goodsEntry(int quantity, const QString& amount, const
     entry.price = "12.5";
     entry.quantity = quantity;
     entry.amount = amount;
-    entry.supplierName = "湖光";
+    entry.partnerName = "湖光";
     entry.category = "工具";
     entry.note = "首批";
     entry.operatorText = "用户名：  老王";
     return entry;
 }
-ledger::SupplierGoodsEntry goodsEntryOf(const QString& goodsCode, const QString& supplierCode, int quantity,
+ledger::GoodsDocumentEntry goodsEntryOf(const QString& goodsCode, const QString& supplierCode, int quantity,
                                         const QString& amount)
 {
-    ledger::SupplierGoodsEntry entry = goodsEntry(quantity, amount);
+    ledger::GoodsDocumentEntry entry = goodsEntry(quantity, amount);
     entry.goodsCode = goodsCode;
-    entry.supplierCode = supplierCode;
+    entry.partnerCode = supplierCode;
     return entry;
 }
 
-ledger::SupplierPaymentEntry paymentEntry(const QString& item, const QString& supplierCode, const QString& paid,
+ledger::MoneyDocumentEntry paymentEntry(const QString& item, const QString& supplierCode, const QString& paid,
                                           const QString& rebate)
 {
-    ledger::SupplierPaymentEntry entry;
+    ledger::MoneyDocumentEntry entry;
     entry.code = {"FK", QDate(2026, 12, 21), 2};
-    entry.supplierCode = supplierCode;
+    entry.partnerCode = supplierCode;
     entry.date = day;
     entry.item = item;
-    entry.payeeName = "湖光";
+    entry.partnerName = "湖光";
     entry.contact = "张三";
-    entry.payable = "1000";
-    entry.paid = paid;
+    entry.balance = "1000";
+    entry.amount = paid;
     entry.note = "货款";
-    entry.rebate = rebate;
+    entry.discount = rebate;
     entry.operatorText = "用户名：  老王";
     return entry;
 }
@@ -216,12 +216,12 @@ Record storedReceipt(const QString& item, const QString& customerCode, const QSt
                                {"备注", "货款总欠款：100"}}};
 }
 
-ledger::CustomerReturnEntry returnEntry(int quantity, const QString& amount, const QString& goodsCode = "SPMC001")
+ledger::GoodsDocumentEntry returnEntry(int quantity, const QString& amount, const QString& goodsCode = "SPMC001")
 {
-    ledger::CustomerReturnEntry entry;
+    ledger::GoodsDocumentEntry entry;
     entry.code = {"KHT", QDate(2026, 12, 21), 2};
     entry.goodsCode = goodsCode;
-    entry.customerCode = "KH001";
+    entry.partnerCode = "KH001";
     entry.date = returnDay;
     entry.goodsName = "螺丝刀";
     entry.model = "十字";
@@ -229,34 +229,34 @@ ledger::CustomerReturnEntry returnEntry(int quantity, const QString& amount, con
     entry.price = "12.5";
     entry.quantity = quantity;
     entry.amount = amount;
-    entry.customerName = "零售：张三";
+    entry.partnerName = "零售：张三";
     entry.category = "工具";
     entry.note = "坏了";
     entry.operatorText = "用户名：  老王";
     return entry;
 }
 
-ledger::ReceiptEntry receiptEntry(const QString& item, const QString& customerCode, const QString& received,
+ledger::MoneyDocumentEntry receiptEntry(const QString& item, const QString& customerCode, const QString& received,
                                   const QString& discount, const QString& receivable = "300")
 {
-    ledger::ReceiptEntry entry;
+    ledger::MoneyDocumentEntry entry;
     entry.code = {"SK", QDate(2026, 12, 21), 2};
-    entry.customerCode = customerCode;
+    entry.partnerCode = customerCode;
     entry.date = returnDay;
     entry.item = item;
-    entry.customerName = customerCode == "KH001" ? "零售：张三" : "零售：李四";
+    entry.partnerName = customerCode == "KH001" ? "零售：张三" : "零售：李四";
     entry.contact = "小张";
-    entry.receivable = receivable;
-    entry.received = received;
+    entry.balance = receivable;
+    entry.amount = received;
     entry.discount = discount;
     entry.note = "货款";
     entry.operatorText = "用户名：  老王";
     return entry;
 }
-ledger::ReceiptEntry otherReceipt(const QString& received)
+ledger::MoneyDocumentEntry otherReceipt(const QString& received)
 {
-    ledger::ReceiptEntry entry = receiptEntry("其他收款", "KH001", received, "", "");
-    entry.customerName = "路人甲";
+    ledger::MoneyDocumentEntry entry = receiptEntry("其他收款", "KH001", received, "", "");
+    entry.partnerName = "路人甲";
     return entry;
 }
 
@@ -765,8 +765,8 @@ const QList<Case>& cases()
         {"a receipt naming another customer than its code is refused",
          {customerOwing("KH001", "300"), cashRow("500", "7")},
          [] {
-             ledger::ReceiptEntry typed = receiptEntry("客户收款", "KH001", "200", "");
-             typed.customerName = "张三";
+             ledger::MoneyDocumentEntry typed = receiptEntry("客户收款", "KH001", "200", "");
+             typed.partnerName = "张三";
              return addReceipt(typed);
          },
          Kind::Refused, "请选择客户", {}},

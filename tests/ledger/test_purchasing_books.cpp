@@ -14,13 +14,13 @@ using Kind = ledger::Result::Kind;
 
 namespace {
 
-ledger::SupplierGoodsEntry goods(const QString& goodsCode, const QString& supplierCode, int quantity,
+ledger::GoodsDocumentEntry goods(const QString& goodsCode, const QString& supplierCode, int quantity,
                                  const QString& amount)
 {
-    ledger::SupplierGoodsEntry entry;
+    ledger::GoodsDocumentEntry entry;
     entry.code = {"JH", QDate(2026, 12, 21), 1};
     entry.goodsCode = goodsCode;
-    entry.supplierCode = supplierCode;
+    entry.partnerCode = supplierCode;
     entry.date = 46377;
     entry.goodsName = "螺丝刀";
     entry.quantity = quantity;
@@ -28,16 +28,16 @@ ledger::SupplierGoodsEntry goods(const QString& goodsCode, const QString& suppli
     return entry;
 }
 
-ledger::SupplierPaymentEntry payment(const QString& item, const QString& supplierCode, const QString& paid,
+ledger::MoneyDocumentEntry payment(const QString& item, const QString& supplierCode, const QString& paid,
                                      const QString& rebate)
 {
-    ledger::SupplierPaymentEntry entry;
+    ledger::MoneyDocumentEntry entry;
     entry.code = {"FK", QDate(2026, 12, 21), 1};
     entry.item = item;
-    entry.supplierCode = supplierCode;
+    entry.partnerCode = supplierCode;
     entry.date = 46377;
-    entry.paid = paid;
-    entry.rebate = rebate;
+    entry.amount = paid;
+    entry.discount = rebate;
     return entry;
 }
 
