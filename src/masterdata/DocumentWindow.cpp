@@ -146,7 +146,7 @@ void DocumentWindow::modeChanged(bool editing, bool modifying)
     for (QWidget* widget : std::as_const(addOnlyWidgets))
         widget->setVisible(editing && !modifying);
     const int row = grid()->cursorRow();
-    if (modifying && row >= 1 && rowRecordId(row) != shownId)
+    if (modifying && row >= 1 && (document.modifyShowsAgain || rowRecordId(row) != shownId))
         showRowRecord(row);
 }
 
@@ -162,7 +162,11 @@ bool DocumentWindow::storeAdded()
     return true;
 }
 
-bool DocumentWindow::storeModified() { return showResult(this, postChanged(shownId)); }
+bool DocumentWindow::storeModified()
+{
+    const bool selected = document.modifyRewrites == ModifyRewrites::Selected;
+    return showResult(this, postChanged(selected ? rowRecordId(grid()->cursorRow()) : shownId));
+}
 
 bool DocumentWindow::removeRecord(int row) { return showResult(this, postRemoved(rowRecordId(row))); }
 
