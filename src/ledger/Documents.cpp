@@ -5,6 +5,23 @@
 
 namespace ledger {
 
+void writeGoodsDocument(StoreTable& record, const GoodsDocumentFields& fields, const GoodsDocumentEntry& entry)
+{
+    record.writeText(QStringLiteral("商品编码"), entry.goodsCode);
+    record.writeText(fields.partnerCode, entry.partnerCode);
+    record.writeDateTime(QStringLiteral("日期"), entry.date);
+    record.writeText(QStringLiteral("商品名称"), entry.goodsName);
+    record.writeText(QStringLiteral("规格型号"), entry.model);
+    record.writeText(QStringLiteral("单位"), entry.unit);
+    record.writeText(fields.price, entry.price);
+    record.writeInteger(QStringLiteral("数量"), entry.quantity);
+    record.writeText(fields.amount, entry.amount);
+    record.writeText(fields.partnerName, entry.partnerName);
+    record.writeText(QStringLiteral("类别"), entry.category);
+    record.writeText(QStringLiteral("备注"), entry.note);
+    record.writeText(QStringLiteral("操作员"), entry.operatorText);
+}
+
 StoredDocument addDocumentRecord(const QString& table, const DocumentCode& code,
                                  const std::function<void(StoreTable& record)>& write)
 {

@@ -37,6 +37,17 @@ struct GoodsDocumentEntry {
     QString operatorText;  // 操作员
 };
 
+// Where the table of a goods document keeps what differs between the three.
+struct GoodsDocumentFields {
+    QString table;        // 进货入库表, 退货表, 客户退货表
+    QString price;        // 进货单价, 退货单价
+    QString amount;       // 应付款, 应退款
+    QString partnerCode;  // 供货商编码, 客户编码
+    QString partnerName;  // 供货商名称, 客户名称
+};
+// Writes every field of the entry but 编码 to the current record of a goods document.
+void writeGoodsDocument(StoreTable& record, const GoodsDocumentFields& fields, const GoodsDocumentEntry& entry);
+
 // A money document as its form holds it: a supplier payment or a customer receipt. Its item names
 // the partner (供货商付款, 客户收款) or another payee or payer (其他付款, 其他收款).
 struct MoneyDocumentEntry {

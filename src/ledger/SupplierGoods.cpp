@@ -16,18 +16,18 @@ constexpr double payableTolerance = 1e-7;
 
 // How receipts and returns differ.
 struct GoodsDocumentKind {
-    QString table;
-    QString priceField;
-    QString amountField;
+    GoodsDocumentFields fields;
     int sign;            // +1: the document adds to stock and payable; -1: it takes off
     bool needsSupplier;  // a modify or a delete ends, writing nothing, without the stored supplier
     bool payableFloor;   // a delete may not leave the supplier owing less than nothing
 };
 
-const GoodsDocumentKind receipts{QStringLiteral("进货入库表"), QStringLiteral("进货单价"), QStringLiteral("应付款"), 1,
-                                 true, true};
-const GoodsDocumentKind returns{QStringLiteral("退货表"), QStringLiteral("退货单价"), QStringLiteral("应退款"), -1,
-                                false, false};
+const GoodsDocumentKind receipts{{QStringLiteral("进货入库表"), QStringLiteral("进货单价"), QStringLiteral("应付款"),
+                                  supplierCodeField, QStringLiteral("供货商名称")},
+                                 1, true, true};
+const GoodsDocumentKind returns{{QStringLiteral("退货表"), QStringLiteral("退货单价"), QStringLiteral("应退款"),
+                                 supplierCodeField, QStringLiteral("供货商名称")},
+                                -1, false, false};
 
 // What one document posts: its quantity to its goods item's stock and its amount to its supplier.
 struct Posted {
@@ -40,7 +40,7 @@ struct Posted {
 Posted postedBy(const GoodsDocumentKind& kind, const StoreTable& document)
 {
     return {document.readText(goodsCodeField), document.readInteger(quantityField),
-            document.readText(supplierCodeField), amountIn(document.readText(kind.amountField))};
+            document.readText(supplierCodeField), amountIn(document.readText(kind.fields.amount))};
 }
 
 Posted postedBy(const GoodsDocumentEntry& entry)
@@ -63,28 +63,11 @@ double storedPayable(const QString& supplierCode)
     return amountIn(suppliers.readText(supplierAccount().runningField));
 }
 
-void writeDocument(StoreTable& document, const GoodsDocumentKind& kind, const GoodsDocumentEntry& entry)
-{
-    document.writeText(goodsCodeField, entry.goodsCode);
-    document.writeText(supplierCodeField, entry.partnerCode);
-    document.writeDateTime(QStringLiteral("日期"), entry.date);
-    document.writeText(QStringLiteral("商品名称"), entry.goodsName);
-    document.writeText(QStringLiteral("规格型号"), entry.model);
-    document.writeText(QStringLiteral("单位"), entry.unit);
-    document.writeText(kind.priceField, entry.price);
-    document.writeInteger(quantityField, entry.quantity);
-    document.writeText(kind.amountField, entry.amount);
-    document.writeText(QStringLiteral("供货商名称"), entry.partnerName);
-    document.writeText(QStringLiteral("类别"), entry.category);
-    document.writeText(QStringLiteral("备注"), entry.note);
-    document.writeText(QStringLiteral("操作员"), entry.operatorText);
-}
-
 Result addDocument(const GoodsDocumentKind& kind, const GoodsDocumentEntry& entry, StoredDocument* stored)
 {
     return postAdding(stored, [&] {
         const StoredDocument added = addDocumentRecord(
-            kind.table, entry.code, [&](StoreTable& document) { writeDocument(document, kind, entry); });
+            kind.fields.table, entry.code, [&](StoreTable& document) { writeGoodsDocument(document, kind.fields, entry); });
         const Posted posted = postedBy(entry);
         moveGoodsStock(posted.goodsCode, kind.sign * posted.quantity);
         movePayable(posted.supplierCode, kind.sign * posted.amount);
@@ -98,12 +81,12 @@ Result modifyDocument(const GoodsDocumentKind& kind, qint64 id, const GoodsDocum
 {
     return post([&] {
         StoreTable document;
-        openStored(document, kind.table, id);
+        openStored(document, kind.fields.table, id);
         const Posted old = postedBy(kind, document);
         if (kind.needsSupplier)
             storedPayable(old.supplierCode);
         const Posted now = postedBy(entry);
-        writeDocument(document, kind, entry);
+        writeGoodsDocument(document, kind.fields, entry);
         document.update();
         if (old.goodsCode == now.goodsCode) {
             moveGoodsStock(now.goodsCode, kind.sign * (now.quantity - old.quantity));
@@ -120,7 +103,7 @@ Result removeDocument(const GoodsDocumentKind& kind, qint64 id)
 {
     return post([&] {
         StoreTable document;
-        openStored(document, kind.table, id);
+        openStored(document, kind.fields.table, id);
         const Posted old = postedBy(kind, document);
         if (kind.needsSupplier) {
             const double payable = storedPayable(old.supplierCode);

@@ -192,7 +192,6 @@ Expected cashIs(const QString& account, const QString& rebate)
 // Customers: returns of the goods SPMC001 by the customer KH001, receipts of it and of others.
 const QString customerReturns = QStringLiteral("客户退货表");
 const QString customerReceipts = QStringLiteral("增加收款表");
-constexpr double returnDay = 46377;  // 2026-12-21
 
 Record customerOwing(const QString& code, const QString& running)
 {
@@ -216,23 +215,12 @@ Record storedReceipt(const QString& item, const QString& customerCode, const QSt
                                {"备注", "货款总欠款：100"}}};
 }
 
+// A return of the goods entry's item by the customer KH001.
 ledger::GoodsDocumentEntry returnEntry(int quantity, const QString& amount, const QString& goodsCode = "SPMC001")
 {
-    ledger::GoodsDocumentEntry entry;
+    ledger::GoodsDocumentEntry entry = goodsEntryOf(goodsCode, "KH001", quantity, amount);
     entry.code = {"KHT", QDate(2026, 12, 21), 2};
-    entry.goodsCode = goodsCode;
-    entry.partnerCode = "KH001";
-    entry.date = returnDay;
-    entry.goodsName = "螺丝刀";
-    entry.model = "十字";
-    entry.unit = "把";
-    entry.price = "12.5";
-    entry.quantity = quantity;
-    entry.amount = amount;
     entry.partnerName = "零售：张三";
-    entry.category = "工具";
-    entry.note = "坏了";
-    entry.operatorText = "用户名：  老王";
     return entry;
 }
 
@@ -242,7 +230,7 @@ ledger::MoneyDocumentEntry receiptEntry(const QString& item, const QString& cust
     ledger::MoneyDocumentEntry entry;
     entry.code = {"SK", QDate(2026, 12, 21), 2};
     entry.partnerCode = customerCode;
-    entry.date = returnDay;
+    entry.date = day;
     entry.item = item;
     entry.partnerName = customerCode == "KH001" ? "零售：张三" : "零售：李四";
     entry.contact = "小张";
@@ -690,12 +678,12 @@ const QList<Case>& cases()
           {customerReturns, "编码", "KHT261221002",
            {{"商品编码", "SPMC001"}, {"客户编码", "KH001"}, {"日期", "2026-12-21"}, {"商品名称", "螺丝刀"},
             {"规格型号", "十字"}, {"单位", "把"}, {"退货单价", "12.5"}, {"数量", "3"}, {"应退款", "37.5"},
-            {"客户名称", "零售：张三"}, {"类别", "工具"}, {"备注", "坏了"}, {"操作员", "用户名：  老王"}}}},
+            {"客户名称", "零售：张三"}, {"类别", "工具"}, {"备注", "首批"}, {"操作员", "用户名：  老王"}}}},
          {{customerReturns, 1}}},
         {"a return modified to 5", {stockOf(13, "SPMC001"), cashRow("462.5", "7"), storedReturn(3, "37.5")},
          [] { return modifyCustomerReturn(1, returnEntry(5, "62.5")); }, Kind::Done, {},
          {stockNow("15"), cashTotalsAre("437.5", "7"),
-          {customerReturns, "", "", {{"编码", "KHT261221001"}, {"数量", "5"}, {"应退款", "62.5"}, {"备注", "坏了"}}}}},
+          {customerReturns, "", "", {{"编码", "KHT261221001"}, {"数量", "5"}, {"应退款", "62.5"}, {"备注", "首批"}}}}},
         {"a return modified back to 1", {stockOf(15, "SPMC001"), cashRow("437.5", "7"), storedReturn(5, "62.5")},
          [] { return modifyCustomerReturn(1, returnEntry(1, "12.5")); }, Kind::Done, {},
          {stockNow("11"), cashTotalsAre("487.5", "7")}},
