@@ -9,39 +9,11 @@
 namespace ledger {
 namespace {
 
-const QString receiptTable = QStringLiteral("增加收款表");
-const QString itemField = QStringLiteral("收款项目");
-const QString customerCodeField = QStringLiteral("客户编码");
-const QString receivedField = QStringLiteral("实收款");
-const QString discountField = QStringLiteral("折扣");
+const MoneyDocumentFields receipts{QStringLiteral("增加收款表"), QStringLiteral("收款项目"), customerReceiptItem,
+                                   QStringLiteral("客户编码"),    QStringLiteral("客户名称"), QStringLiteral("应收款"),
+                                   QStringLiteral("实收款"),      QStringLiteral("折扣")};
 const QString accountTotal = QStringLiteral("账户总额");
 const QString discountTotal = QStringLiteral("折扣总额");
-
-// What one receipt posts: to its customer, for a "客户收款", and to the cash totals.
-struct Posted {
-    bool toCustomer = false;
-    QString customerCode;
-    double received = 0;
-    double discount = 0;
-
-    // The same item, and for a "客户收款" the same customer.
-    bool postsAs(const Posted& other) const
-    {
-        return toCustomer == other.toCustomer && (!toCustomer || customerCode == other.customerCode);
-    }
-};
-
-Posted postedBy(const StoreTable& stored)
-{
-    return {stored.readText(itemField) == customerReceiptItem, stored.readText(customerCodeField),
-            amountIn(stored.readText(receivedField)), amountIn(stored.readText(discountField))};
-}
-
-Posted postedBy(const MoneyDocumentEntry& entry)
-{
-    return {entry.item == customerReceiptItem, entry.partnerCode, amountIn(entry.amount),
-            amountIn(entry.discount)};
-}
 
 // A "客户收款" is posted to the stored customer that its name box shows.
 void checkCustomerTie(const MoneyDocumentEntry& entry)
@@ -55,11 +27,11 @@ void checkCustomerTie(const MoneyDocumentEntry& entry)
 }
 
 // Posts a receipt to its customer (direction +1) or takes it back (-1).
-void moveCustomer(const Posted& receipt, int direction)
+void moveCustomer(const MoneyPosted& receipt, int direction)
 {
-    if (receipt.toCustomer)
-        moveRunningBalance(customerAccount(), receipt.customerCode,
-                           {-direction * receipt.received, -direction * receipt.discount});
+    if (receipt.toPartner)
+        moveRunningBalance(customerAccount(), receipt.partnerCode,
+                           {-direction * receipt.amount, -direction * receipt.discount});
 }
 
 // 欠款金额: what the customer still owes after this receipt.
@@ -71,22 +43,11 @@ QString debtText(const MoneyDocumentEntry& entry)
     return amountText(debt);
 }
 
-void writeCustomerCode(StoreTable& stored, const Posted& now)
-{
-    stored.writeText(customerCodeField, now.toCustomer ? now.customerCode : QString());
-}
-
+// Every field but 编码, the customer's code and 备注; 欠款金额 too.
 void writeReceipt(StoreTable& stored, const MoneyDocumentEntry& entry)
 {
-    stored.writeDateTime(QStringLiteral("日期"), entry.date);
-    stored.writeText(itemField, entry.item);
-    stored.writeText(QStringLiteral("客户名称"), entry.partnerName);
-    stored.writeText(QStringLiteral("联系人"), entry.contact);
-    stored.writeText(QStringLiteral("应收款"), entry.balance);
-    stored.writeText(receivedField, entry.amount);
+    writeMoneyDocument(stored, receipts, entry);
     stored.writeText(QStringLiteral("欠款金额"), debtText(entry));
-    stored.writeText(discountField, entry.discount);
-    stored.writeText(QStringLiteral("操作员"), entry.operatorText);
 }
 
 } // namespace
@@ -94,16 +55,16 @@ void writeReceipt(StoreTable& stored, const MoneyDocumentEntry& entry)
 Result addReceipt(const MoneyDocumentEntry& entry, StoredDocument* stored)
 {
     return postAdding(stored, [&] {
-        const Posted now = postedBy(entry);
-        if (now.toCustomer)
+        const MoneyPosted now = moneyPostedBy(receipts, entry);
+        if (now.toPartner)
             checkCustomerTie(entry);
-        const StoredDocument added = addDocumentRecord(receiptTable, entry.code, [&](StoreTable& record) {
-            writeCustomerCode(record, now);
+        const StoredDocument added = addDocumentRecord(receipts.table, entry.code, [&](StoreTable& record) {
+            writePartnerCode(record, receipts, now);
             writeReceipt(record, entry);
             record.writeText(QStringLiteral("备注"), entry.note + receiptNoteMarker);
         });
         moveCustomer(now, 1);
-        moveCashTotal(accountTotal, {now.received});
+        moveCashTotal(accountTotal, {now.amount});
         moveCashTotal(discountTotal, {now.discount});
         return added;
     });
@@ -113,24 +74,24 @@ Result modifyReceipt(qint64 id, const MoneyDocumentEntry& entry)
 {
     return post([&] {
         StoreTable record;
-        openStored(record, receiptTable, id);
-        const Posted old = postedBy(record);
-        const Posted now = postedBy(entry);
+        openStored(record, receipts.table, id);
+        const MoneyPosted old = moneyPostedBy(receipts, record);
+        const MoneyPosted now = moneyPostedBy(receipts, entry);
         const bool sameAccount = now.postsAs(old);
-        if (!sameAccount && now.toCustomer)
+        if (!sameAccount && now.toPartner)
             checkCustomerTie(entry);
         if (!sameAccount)
-            writeCustomerCode(record, now);
+            writePartnerCode(record, receipts, now);
         writeReceipt(record, entry);
         record.update();
-        if (sameAccount && now.toCustomer) {
-            moveRunningBalance(customerAccount(), now.customerCode,
-                               {old.received, old.discount, -now.received, -now.discount});
+        if (sameAccount && now.toPartner) {
+            moveRunningBalance(customerAccount(), now.partnerCode,
+                               {old.amount, old.discount, -now.amount, -now.discount});
         } else if (!sameAccount) {
             moveCustomer(old, -1);
             moveCustomer(now, 1);
         }
-        moveCashTotal(accountTotal, {-old.received, now.received});
+        moveCashTotal(accountTotal, {-old.amount, now.amount});
         moveCashTotal(discountTotal, {-old.discount, now.discount});
     });
 }
@@ -139,11 +100,11 @@ Result removeReceipt(qint64 id)
 {
     return post([&] {
         StoreTable record;
-        openStored(record, receiptTable, id);
-        const Posted old = postedBy(record);
+        openStored(record, receipts.table, id);
+        const MoneyPosted old = moneyPostedBy(receipts, record);
         record.deleteCurrent();
         moveCustomer(old, -1);
-        moveCashTotal(accountTotal, {-old.received});
+        moveCashTotal(accountTotal, {-old.amount});
         moveCashTotal(discountTotal, {-old.discount});
     });
 }

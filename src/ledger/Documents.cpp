@@ -1,6 +1,7 @@
 #include "ledger/Documents.h"
 
 #include "ledger/Records.h"
+#include "ledger/Totals.h"
 #include "store/StoreTable.h"
 
 namespace ledger {
@@ -20,6 +21,39 @@ void writeGoodsDocument(StoreTable& record, const GoodsDocumentFields& fields, c
     record.writeText(QStringLiteral("类别"), entry.category);
     record.writeText(QStringLiteral("备注"), entry.note);
     record.writeText(QStringLiteral("操作员"), entry.operatorText);
+}
+
+bool MoneyPosted::postsAs(const MoneyPosted& other) const
+{
+    return toPartner == other.toPartner && (!toPartner || partnerCode == other.partnerCode);
+}
+
+MoneyPosted moneyPostedBy(const MoneyDocumentFields& fields, const StoreTable& stored)
+{
+    return {stored.readText(fields.item) == fields.partnerItem, stored.readText(fields.partnerCode),
+            amountIn(stored.readText(fields.amount)), amountIn(stored.readText(fields.discount))};
+}
+
+MoneyPosted moneyPostedBy(const MoneyDocumentFields& fields, const MoneyDocumentEntry& entry)
+{
+    return {entry.item == fields.partnerItem, entry.partnerCode, amountIn(entry.amount), amountIn(entry.discount)};
+}
+
+void writeMoneyDocument(StoreTable& record, const MoneyDocumentFields& fields, const MoneyDocumentEntry& entry)
+{
+    record.writeDateTime(QStringLiteral("日期"), entry.date);
+    record.writeText(fields.item, entry.item);
+    record.writeText(fields.partnerName, entry.partnerName);
+    record.writeText(QStringLiteral("联系人"), entry.contact);
+    record.writeText(fields.balance, entry.balance);
+    record.writeText(fields.amount, entry.amount);
+    record.writeText(fields.discount, entry.discount);
+    record.writeText(QStringLiteral("操作员"), entry.operatorText);
+}
+
+void writePartnerCode(StoreTable& record, const MoneyDocumentFields& fields, const MoneyPosted& posted)
+{
+    record.writeText(fields.partnerCode, posted.toPartner ? posted.partnerCode : QString());
 }
 
 StoredDocument addDocumentRecord(const QString& table, const DocumentCode& code,

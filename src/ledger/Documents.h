@@ -64,6 +64,35 @@ struct MoneyDocumentEntry {
     QString operatorText;  // 操作员
 };
 
+// Where the table of a money document keeps what differs between the two.
+struct MoneyDocumentFields {
+    QString table;        // 增加付款表, 增加收款表
+    QString item;         // 付款项目, 收款项目
+    QString partnerItem;  // "供货商付款", "客户收款": the item that names a partner
+    QString partnerCode;  // 供货商编码, 客户编码
+    QString partnerName;  // 供货商名称, 客户名称
+    QString balance;      // 应付款, 应收款
+    QString amount;       // 实付款, 实收款
+    QString discount;     // 回扣, 折扣
+};
+// What one money document posts: to its partner, for the partner item, and to the cash totals.
+struct MoneyPosted {
+    bool toPartner = false;
+    QString partnerCode;
+    double amount = 0;
+    double discount = 0;
+
+    // The same item, and for the partner item the same partner.
+    bool postsAs(const MoneyPosted& other) const;
+};
+MoneyPosted moneyPostedBy(const MoneyDocumentFields& fields, const StoreTable& stored);
+MoneyPosted moneyPostedBy(const MoneyDocumentFields& fields, const MoneyDocumentEntry& entry);
+// Writes the entry's 日期, item, name, contact, balance, amount, discount and 操作员 to the
+// current record of a money document.
+void writeMoneyDocument(StoreTable& record, const MoneyDocumentFields& fields, const MoneyDocumentEntry& entry);
+// Writes the partner's code, empty for a document of another item.
+void writePartnerCode(StoreTable& record, const MoneyDocumentFields& fields, const MoneyPosted& posted);
+
 // Adds a document to table inside the caller's posting: 编码 is the code, or the next free one of
 // its day when that was stored meanwhile; write fills the other fields.
 StoredDocument addDocumentRecord(const QString& table, const DocumentCode& code,
