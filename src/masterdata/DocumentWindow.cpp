@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -99,7 +100,15 @@ void DocumentWindow::rebuildList()
         loadAllRecords();
 }
 
-void DocumentWindow::listAfterDelete() { loadAllRecords(); }
+void DocumentWindow::listAfterDelete()
+{
+    const int row = grid()->cursorRow();
+    loadAllRecords();
+    if (!document.cursorStaysAfterDelete)
+        return;
+    const QSignalBlocker quiet(grid());
+    grid()->setCursorRow(std::min(row, grid()->rowCount() - 1));
+}
 
 void DocumentWindow::loadAllRecords() { showRows(RowFilter()); }
 

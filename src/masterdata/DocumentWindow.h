@@ -57,6 +57,9 @@ public:
         // no row selected), or the selected row's.
         ModifyRewrites modifyRewrites = ModifyRewrites::Shown;
         bool modifyShowsAgain = false;  // "修改" shows the selected row's record afresh
+        // After a deletion the cursor stays on the row of the same number (the last one when the
+        // list has fewer), with nothing shown, so that a second "删除" asks about that row's record.
+        bool cursorStaysAfterDelete = false;
     };
 
     DocumentWindow(Member member, Document document);

@@ -60,7 +60,8 @@ DocumentWindow::Document moneyDocument(const MoneyDocumentWindow::Money& money)
             false,
             money.filterDay,
             money.modifyRewrites,
-            money.modifyShowsAgain};
+            money.modifyShowsAgain,
+            money.cursorStaysAfterDelete};
 }
 
 // The amount boxes are white and typed in only in edit mode.

@@ -49,6 +49,7 @@ public:
         bool noteReadOnlyWhileModifying = false;
         DocumentWindow::ModifyRewrites modifyRewrites = DocumentWindow::ModifyRewrites::Shown;
         bool modifyShowsAgain = false;
+        bool cursorStaysAfterDelete = false;
         QString* partnerCode;  // paymentSupplierCode, receiptCustomerCode
         QString* nextNumber;   // nextPaymentNumber, nextReceiptNumber
         double* filterDay;     // paymentFilterDay, receiptFilterDay
