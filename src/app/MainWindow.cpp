@@ -21,6 +21,7 @@
 #include "purchasing/PurchaseWindow.h"
 #include "purchasing/SupplierPaymentWindow.h"
 #include "purchasing/SupplierReturnWindow.h"
+#include "report/ComprehensiveReportWindow.h"
 #include "sales/CustomerReceiptWindow.h"
 #include "sales/CustomerReturnWindow.h"
 #include "sales/SalesWindow.h"
@@ -341,7 +342,7 @@ void MainWindow::openSalesWindow() { embedWorkingWindow(new SalesWindow); }
 void MainWindow::openCustomerReturnWindow() { embedWorkingWindow(new CustomerReturnWindow); }
 void MainWindow::openSupplierPaymentWindow() { embedWorkingWindow(new SupplierPaymentWindow); }
 void MainWindow::openCustomerReceiptWindow() { embedWorkingWindow(new CustomerReceiptWindow); }
-void MainWindow::openReportWindow() {}
+void MainWindow::openReportWindow() { embedWorkingWindow(new ComprehensiveReportWindow); }
 void MainWindow::openPermissions()
 {
     PermissionsWindow window(this);

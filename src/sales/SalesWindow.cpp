@@ -33,7 +33,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
-#include <QRegularExpressionValidator>
 #include <QStringEncoder>
 #include <QStyle>
 #include <QTimer>
@@ -116,7 +115,7 @@ QWidget* withButton(QLineEdit* edit, QToolButton* button)
     return holder;
 }
 
-double number(const QLineEdit* edit) { return toAmount(edit->text()); }
+double boxAmount(const QLineEdit* edit) { return toAmount(edit->text()); }
 
 } // namespace
 
@@ -247,7 +246,7 @@ QGroupBox* SalesWindow::buildDetailGroup()
     unitBox = box(QStringLiteral("编辑框4"), QStringLiteral("单位："), true);
     priceBox = box(QStringLiteral("编辑框5"), QStringLiteral("单价："), true);
     quantityBox = box(QStringLiteral("编辑框6"), QStringLiteral("数量："), false);
-    quantityBox->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), quantityBox));
+    setWholeNumberInput(quantityBox);
     amountBox = box(QStringLiteral("编辑框7"), QStringLiteral("应收款："), true);
     receivedBox = box(QStringLiteral("编辑框13"), QStringLiteral("实收款："), false);
     setDecimalInput(receivedBox);
@@ -482,7 +481,7 @@ void SalesWindow::submitSaleLine()
 {
     if (!requiredBoxesFilled(this, {{nameBox, QStringLiteral("请选择商品")}, {quantityBox, QStringLiteral("请输入数量")}}))
         return;
-    const std::optional<int> quantity = integerBoxValue(this, quantityBox, QStringLiteral("数量"));
+    const std::optional<int> quantity = quantityBoxValue(this, quantityBox, QStringLiteral("数量"));
     if (!quantity || !checkAmountBox(this, priceBox, QStringLiteral("单价"), AmountSign::NotNegative))
         return;
     const ledger::SaleLineEntry entry{codeBox->text(),     saleGoodsCode,        saleCustomerCode,
@@ -590,7 +589,7 @@ void SalesWindow::selectPayment(bool credit)
 
 void SalesWindow::computeSaleLineAmount()
 {
-    amountBox->setText(amountText(number(priceBox) * number(quantityBox)));
+    amountBox->setText(amountText(boxAmount(priceBox) * boxAmount(quantityBox)));
 }
 
 void SalesWindow::onSaleQuantityChanged()
@@ -601,12 +600,12 @@ void SalesWindow::onSaleQuantityChanged()
 
 void SalesWindow::showChange()
 {
-    changeBox->setText(amountText(number(receivedBox) - number(amountBox) + number(discountBox)));
+    changeBox->setText(amountText(boxAmount(receivedBox) - boxAmount(amountBox) + boxAmount(discountBox)));
 }
 
 void SalesWindow::onAmountReceivedChanged()
 {
-    if (creditRadio->isChecked() && number(receivedBox) - number(amountBox) > tolerance) {
+    if (creditRadio->isChecked() && boxAmount(receivedBox) - boxAmount(amountBox) > tolerance) {
         services::inform(this, QStringLiteral("实付款大于应付款不能选择欠账"));
         return;
     }
@@ -629,7 +628,7 @@ void SalesWindow::onCreditChosen()
                                    + QStringLiteral("不能欠账"));
         selectPayment(false);
     }
-    if (number(receivedBox) - number(amountBox) > tolerance) {
+    if (boxAmount(receivedBox) - boxAmount(amountBox) > tolerance) {
         services::inform(this, QStringLiteral("实付款大于应付款不能选择欠账"));
         selectPayment(false);
     }
@@ -803,7 +802,7 @@ void SalesWindow::modifySaleLine()
         return;
     if (!requiredBoxesFilled(this, {{quantityBox, QStringLiteral("请输入数量")}}))
         return;
-    const std::optional<int> quantity = integerBoxValue(this, quantityBox, QStringLiteral("数量"));
+    const std::optional<int> quantity = quantityBoxValue(this, quantityBox, QStringLiteral("数量"));
     if (!quantity || !checkAmountBox(this, priceBox, QStringLiteral("单价"), AmountSign::NotNegative)
         || !checkAmountBox(this, receivedBox, QStringLiteral("实收款"), AmountSign::NotNegative))
         return;

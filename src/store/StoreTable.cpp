@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <utility>
+#include <vector>
 #include <sqlcipher/sqlite3.h>
 
 namespace {
@@ -502,6 +503,38 @@ std::pair<double, double> dateBounds(double firstDay, double lastDay)
     return {low, high};
 }
 
+// The cells of one column of a read, by stored value. Lists repeat their values (days, units,
+// prices, quantities, parties): the text of a value seen before is shared rather than made and
+// stored again, as long as the column keeps repeating; a column of mostly different values is
+// read without the look-up.
+template <typename Value>
+class ColumnTexts {
+public:
+    // make gives the text of value; own the value to keep, where value only views the statement.
+    template <typename Make, typename Own>
+    QString text(const Value& value, const Make& make, const Own& own)
+    {
+        if (!sharing)
+            return make();
+        ++reads;
+        const auto known = seen.constFind(value);
+        if (known != seen.constEnd())
+            return *known;
+        QString text = make();
+        seen.insert(own(value), text);
+        if (reads >= 1024 && seen.size() * 2 > reads) {
+            sharing = false;
+            seen.clear();
+        }
+        return text;
+    }
+
+private:
+    QHash<Value, QString> seen;
+    qsizetype reads = 0;
+    bool sharing = true;
+};
+
 } // namespace
 
 QString StoreTable::filteredReadSql(const QStringList& fields, const RowFilter& filter) const
@@ -568,24 +601,32 @@ QList<QStringList> StoreTable::readFilteredRows(const QStringList& fields, const
     QList<FieldKind> kinds;
     for (const QString& field : fields)
         kinds.append(valueKind(*table, field));
-    QHash<double, QString> dateTexts;  // a list holds many records of one day
+    std::vector<ColumnTexts<QByteArray>> texts(kinds.size());
+    std::vector<ColumnTexts<qint64>> integers(kinds.size());
+    std::vector<ColumnTexts<double>> dates(kinds.size());
+    const auto same = [](const auto& value) { return value; };
     while (sqlite3_step(statement) == SQLITE_ROW) {
         QStringList cells;
         cells.reserve(kinds.size());
         for (int i = 0; i < kinds.size(); ++i) {
             switch (kinds.at(i)) {
-            case FieldKind::Text:
-                cells.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)),
-                                               sqlite3_column_bytes(statement, i)));
+            case FieldKind::Text: {
+                const char* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+                const int size = sqlite3_column_bytes(statement, i);
+                cells.append(texts[i].text(
+                    QByteArray::fromRawData(bytes, size), [&] { return QString::fromUtf8(bytes, size); },
+                    [](const QByteArray& view) { return QByteArray(view.constData(), view.size()); }));
                 break;
+            }
             case FieldKind::Integer:
-            case FieldKind::Logical: cells.append(QString::number(sqlite3_column_int64(statement, i))); break;
+            case FieldKind::Logical: {
+                const qint64 value = sqlite3_column_int64(statement, i);
+                cells.append(integers[i].text(value, [&] { return QString::number(value); }, same));
+                break;
+            }
             case FieldKind::DateTime: {
                 const double date = sqlite3_column_double(statement, i);
-                auto known = dateTexts.constFind(date);
-                if (known == dateTexts.constEnd())
-                    known = dateTexts.insert(date, dateText(date));
-                cells.append(*known);
+                cells.append(dates[i].text(date, [&] { return dateText(date); }, same));
                 break;
             }
             }

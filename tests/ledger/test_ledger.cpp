@@ -27,6 +27,12 @@ struct Record {
     Fields fields;
 };
 
+} // namespace
+
+Q_DECLARE_METATYPE(Record)
+
+namespace {
+
 // The fields of the first record of a table that matches where; "" names the first record.
 struct Expected {
     QString table;
@@ -916,8 +922,6 @@ private slots:
         QTEST(made.code, "code");
     }
 };
-
-Q_DECLARE_METATYPE(Record)
 
 QTEST_GUILESS_MAIN(LedgerTest)
 #include "test_ledger.moc"

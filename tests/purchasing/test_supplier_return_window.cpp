@@ -85,7 +85,7 @@ private slots:
 
     // The goods window rewrites 规格型号 of the stock row; the return still gives its stock back.
     // The delete keeps the note in the form.
-    void aDeleteGivesTheStockBackAfterTheSpecificationChanged()
+    void aDeleteGivesTheStockBackAfterTheModelChanged()
     {
         TestWorld world;
         shop::open();

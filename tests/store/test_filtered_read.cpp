@@ -209,6 +209,31 @@ private slots:
         QCOMPARE(rows.size(), expectedCount);
     }
 
+    // Cells that repeat are shared within a read, until a column stops repeating: a long read of
+    // repeating and unique values, in both halves, gives the cells a walk gives.
+    void longReadsGiveTheCellsAWalkGives()
+    {
+        TestWorld world;
+        StoreTable sales;
+        QVERIFY(sales.openStoreTable("销售表"));
+        QVERIFY(store::transact([&] {
+            for (int i = 0; i < 3000; ++i) {
+                sales.addNew();
+                sales.writeText("编码", QString("XS%1").arg(i));
+                sales.writeDateTime("日期", day + i % 40 + (i % 3 == 0 ? 0.5 : 0.0));
+                sales.writeText("商品名称", i < 1500 ? QString("商品%1").arg(i % 7) : QString("独有%1").arg(i));
+                sales.writeInteger("数量", i < 2000 ? i % 5 : i);
+                sales.writeText("客户类别", "零售");
+                sales.writeText("客户名称", QString("客户%1").arg(i % 3));
+                sales.update();
+            }
+        }));
+        for (const Filter& filter : {Filter{}, Filter{{}, {}, std::pair{day + 5, day + 30}, RowOrder::LatestDayFirst}}) {
+            const QList<QStringList> rows = sales.readFilteredRows(listedFields, filter.rowFilter());
+            QCOMPARE(rows, walkAndFilter(filter));
+        }
+    }
+
     void listsCellsAsTheListsShowThem()
     {
         TestWorld world;

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QtTest>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -266,6 +267,7 @@ private slots:
         QTest::newRow("large") << 99999999.99 << "99999999.99";
         QTest::newRow("negative") << -3.25 << "-3.25";
         QTest::newRow("whole") << 42.0 << "42";
+        QTest::newRow("negative whole") << -2.0 << "-2";
         QTest::newRow("below 1e15") << 123456789012345.0 << "123456789012345";
     }
 
@@ -276,6 +278,23 @@ private slots:
         QCOMPARE(amountText(value), text);
         QVERIFY(!text.contains('e'));
         QCOMPARE(toAmount(amountText(value)), value == 0.1 + 0.2 ? 0.3 : value);
+    }
+
+    // Plain decimals are read on a path of their own; every text reads as Qt's conversion reads it.
+    void amountTextsReadAsQtReadsThem()
+    {
+        QStringList texts = {"0",  "-0",   "12",     "-3.5", "0.1",  "00012.50", "1.",    ".5",  "-.5",
+                             "1e5", "+7", "1.2.3", "--1",  "5-",   "١٢",       "12元", "0.30000000000000004",
+                             "123456789012345.67", "99999999999999999999999999", "-", "."};
+        for (int i = 0; i < 2000; ++i)
+            texts << QString::number(i * 7919 % 100003) + "." + QString::number(i * 104729 % 1000).rightJustified(3, '0');
+        for (const QString& text : texts) {
+            bool ok = false;
+            const double qt = text.toDouble(&ok);
+            const double expected = ok && std::isfinite(qt) ? qt : 0.0;
+            QVERIFY2(toAmount(text) == expected && std::signbit(toAmount(text)) == std::signbit(expected),
+                     qPrintable(text));
+        }
     }
 
     void amountTextsConvert()

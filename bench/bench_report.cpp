@@ -1,0 +1,245 @@
+// The comprehensive report over 100,000 goods items and 100,000 records in each document table,
+// spread over 365 days: the raw SQLite read of the rows it lists, "显示全部" over the year with its
+// grids shown, one character typed in "查找商品", the same refresh over ten years holding the
+// same records, and the refresh at 10,000 records per table. Each figure is the best of three.
+#include "BenchRows.h"
+#include "TestSupport.h"
+#include "platform/Grid.h"
+#include "report/ComprehensiveReportWindow.h"
+#include "report/PeriodDateBox.h"
+#include "store/Dates.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int largeCount = 100000;
+constexpr int smallCount = 10000;
+constexpr int dayCount = 365;
+const QDate firstDate(2024, 1, 1);
+const QDate lastDate = firstDate.addDays(dayCount - 1);
+constexpr int runs = 3;
+const QString typed = QStringLiteral("7");
+
+// Records of one table spread evenly over the days of the year, on whole days as the windows store them.
+void addRecords(const QString& table, int count, const std::function<void(StoreTable&, int)>& write)
+{
+    StoreTable records;
+    records.openStoreTable(table);
+    store::transact([&] {
+        for (int i = 0; i < count; ++i) {
+            records.addNew();
+            records.writeDateTime("日期", dayNumber(firstDate) + qint64(i) * dayCount / count);
+            write(records, i);
+            records.update();
+        }
+    });
+}
+
+// A movement of one of the goods items that addBenchGoods stores.
+void writeMovement(StoreTable& records, int i, int goodsCount, const QString& priceField, const QString& amountField)
+{
+    const int goods = i % goodsCount + 1;
+    records.writeText("编码", QString("M%1").arg(i));
+    records.writeText("商品编码", QString("SPMC%1").arg(goods, 3, 10, QChar('0')));
+    records.writeText("商品名称", QString("商品%1").arg(goods));
+    records.writeText("规格型号", "标准");
+    records.writeText("单位", "个");
+    records.writeText(priceField, QString::number(i % 100) + ".5");
+    records.writeInteger("数量", i % 9 + 1);
+    records.writeText(amountField, QString::number(i % 900) + ".5");
+}
+
+void addReportRecords(int count)
+{
+    addBenchGoods(count);
+    addRecords("进货入库表", count, [count](StoreTable& r, int i) {
+        writeMovement(r, i, count, "进货单价", "应付款");
+        r.writeText("供货商名称", QString("供货商%1").arg(i % 50));
+    });
+    addRecords("销售表", count, [count](StoreTable& r, int i) {
+        writeMovement(r, i, count, "销售单价", "应收款");
+        r.writeText("客户类别", i % 3 ? "零售" : "批发");
+        r.writeText("客户名称", QString("客户%1").arg(i % 200));
+    });
+    addRecords("退货表", count, [count](StoreTable& r, int i) {
+        writeMovement(r, i, count, "退货单价", "应退款");
+        r.writeText("供货商名称", QString("供货商%1").arg(i % 50));
+    });
+    addRecords("客户退货表", count, [count](StoreTable& r, int i) {
+        writeMovement(r, i, count, "退货单价", "应退款");
+        r.writeText("客户名称", QString("零售：客户%1").arg(i % 200));
+    });
+    addRecords("增加付款表", count, [](StoreTable& r, int i) {
+        r.writeText("编码", QString("FK%1").arg(i));
+        r.writeText("付款项目", "供货商付款");
+        r.writeText("供货商名称", QString("供货商%1").arg(i % 50));
+        r.writeText("实付款", QString::number(i % 500) + ".5");
+        r.writeText("回扣", QString::number(i % 7));
+    });
+    addRecords("增加收款表", count, [](StoreTable& r, int i) {
+        r.writeText("编码", QString("SK%1").arg(i));
+        r.writeText("收款项目", "客户收款");
+        r.writeText("客户名称", QString("零售：客户%1").arg(i % 200));
+        r.writeText("实收款", QString::number(i % 500) + ".5");
+        r.writeText("折扣", QString::number(i % 3));
+    });
+}
+
+// The rows the report lists, read with SQLite alone: each detail table over the year, latest day
+// first and last stored first within a day, the goods movements by name when goodsName is given,
+// then the goods in stored order.
+qsizetype rawReportRows(const RawStore& raw, const QString& goodsName)
+{
+    const QStringList movement = {"商品编码", "日期", "商品名称", "规格型号", "单位"};
+    struct Table {
+        QString name;
+        QStringList columns;
+        bool byGoods;
+    };
+    const QList<Table> tables = {
+        {"进货入库表", movement + QStringList{"进货单价", "数量", "应付款", "供货商名称"}, true},
+        {"销售表", movement + QStringList{"销售单价", "数量", "应收款", "客户类别 || '：' || 客户名称"}, true},
+        {"退货表", movement + QStringList{"退货单价", "数量", "应退款", "供货商名称"}, true},
+        {"客户退货表", movement + QStringList{"退货单价", "数量", "应退款", "客户名称"}, true},
+        {"增加付款表", {"编码", "日期", "付款项目", "供货商名称", "联系人", "应付款", "实付款", "回扣"}, false},
+        {"增加收款表", {"编码", "日期", "收款项目", "客户名称", "联系人", "应收款", "实收款", "折扣"}, false},
+    };
+    const double first = dayNumber(firstDate), last = dayNumber(lastDate);
+    qsizetype rows = 0;
+    for (const Table& table : tables) {
+        const bool filtered = table.byGoods && !goodsName.isEmpty();
+        QVariantList values = {first, last + 1};
+        if (filtered)
+            values.append(goodsName);
+        rows += raw.rows("SELECT " + table.columns.join(", ") + " FROM " + table.name
+                             + " WHERE 日期 >= ? AND 日期 < ?" + (filtered ? " AND instr(商品名称, ?) > 0" : "")
+                             + " ORDER BY CAST(日期 AS INTEGER) DESC, id DESC",
+                         values)
+                    .size();
+    }
+    return rows + rawGoodsRows({"商品编码", "商品名称", "规格型号", "进货单价"}).size();
+}
+
+double bestOf(const std::function<void()>& prepare, const std::function<void()>& timed)
+{
+    double best = 1e300;
+    for (int run = 0; run < runs; ++run) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        timed();
+        QCoreApplication::processEvents();  // the grids painted
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+void chooseMode(QWidget* window, const QString& mode)
+{
+    auto* list = window->findChild<QComboBox*>("组合框1");
+    const int index = list->findText(mode);
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+qsizetype listedRows(QWidget* window)
+{
+    qsizetype rows = 0;
+    for (int number = 1; number <= 7; ++number)
+        rows += window->findChild<Grid*>(QString("高级表格%1").arg(number))->rowCount() - 1;
+    return rows;
+}
+
+struct Figures {
+    double raw = 0;
+    double showAll = 0;
+    qsizetype rawRows = 0;
+    qsizetype listed = 0;
+};
+
+// "显示全部" over the year in a window opened on its last day, against the raw read.
+Figures showAllOverTheYear(ComprehensiveReportWindow& window)
+{
+    window.findChild<PeriodDateBox*>("日期框1")->setDateQuietly(firstDate);
+    const RawStore raw;
+    Figures figures;
+    figures.raw = bestOf([] {}, [&] { figures.rawRows = rawReportRows(raw, QString()); });
+    figures.showAll = bestOf([] {}, [&] { chooseMode(&window, "显示全部"); });
+    figures.listed = listedRows(&window);
+    return figures;
+}
+
+// A fresh store with count records in each table, and the report opened on the year's last day.
+struct ReportOver {
+    explicit ReportOver(int count)
+    {
+        world.clock->current = QDateTime(lastDate, QTime(18, 0));
+        addReportRecords(count);
+        window = std::make_unique<ComprehensiveReportWindow>();
+        window->resize(1280, 800);
+        window->show();
+    }
+    TestWorld world;
+    std::unique_ptr<ComprehensiveReportWindow> window;
+};
+
+void print(const char* name, double value, const char* unit) { std::printf("%s: %.2f %s\n", name, value, unit); }
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    bool sameRows = true;
+
+    double largeShowAll = 0;
+    {
+        ReportOver report(largeCount);
+        ComprehensiveReportWindow& window = *report.window;
+        const Figures year = showAllOverTheYear(window);
+        largeShowAll = year.showAll;
+        sameRows = sameRows && year.listed == year.rawRows && year.listed == 7 * largeCount;
+        std::printf("report_rows: %lld rows\n", static_cast<long long>(year.listed));
+        print("report_raw_read", year.raw, "ms");
+        print("report_show_all", year.showAll, "ms");
+        print("report_show_all_to_raw", year.showAll / year.raw, "ratio");
+
+        const RawStore raw;
+        qsizetype rawTypedRows = 0;
+        const double rawTyped = bestOf([] {}, [&] { rawTypedRows = rawReportRows(raw, typed); });
+        auto* filter = window.findChild<QLineEdit*>("编辑框1");
+        chooseMode(&window, "查找商品");
+        const double typedRefresh = bestOf([&] { filter->clear(); }, [&] { filter->insert(typed); });
+        sameRows = sameRows && listedRows(&window) == rawTypedRows;
+        print("report_typed_raw_read", rawTyped, "ms");
+        print("report_typed_character", typedRefresh, "ms");
+        print("report_typed_character_to_raw", typedRefresh / rawTyped, "ratio");
+
+        window.findChild<PeriodDateBox*>("日期框1")->setDateQuietly(firstDate.addYears(-9));
+        const double tenYears = bestOf([] {}, [&] { chooseMode(&window, "显示全部"); });
+        sameRows = sameRows && listedRows(&window) == year.listed;
+        print("report_show_all_ten_years", tenYears, "ms");
+        print("report_show_all_ten_years_to_raw", tenYears / year.raw, "ratio");
+        print("report_show_all_ten_years_to_one_year", tenYears / year.showAll, "ratio");
+    }
+    {
+        ReportOver report(smallCount);
+        const Figures year = showAllOverTheYear(*report.window);
+        sameRows = sameRows && year.listed == year.rawRows;
+        print("report_raw_read_10000", year.raw, "ms");
+        print("report_show_all_10000", year.showAll, "ms");
+        print("report_show_all_10000_to_raw", year.showAll / year.raw, "ratio");
+        print("report_show_all_100000_to_10000", largeShowAll / year.showAll, "ratio");
+    }
+    return sameRows ? 0 : 1;
+}

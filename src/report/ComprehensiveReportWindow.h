@@ -1,0 +1,79 @@
+#pragma once
+#include "platform/WorkingWindow.h"
+#include "report/ReportFigures.h"
+
+#include <array>
+
+class BoxOverList;
+class Grid;
+class PeriodDateBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QToolButton;
+
+// The window's globals: the days from its start to its end date and the last day listed, the
+// filter text's length in GBK bytes, the day of the month less one when it opened (a refused
+// start date goes back that many days from today) and the summary's gross profit total.
+extern int reportDayCount;
+extern double reportDay;
+extern int reportFilterLength;
+extern int daysSinceMonthStart;
+extern QString grossProfitTotalText;
+
+// The comprehensive report: over a period and an optional filter, every purchase, sale, return
+// to a supplier, customer return, payment and receipt on six tabs with their totals, and one
+// summary row per goods item with the quantities moved and the gross profit on the seventh, with
+// the rebates, discounts and net profit. It writes no table; every refresh reads the store afresh
+// and fills all seven tabs at once.
+class ComprehensiveReportWindow : public WorkingWindow {
+    Q_OBJECT
+public:
+    ComprehensiveReportWindow();
+
+public slots:
+    void refreshReport();
+    void onReportFilterModeChosen();
+    void onReportFilterTextChanged();
+    void onReportStartDateChanged();
+    void onReportEndDateChanged();
+    void onReportTabChanged(int tab);
+    void onReportTabClicked();
+    void printReportTab();
+    void closeReportWindow();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildToolbar();
+    void buildPeriodAndFilter();
+    void buildPages();
+    void initReportWindow();
+    void layoutReportWindow();
+    void placePages();
+    void showFigures();
+
+    QWidget* canvas;
+    QToolButton* printButton = nullptr;
+    QToolButton* returnButton = nullptr;
+    QFrame* separator = nullptr;
+    QGroupBox* dateGroup = nullptr;
+    PeriodDateBox* startBox = nullptr;
+    PeriodDateBox* endBox = nullptr;
+    QGroupBox* filterGroup = nullptr;
+    BoxOverList* modeChoice = nullptr;
+    QLineEdit* filterBox = nullptr;
+    QTabWidget* tabs = nullptr;
+    std::array<QGroupBox*, reportGridCount> groups{};
+    std::array<Grid*, reportGridCount> grids{};
+    std::array<QLabel*, reportBoxCount> totalLabels{};
+    std::array<QLineEdit*, reportBoxCount> totalBoxes{};
+    ReportTables tables;
+    bool shownOnce = false;
+    bool refreshing = false;
+    bool refreshAgain = false;
+};
