@@ -319,6 +319,27 @@ private slots:
         QCOMPARE(storedCount("增加收款表"), 2);
     }
 
+    // A window closed in the middle of a modify leaves nothing behind: the next one adds, and its
+    // customer picker fills the receivable.
+    void aWindowClosedWhileModifyingOpensToAdd()
+    {
+        TestWorld world;
+        customers::open();
+        storeReceipt("SK261221001", day(2026, 12, 21), "客户收款", "KH001", "零售：张三", "100", "");
+        {
+            CustomerReceiptWindow window;
+            modifyRow(window, 1);
+            window.close();
+        }
+        CustomerReceiptWindow window;
+        QCOMPARE(shownButtons(&window), QStringList({"增加", "修改", "删除", "打印", "返回"}));
+        enterReceipt(world, window, "100");
+        QCOMPARE(box(&window, "编辑框5")->text(), QString("300"));
+        save(world, window);
+        QCOMPARE(storedCount("增加收款表"), 2);
+        QCOMPARE(books(), QStringList({"200", "0", "5100", "0"}));
+    }
+
     // "修改" shows the selected receipt again as it is stored now, and a modify without edits
     // moves nothing.
     void modifyShowsTheStoredReceiptAgain()
