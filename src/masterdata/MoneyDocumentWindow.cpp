@@ -94,7 +94,7 @@ MoneyDocumentWindow::MoneyDocumentWindow(Money description)
     partnerButton->setText(QStringLiteral("…"));
     partnerButton->hide();
 
-    addToForm(0, QStringLiteral("日期："), dateShownBox());
+    addToForm(0, money.dateCaption, dateShownBox());
     addToForm(0, money.itemCaption, item);
     nameCaption = named(addToForm(0, money.partnerCaption, name), QStringLiteral("标签2"));
     addToForm(0, {}, partnerButton);

@@ -40,6 +40,7 @@ public:
         QString continueQuestion;   // asked after an add
         QString deleteQuestionEnd;  // "’的付款信息吗？"
         QString partnerButtonText;
+        QString dateCaption = QStringLiteral("日期：");
         QString noPartner = {};  // refused when a partner document names no partner; none: the posting ties it
         bool otherItemForgetsPartner = false;     // choosing the other item empties the partner's code
         bool pickedBalanceWhileModifying = true;  // the picker writes the balance in modify mode too

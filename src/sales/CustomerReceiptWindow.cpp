@@ -27,6 +27,7 @@ CustomerReceiptWindow::CustomerReceiptWindow()
           .continueQuestion = QStringLiteral("你是否继续增加下一条收款数据"),
           .deleteQuestionEnd = QStringLiteral("’的收款信息吗？"),
           .partnerButtonText = QStringLiteral("查找客户"),
+          .dateCaption = QStringLiteral("当前日期："),
           .pickedBalanceWhileModifying = false,
           .pickedBalanceFollowsDiscount = true,
           .shownAmountFollowsDiscount = true,

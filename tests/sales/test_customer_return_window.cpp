@@ -419,6 +419,24 @@ private slots:
         }
     }
 
+    // A search while modifying leaves no row selected: "保存" rewrites the return the form shows.
+    void aModifyRewritesTheReturnTheFormShows()
+    {
+        TestWorld world;
+        customers::open();
+        storeReturn("KHT261221001", day(2026, 12, 21), "螺丝刀", 1, "12.5");
+        storeReturn("KHT261221002", day(2026, 12, 21), "螺丝刀", 2, "25");
+        CustomerReturnWindow window;
+        selectRow(window, 2);
+        press(&window, "超级按钮2");
+        chooseItem(&window, "组合框1", "显示全部");
+        QCOMPARE(window.grid()->cursorRow(), -1);
+        box(&window, "编辑框6")->setText("4");
+        save(world, window);
+        QCOMPARE(gridColumn(window.grid(), 6), QStringList({"1", "4"}));
+        QCOMPARE(books(), QStringList({"12", "4", "4975", "300"}));
+    }
+
     // Older stores repeat codes: the selected row's return is modified and deleted, no other.
     void aRepeatedCodeActsOnTheSelectedReturnAlone()
     {
