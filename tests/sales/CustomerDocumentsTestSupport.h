@@ -4,6 +4,7 @@
 #include "SalesTestSupport.h"
 
 #include <QPlainTextEdit>
+#include <functional>
 
 namespace customers {
 
@@ -29,6 +30,52 @@ inline void pick(TestWorld& world, QWidget* window, const QString& button, int r
 inline void setNote(QWidget* window, const QString& name, const QString& text)
 {
     ui::child<QPlainTextEdit>(window, name)->setPlainText(text);
+}
+
+// A form filled in up to one fault, and the message that the fault gives at "保存".
+template <typename Window>
+struct Refusal {
+    const char* name;
+    std::function<void(TestWorld&, Window&)> fill;
+    QString message;
+};
+
+// Fills the form as the refusal says and saves: its message alone is shown, nothing is stored,
+// and the form and the edit mode stay.
+template <typename Window>
+void checkRefusal(const Refusal<Window>& refusal, const std::function<QStringList(QWidget*)>& form)
+{
+    TestWorld world;
+    open();
+    Window window;
+    refusal.fill(world, window);
+    const QStringList filled = form(&window);
+    const auto before = records::everything();
+    world.messages->clear();
+    ui::press(&window, "超级按钮6");
+    QCOMPARE(world.messages->texts(), QStringList({refusal.message}));
+    QCOMPARE(records::everything(), before);
+    QCOMPARE(form(&window), filled);
+    QCOMPARE(ui::shownButtons(&window), QStringList({"保存", "取消"}));
+}
+
+// The text that the note popup shows when the note box is double-clicked.
+inline QString notePopupText(TestWorld& world, QWidget* window, const QString& noteBox, const QString& text)
+{
+    window->resize(1280, 800);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return {};
+    auto* note = ui::child<QPlainTextEdit>(window, noteBox);
+    note->setPlainText(text);
+    QString shown;
+    world.modal->handler = [&shown](QDialog* dialog) {
+        shown = dialog->findChild<QPlainTextEdit*>()->toPlainText();
+        return int(QDialog::Rejected);
+    };
+    QTest::mouseDClick(note->viewport(), Qt::LeftButton);
+    world.modal->handler = {};
+    return world.modal->opened == QStringList({"NotePopup"}) ? shown : QString();
 }
 
 } // namespace customers

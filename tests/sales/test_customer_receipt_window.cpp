@@ -68,12 +68,6 @@ QStringList form(QWidget* window)
 QString nameCaption(QWidget* window) { return child<QLabel>(window, "标签2")->text(); }
 
 
-struct Refusal {
-    const char* name;
-    std::function<void(TestWorld&, CustomerReceiptWindow&)> fill;
-    QString message;
-};
-
 // Someone typed in under "其他收款", the item then switched back to "客户收款".
 void typedName(CustomerReceiptWindow& window, const QString& name)
 {
@@ -82,9 +76,9 @@ void typedName(CustomerReceiptWindow& window, const QString& name)
     chooseItem(&window, "组合框2", "客户收款");
 }
 
-const QList<Refusal>& refusals()
+const QList<customers::Refusal<CustomerReceiptWindow>>& refusals()
 {
-    static const QList<Refusal> all = {
+    static const QList<customers::Refusal<CustomerReceiptWindow>> all = {
         {"no name", [](TestWorld&, CustomerReceiptWindow& window) {
              press(&window, "超级按钮1");
              box(&window, "编辑框6")->setText("10");
@@ -450,19 +444,7 @@ private slots:
     void refusalsStoreNothingAndKeepTheForm()
     {
         QFETCH(int, index);
-        const Refusal& refusal = refusals().at(index);
-        TestWorld world;
-        customers::open();
-        CustomerReceiptWindow window;
-        refusal.fill(world, window);
-        const QStringList filled = form(&window);
-        const auto before = everything();
-        world.messages->clear();
-        press(&window, "超级按钮6");
-        QCOMPARE(world.messages->texts(), QStringList({refusal.message}));
-        QCOMPARE(everything(), before);
-        QCOMPARE(form(&window), filled);
-        QCOMPARE(shownButtons(&window), QStringList({"保存", "取消"}));
+        customers::checkRefusal(refusals().at(index), form);
     }
 
     // The code follows the last receipt of the table, of any day; a code that a settlement took
@@ -606,19 +588,8 @@ private slots:
     {
         TestWorld world;
         CustomerReceiptWindow window;
-        window.resize(1280, 800);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* noteBox = child<QPlainTextEdit>(&window, "编辑框7");
-        noteBox->setPlainText("螺丝刀标准2个\n总欠款：70");
-        QString popupText;
-        world.modal->handler = [&](QDialog* dialog) {
-            popupText = dialog->findChild<QPlainTextEdit*>()->toPlainText();
-            return int(QDialog::Rejected);
-        };
-        QTest::mouseDClick(noteBox->viewport(), Qt::LeftButton);
-        QCOMPARE(world.modal->opened, QStringList({"NotePopup"}));
-        QCOMPARE(popupText, QString("螺丝刀标准2个\n总欠款：70"));
+        const QString note = "螺丝刀标准2个\n总欠款：70";
+        QCOMPARE(customers::notePopupText(world, &window, "编辑框7", note), note);
     }
 
     // 1000 × 700: the Parts' layout figures; then the list printed as shown.

@@ -74,18 +74,11 @@ QStringList modeState(CustomerReturnWindow& window)
 void choosePriceSource(CustomerReturnWindow& window, const QString& source) { chooseItem(&window, "组合框2", source); }
 
 
-// A form filled in but for one thing, for the refusals.
-struct Refusal {
-    const char* name;
-    std::function<void(TestWorld&, CustomerReturnWindow&)> fill;
-    QString message;
-};
-
 void fillAll(TestWorld& world, CustomerReturnWindow& window) { enterReturn(world, window, "3"); }
 
-const QList<Refusal>& refusals()
+const QList<customers::Refusal<CustomerReturnWindow>>& refusals()
 {
-    static const QList<Refusal> all = {
+    static const QList<customers::Refusal<CustomerReturnWindow>> all = {
         {"no goods",
          [](TestWorld& world, CustomerReturnWindow& window) {
              press(&window, "超级按钮1");
@@ -329,19 +322,7 @@ private slots:
     void refusalsStoreNothingAndKeepTheForm()
     {
         QFETCH(int, index);
-        const Refusal& refusal = refusals().at(index);
-        TestWorld world;
-        customers::open();
-        CustomerReturnWindow window;
-        refusal.fill(world, window);
-        const QStringList filled = form(&window);
-        const auto before = everything();
-        world.messages->clear();
-        press(&window, "超级按钮6");
-        QCOMPARE(world.messages->texts(), QStringList({refusal.message}));
-        QCOMPARE(everything(), before);
-        QCOMPARE(form(&window), filled);
-        QCOMPARE(shownButtons(&window), QStringList({"保存", "取消"}));
+        customers::checkRefusal(refusals().at(index), form);
     }
 
     // The code continues the newest of today's returns, whatever the list showed, and skips a
@@ -537,19 +518,8 @@ private slots:
     {
         TestWorld world;
         CustomerReturnWindow window;
-        window.resize(1280, 800);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* note = child<QPlainTextEdit>(&window, "编辑框11");
-        note->setPlainText("第一行\n第二行很长很长");
-        QString popupText;
-        world.modal->handler = [&](QDialog* dialog) {
-            popupText = dialog->findChild<QPlainTextEdit*>()->toPlainText();
-            return int(QDialog::Rejected);
-        };
-        QTest::mouseDClick(note->viewport(), Qt::LeftButton);
-        QCOMPARE(world.modal->opened, QStringList({"NotePopup"}));
-        QCOMPARE(popupText, QString("第一行\n第二行很长很长"));
+        const QString note = "第一行\n第二行很长很长";
+        QCOMPARE(customers::notePopupText(world, &window, "编辑框11", note), note);
     }
 
     void printingHoldsCaptionsAndRows()
