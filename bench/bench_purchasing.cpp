@@ -4,7 +4,7 @@
 // postings (a receipt added, modified and removed, a return added, a payment added) at 100,000
 // records against 1,000. Each figure is the best of its runs. The postings are timed in the
 // thread's CPU time: every commit waits for the disk to sync, which makes its wall time the disk's.
-#include "BenchRows.h"
+#include "BenchFigures.h"
 #include "TestSupport.h"
 #include "ledger/SupplierGoods.h"
 #include "ledger/SupplierPayments.h"
@@ -15,11 +15,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
-#include <algorithm>
-#include <cstdio>
-#include <ctime>
-#include <functional>
 
 namespace {
 
@@ -28,23 +23,6 @@ constexpr int days = 300;
 constexpr int goodsCount = 1000;
 constexpr int supplierCount = 100;
 const QDate lastDay(2026, 12, 21);  // the fake clock's day
-
-double elapsed(const std::function<void()>& work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
-
-double cpuElapsed(const std::function<void()>& work)
-{
-    timespec start{}, end{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
-    work();
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
-    return (end.tv_sec - start.tv_sec) * 1e3 + (end.tv_nsec - start.tv_nsec) / 1e6;
-}
 
 QString goodsCode(int i) { return QString("SPMC%1").arg(i % goodsCount, 4, 10, QChar('0')); }
 QString supplierCode(int i) { return QString("GHS%1").arg(i % supplierCount, 3, 10, QChar('0')); }
@@ -111,31 +89,31 @@ void fillShop(int count)
     });
 }
 
-ledger::SupplierGoodsEntry goodsEntry(const QString& prefix, int sequence, int quantity)
+ledger::GoodsDocumentEntry goodsEntry(const QString& prefix, int sequence, int quantity)
 {
-    ledger::SupplierGoodsEntry entry;
+    ledger::GoodsDocumentEntry entry;
     entry.code = {prefix, lastDay, sequence};
     entry.goodsCode = goodsCode(sequence);
-    entry.supplierCode = supplierCode(sequence);
+    entry.partnerCode = supplierCode(sequence);
     entry.date = dayNumber(lastDay);
     entry.goodsName = "商品";
     entry.price = "12.5";
     entry.quantity = quantity;
     entry.amount = QString::number(12.5 * quantity);
-    entry.supplierName = supplierName(sequence);
+    entry.partnerName = supplierName(sequence);
     return entry;
 }
 
-ledger::SupplierPaymentEntry paymentEntry(int sequence)
+ledger::MoneyDocumentEntry paymentEntry(int sequence)
 {
-    ledger::SupplierPaymentEntry entry;
+    ledger::MoneyDocumentEntry entry;
     entry.code = {"FK", lastDay, sequence};
-    entry.supplierCode = supplierCode(sequence);
+    entry.partnerCode = supplierCode(sequence);
     entry.date = dayNumber(lastDay);
     entry.item = ledger::supplierPaymentItem;
-    entry.payeeName = supplierName(sequence);
-    entry.paid = "30";
-    entry.rebate = "2";
+    entry.partnerName = supplierName(sequence);
+    entry.amount = "30";
+    entry.discount = "2";
     return entry;
 }
 
@@ -229,24 +207,9 @@ int main(int argc, char* argv[])
     };
     const RawStore raw;
     bool sameRows = true;
-    for (const ListRead& read : reads) {
-        double rawTime = 1e300, listTime = 1e300;
-        QList<QStringList> rawRows;
-        for (int run = 0; run < runs; ++run) {
-            rawTime = std::min(rawTime, elapsed([&] { rawRows = raw.rows(read.rawSql, read.rawValues); }));
-            listTime = std::min(listTime, elapsed(read.show));
-        }
-        QStringList listedCodes, rawCodes;
-        for (int row = 1; row < read.grid->rowCount(); ++row)
-            listedCodes << read.grid->cellText(row, 0);
-        for (const QStringList& row : rawRows)
-            rawCodes << row.value(0);
-        sameRows = sameRows && !rawCodes.isEmpty() && listedCodes == rawCodes;
-        std::printf("%s_rows: %lld rows\n", read.name, static_cast<long long>(rawRows.size()));
-        std::printf("%s_raw: %.2f ms\n", read.name, rawTime);
-        std::printf("%s: %.2f ms\n", read.name, listTime);
-        std::printf("%s_to_raw: %.2f ratio\n", read.name, listTime / rawTime);
-    }
+    for (const ListRead& read : reads)
+        sameRows = compareList(read.name, runs, read.show, [&] { return ui::gridColumn(read.grid, 0); }, raw,
+                               read.rawSql, read.rawValues) && sameRows;
 
     const struct {
         const char* name;
@@ -258,10 +221,7 @@ int main(int argc, char* argv[])
         {"add_supplier_return", small.addReturn, large.addReturn},
         {"add_payment", small.addPayment, large.addPayment},
     };
-    for (const auto& operation : operations) {
-        std::printf("%s_1000: %.3f cpu_ms\n", operation.name, operation.small);
-        std::printf("%s_100000: %.3f cpu_ms\n", operation.name, operation.large);
-        std::printf("%s_100000_to_1000: %.2f ratio\n", operation.name, operation.large / operation.small);
-    }
+    for (const auto& operation : operations)
+        printScaling(operation.name, operation.small, operation.large);
     return sameRows && allDone ? 0 : 1;
 }

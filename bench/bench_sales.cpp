@@ -4,7 +4,7 @@
 // and deleted, five-line settlements in cash and on credit) at 100,000 records against 1,000.
 // Each figure is the best of its runs. The counter's work is timed in the thread's CPU time:
 // every commit waits for the disk to sync, which makes its wall time the disk's, not the counter's.
-#include "BenchRows.h"
+#include "BenchFigures.h"
 #include "TestSupport.h"
 #include "ledger/SalesPostings.h"
 #include "masterdata/CustomerPicker.h"
@@ -31,23 +31,6 @@ constexpr int runs = 9;
 constexpr int openLines = 5;
 const QDate lastDay(2026, 12, 21);  // the fake clock's day
 const QStringList listed = {"编码", "日期", "商品名称", "规格型号", "单位", "销售单价", "数量", "应收款", "结算", "id"};
-
-double elapsed(const std::function<void()>& work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
-
-double cpuElapsed(const std::function<void()>& work)
-{
-    timespec start{}, end{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
-    work();
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
-    return (end.tv_sec - start.tv_sec) * 1e3 + (end.tv_nsec - start.tv_nsec) / 1e6;
-}
 
 double best(const std::function<void()>& work)
 {
@@ -242,24 +225,10 @@ int main(int argc, char* argv[])
          "WHERE \"结算\" = '未结算' ORDER BY id", {}},
     };
     const RawStore raw;
-    for (const ListRead& read : reads) {
-        double rawTime = 1e300, listTime = 1e300;
-        QList<QStringList> rawRows;
-        for (int run = 0; run < runs; ++run) {
-            rawTime = std::min(rawTime, elapsed([&] { rawRows = raw.rows(select(read.rawSql), read.rawValues); }));
-            listTime = std::min(listTime, elapsed([&] { read.show(window); }));
-        }
-        QStringList listedCodes, rawCodes;
-        for (int row = 1; row < window.grid()->rowCount(); ++row)
-            listedCodes << window.grid()->cellText(row, 0);
-        for (const QStringList& row : rawRows)
-            rawCodes << row.value(0);
-        sameRows = sameRows && !rawCodes.isEmpty() && listedCodes == rawCodes;
-        std::printf("%s_rows: %lld rows\n", read.name, static_cast<long long>(rawRows.size()));
-        std::printf("%s_raw: %.2f ms\n", read.name, rawTime);
-        std::printf("%s: %.2f ms\n", read.name, listTime);
-        std::printf("%s_to_raw: %.2f ratio\n", read.name, listTime / rawTime);
-    }
+    for (const ListRead& read : reads)
+        sameRows = compareList(read.name, runs, [&] { read.show(window); },
+                               [&] { return ui::gridColumn(window.grid(), 0); }, raw, select(read.rawSql),
+                               read.rawValues) && sameRows;
 
     // Both pickers over 100,000 records, opened from the counter: the whole list and a name search.
     GoodsPicker goodsPicker;
@@ -293,21 +262,14 @@ int main(int argc, char* argv[])
          {"客户9"}},
     };
     for (const auto& read : pickerReads) {
-        double rawTime = 1e300, listTime = 1e300;
-        QList<QStringList> rawRows;
-        for (int run = 0; run < runs; ++run) {
-            rawTime = std::min(rawTime, elapsed([&] { rawRows = raw.rows(read.rawSql, read.rawValues); }));
-            listTime = std::min(listTime, elapsed(read.show));
-        }
-        const QAbstractItemModel* model = read.picker->list()->model();
-        bool same = model->rowCount() == rawRows.size() && !rawRows.isEmpty();
-        for (int row = 0; same && row < model->rowCount(); ++row)
-            same = model->index(row, 0).data().toString() == rawRows.at(row).value(0);
-        sameRows = sameRows && same;
-        std::printf("%s_rows: %lld rows\n", read.name, static_cast<long long>(rawRows.size()));
-        std::printf("%s_raw: %.2f ms\n", read.name, rawTime);
-        std::printf("%s: %.2f ms\n", read.name, listTime);
-        std::printf("%s_to_raw: %.2f ratio\n", read.name, listTime / rawTime);
+        const auto pickerCodes = [&read] {
+            const QAbstractItemModel* model = read.picker->list()->model();
+            QStringList codes;
+            for (int row = 0; row < model->rowCount(); ++row)
+                codes << model->index(row, 0).data().toString();
+            return codes;
+        };
+        sameRows = compareList(read.name, runs, read.show, pickerCodes, raw, read.rawSql, read.rawValues) && sameRows;
     }
 
     const struct {
@@ -321,10 +283,7 @@ int main(int argc, char* argv[])
         {"settle_five_lines_cash", small.cashSettlement, large.cashSettlement},
         {"settle_five_lines_credit", small.creditSettlement, large.creditSettlement},
     };
-    for (const auto& operation : operations) {
-        std::printf("%s_1000: %.3f cpu_ms\n", operation.name, operation.small);
-        std::printf("%s_100000: %.3f cpu_ms\n", operation.name, operation.large);
-        std::printf("%s_100000_to_1000: %.2f ratio\n", operation.name, operation.large / operation.small);
-    }
+    for (const auto& operation : operations)
+        printScaling(operation.name, operation.small, operation.large);
     return sameRows ? 0 : 1;
 }

@@ -22,6 +22,8 @@
 #include "purchasing/SupplierPaymentWindow.h"
 #include "purchasing/SupplierReturnWindow.h"
 #include "report/ComprehensiveReportWindow.h"
+#include "sales/CustomerReceiptWindow.h"
+#include "sales/CustomerReturnWindow.h"
 #include "sales/SalesWindow.h"
 
 #include <QCloseEvent>
@@ -337,9 +339,9 @@ void MainWindow::openCashAccountWindow()
 void MainWindow::openPurchaseWindow() { embedWorkingWindow(new PurchaseWindow); }
 void MainWindow::openSupplierReturnWindow() { embedWorkingWindow(new SupplierReturnWindow); }
 void MainWindow::openSalesWindow() { embedWorkingWindow(new SalesWindow); }
-void MainWindow::openCustomerReturnWindow() {}
+void MainWindow::openCustomerReturnWindow() { embedWorkingWindow(new CustomerReturnWindow); }
 void MainWindow::openSupplierPaymentWindow() { embedWorkingWindow(new SupplierPaymentWindow); }
-void MainWindow::openCustomerReceiptWindow() {}
+void MainWindow::openCustomerReceiptWindow() { embedWorkingWindow(new CustomerReceiptWindow); }
 void MainWindow::openReportWindow() { embedWorkingWindow(new ComprehensiveReportWindow); }
 void MainWindow::openPermissions()
 {

@@ -78,4 +78,15 @@ Result checkGoodsDeletion(const QString& code)
     });
 }
 
+bool moveGoodsStock(const QString& goodsCode, qint64 change)
+{
+    StoreTable stock;
+    openForPosting(stock, stockTable);
+    if (!findFirst(stock, codeField, goodsCode))
+        return false;
+    addToStock(stock, change);
+    stock.update();
+    return true;
+}
+
 } // namespace ledger

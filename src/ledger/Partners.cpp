@@ -37,6 +37,11 @@ const PartnerAccount& customerAccount()
     return account;
 }
 
+QString customerIdentityText(const QString& category, const QString& name)
+{
+    return category + QStringLiteral("：") + name;
+}
+
 QString balanceText(const QString& running, const QString& opening)
 {
     return amountText(balanceOf(running, opening));
@@ -55,11 +60,16 @@ Result openPartnerBalance(const PartnerAccount& account, qint64 id)
 
 bool moveRunningBalance(const PartnerAccount& account, const QString& code, double change)
 {
+    return moveRunningBalance(account, code, {change});
+}
+
+bool moveRunningBalance(const PartnerAccount& account, const QString& code, std::initializer_list<double> changes)
+{
     StoreTable records;
     openForPosting(records, account.table);
     if (!findFirst(records, QStringLiteral("编码"), code))
         return false;
-    addToAmount(records, account.runningField, change);
+    addToAmount(records, account.runningField, changes);
     records.update();
     return true;
 }

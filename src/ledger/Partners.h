@@ -1,6 +1,8 @@
 #pragma once
 #include "ledger/Posting.h"
 
+#include <initializer_list>
+
 // The accounts of suppliers and customers. A record's balance is its running balance, which the
 // documents move and which starts at "0", plus the opening balance typed in its window.
 namespace ledger {
@@ -15,6 +17,9 @@ struct PartnerAccount {
 const PartnerAccount& supplierAccount();
 const PartnerAccount& customerAccount();
 
+// The text by which a customer is shown and stored in one text: 类别 + "：" + 客户名称.
+QString customerIdentityText(const QString& category, const QString& name);
+
 // The balance as the list shows it, from the two stored texts.
 QString balanceText(const QString& running, const QString& opening);
 // The record with this stored id has just been added: its running balance starts at "0".
@@ -23,6 +28,8 @@ Result openPartnerBalance(const PartnerAccount& account, qint64 id);
 // caller's posting. False, with nothing written, when no record has that code: a document of a
 // partner no longer stored posts nothing to it.
 bool moveRunningBalance(const PartnerAccount& account, const QString& code, double change);
+// The same for the changes of one rule, added left to right as the rule reads.
+bool moveRunningBalance(const PartnerAccount& account, const QString& code, std::initializer_list<double> changes);
 // Whether the record of this 编码 may be deleted: only at a stored balance of zero (within 1e-7).
 Result checkPartnerDeletion(const PartnerAccount& account, const QString& code);
 

@@ -27,6 +27,12 @@ void findStored(StoreTable& table, qint64 id)
         throw Missing();
 }
 
+void openStored(StoreTable& table, const QString& name, qint64 id)
+{
+    openForPosting(table, name);
+    findStored(table, id);
+}
+
 bool findFirst(StoreTable& table, const QString& field, const QString& value)
 {
     table.moveFirst();

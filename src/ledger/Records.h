@@ -13,6 +13,9 @@ void openForPosting(StoreTable& table, const QString& name);
 // Makes the record with this stored id (the table's INTEGER PRIMARY KEY) current; a record that
 // is gone ends the posting with Missing.
 void findStored(StoreTable& table, qint64 id);
+// Opens a table for a posting on the record with this stored id; a record that is gone ends the
+// posting with Missing.
+void openStored(StoreTable& table, const QString& name, qint64 id);
 // Makes the first record in stored order whose field equals value current; false when none is.
 bool findFirst(StoreTable& table, const QString& field, const QString& value);
 // The stored id of the current record.

@@ -1,5 +1,6 @@
 #include "ledger/SupplierGoods.h"
 
+#include "ledger/GoodsStock.h"
 #include "ledger/Partners.h"
 #include "ledger/Records.h"
 #include "ledger/Totals.h"
@@ -8,7 +9,6 @@
 namespace ledger {
 namespace {
 
-const QString stockTable = QStringLiteral("仓库资料表");
 const QString goodsCodeField = QStringLiteral("商品编码");
 const QString supplierCodeField = QStringLiteral("供货商编码");
 const QString quantityField = QStringLiteral("数量");
@@ -16,19 +16,18 @@ constexpr double payableTolerance = 1e-7;
 
 // How receipts and returns differ.
 struct GoodsDocumentKind {
-    QString table;
-    QString priceField;
-    QString amountField;
-    QString priceName, quantityName;  // as the form names its boxes
+    GoodsDocumentFields fields;
     int sign;            // +1: the document adds to stock and payable; -1: it takes off
     bool needsSupplier;  // a modify or a delete ends, writing nothing, without the stored supplier
     bool payableFloor;   // a delete may not leave the supplier owing less than nothing
 };
 
-const GoodsDocumentKind receipts{QStringLiteral("进货入库表"), QStringLiteral("进货单价"), QStringLiteral("应付款"),
-                                 QStringLiteral("进货单价"), QStringLiteral("进货数量"), 1, true, true};
-const GoodsDocumentKind returns{QStringLiteral("退货表"), QStringLiteral("退货单价"), QStringLiteral("应退款"),
-                                QStringLiteral("单价"), QStringLiteral("退货数量"), -1, false, false};
+const GoodsDocumentKind receipts{{QStringLiteral("进货入库表"), QStringLiteral("进货单价"), QStringLiteral("应付款"),
+                                  supplierCodeField, QStringLiteral("供货商名称"), QStringLiteral("进货单价"), QStringLiteral("进货数量")},
+                                 1, true, true};
+const GoodsDocumentKind returns{{QStringLiteral("退货表"), QStringLiteral("退货单价"), QStringLiteral("应退款"),
+                                 supplierCodeField, QStringLiteral("供货商名称"), QStringLiteral("单价"), QStringLiteral("退货数量")},
+                                -1, false, false};
 
 // What one document posts: its quantity to its goods item's stock and its amount to its supplier.
 struct Posted {
@@ -41,25 +40,14 @@ struct Posted {
 Posted postedBy(const GoodsDocumentKind& kind, const StoreTable& document)
 {
     return {document.readText(goodsCodeField), document.readInteger(quantityField),
-            document.readText(supplierCodeField), amountIn(document.readText(kind.amountField))};
+            document.readText(supplierCodeField), amountIn(document.readText(kind.fields.amount))};
 }
 
 // What the entry will post, its numbers as the form must have let them through.
-Posted postedBy(const GoodsDocumentKind& kind, const SupplierGoodsEntry& entry)
+Posted postedBy(const GoodsDocumentKind& kind, const GoodsDocumentEntry& entry)
 {
-    enteredAmount(entry.price, kind.priceName);
-    checkEnteredQuantity(entry.quantity, kind.quantityName);
-    return {entry.goodsCode, entry.quantity, entry.supplierCode, enteredAmount(entry.amount, kind.amountField)};
-}
-
-void moveStock(const QString& goodsCode, qint64 change)
-{
-    StoreTable stock;
-    openForPosting(stock, stockTable);
-    if (!findFirst(stock, goodsCodeField, goodsCode))
-        return;
-    addToStock(stock, change);
-    stock.update();
+    checkGoodsEntry(kind.fields, entry);
+    return {entry.goodsCode, entry.quantity, entry.partnerCode, amountIn(entry.amount)};
 }
 
 void movePayable(const QString& supplierCode, double change)
@@ -77,69 +65,36 @@ double storedPayable(const QString& supplierCode)
     return amountIn(suppliers.readText(supplierAccount().runningField));
 }
 
-void writeDocument(StoreTable& document, const GoodsDocumentKind& kind, const SupplierGoodsEntry& entry)
+Result addDocument(const GoodsDocumentKind& kind, const GoodsDocumentEntry& entry, StoredDocument* stored)
 {
-    document.writeText(goodsCodeField, entry.goodsCode);
-    document.writeText(supplierCodeField, entry.supplierCode);
-    document.writeDateTime(QStringLiteral("日期"), entry.date);
-    document.writeText(QStringLiteral("商品名称"), entry.goodsName);
-    document.writeText(QStringLiteral("规格型号"), entry.model);
-    document.writeText(QStringLiteral("单位"), entry.unit);
-    document.writeText(kind.priceField, entry.price);
-    document.writeInteger(quantityField, entry.quantity);
-    document.writeText(kind.amountField, entry.amount);
-    document.writeText(QStringLiteral("供货商名称"), entry.supplierName);
-    document.writeText(QStringLiteral("类别"), entry.category);
-    document.writeText(QStringLiteral("备注"), entry.note);
-    document.writeText(QStringLiteral("操作员"), entry.operatorText);
-}
-
-void openDocument(StoreTable& document, const GoodsDocumentKind& kind, qint64 id)
-{
-    openForPosting(document, kind.table);
-    findStored(document, id);
-}
-
-Result addDocument(const GoodsDocumentKind& kind, const SupplierGoodsEntry& entry, StoredDocument* stored)
-{
-    StoredDocument added;
-    const Result result = post([&] {
+    return postAdding(stored, [&] {
         const Posted posted = postedBy(kind, entry);
-        StoreTable document;
-        openForPosting(document, kind.table);
-        document.moveLast();
-        document.addNew();
-        const QString code = freeDocumentCode(entry.code).text();
-        document.writeText(QStringLiteral("编码"), code);
-        writeDocument(document, kind, entry);
-        document.update();
-        added = {storedId(document), code};
-        moveStock(posted.goodsCode, kind.sign * posted.quantity);
+        const StoredDocument added = addDocumentRecord(
+            kind.fields.table, entry.code, [&](StoreTable& document) { writeGoodsDocument(document, kind.fields, entry); });
+        moveGoodsStock(posted.goodsCode, kind.sign * posted.quantity);
         movePayable(posted.supplierCode, kind.sign * posted.amount);
+        return added;
     });
-    if (result.done() && stored)
-        *stored = added;
-    return result;
 }
 
 // The stored document is taken back and the entry posted in its place: the payable step by step,
 // as the difference rule reads left to right; the stock in one move where the goods item stays.
-Result modifyDocument(const GoodsDocumentKind& kind, qint64 id, const SupplierGoodsEntry& entry)
+Result modifyDocument(const GoodsDocumentKind& kind, qint64 id, const GoodsDocumentEntry& entry)
 {
     return post([&] {
         const Posted now = postedBy(kind, entry);
         StoreTable document;
-        openDocument(document, kind, id);
+        openStored(document, kind.fields.table, id);
         const Posted old = postedBy(kind, document);
         if (kind.needsSupplier)
             storedPayable(old.supplierCode);
-        writeDocument(document, kind, entry);
+        writeGoodsDocument(document, kind.fields, entry);
         document.update();
         if (old.goodsCode == now.goodsCode) {
-            moveStock(now.goodsCode, kind.sign * (now.quantity - old.quantity));
+            moveGoodsStock(now.goodsCode, kind.sign * (now.quantity - old.quantity));
         } else {
-            moveStock(old.goodsCode, -kind.sign * old.quantity);
-            moveStock(now.goodsCode, kind.sign * now.quantity);
+            moveGoodsStock(old.goodsCode, -kind.sign * old.quantity);
+            moveGoodsStock(now.goodsCode, kind.sign * now.quantity);
         }
         movePayable(old.supplierCode, -kind.sign * old.amount);
         movePayable(now.supplierCode, kind.sign * now.amount);
@@ -150,7 +105,7 @@ Result removeDocument(const GoodsDocumentKind& kind, qint64 id)
 {
     return post([&] {
         StoreTable document;
-        openDocument(document, kind, id);
+        openStored(document, kind.fields.table, id);
         const Posted old = postedBy(kind, document);
         if (kind.needsSupplier) {
             const double payable = storedPayable(old.supplierCode);
@@ -158,28 +113,28 @@ Result removeDocument(const GoodsDocumentKind& kind, qint64 id)
                 throw Refusal(QStringLiteral("此数据不能删除"));
         }
         document.deleteCurrent();
-        moveStock(old.goodsCode, -kind.sign * old.quantity);
+        moveGoodsStock(old.goodsCode, -kind.sign * old.quantity);
         movePayable(old.supplierCode, -kind.sign * old.amount);
     });
 }
 
 } // namespace
 
-Result addPurchase(const SupplierGoodsEntry& entry, StoredDocument* stored)
+Result addPurchase(const GoodsDocumentEntry& entry, StoredDocument* stored)
 {
     return addDocument(receipts, entry, stored);
 }
 
-Result modifyPurchase(qint64 id, const SupplierGoodsEntry& entry) { return modifyDocument(receipts, id, entry); }
+Result modifyPurchase(qint64 id, const GoodsDocumentEntry& entry) { return modifyDocument(receipts, id, entry); }
 
 Result removePurchase(qint64 id) { return removeDocument(receipts, id); }
 
-Result addSupplierReturn(const SupplierGoodsEntry& entry, StoredDocument* stored)
+Result addSupplierReturn(const GoodsDocumentEntry& entry, StoredDocument* stored)
 {
     return addDocument(returns, entry, stored);
 }
 
-Result modifySupplierReturn(qint64 id, const SupplierGoodsEntry& entry) { return modifyDocument(returns, id, entry); }
+Result modifySupplierReturn(qint64 id, const GoodsDocumentEntry& entry) { return modifyDocument(returns, id, entry); }
 
 Result removeSupplierReturn(qint64 id) { return removeDocument(returns, id); }
 

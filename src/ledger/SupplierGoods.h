@@ -12,33 +12,15 @@
 // stock row and a supplier no longer stored are passed over, except where a receipt says so below.
 namespace ledger {
 
-// A receipt or a return as its form holds it.
-struct SupplierGoodsEntry {
-    DocumentCode code;     // 编码 as the form proposes it (adding only)
-    QString goodsCode;     // 商品编码
-    QString supplierCode;  // 供货商编码
-    double date = 0;       // 日期, without a time of day
-    QString goodsName;     // 商品名称
-    QString model;         // 规格型号
-    QString unit;          // 单位
-    QString price;         // 进货单价, 退货单价
-    int quantity = 0;      // 数量
-    QString amount;        // 应付款, 应退款
-    QString supplierName;  // 供货商名称
-    QString category;      // 类别
-    QString note;          // 备注
-    QString operatorText;  // 操作员
-};
-
-Result addPurchase(const SupplierGoodsEntry& entry, StoredDocument* stored = nullptr);
+Result addPurchase(const GoodsDocumentEntry& entry, StoredDocument* stored = nullptr);
 // Missing, with nothing written, when the receipt or its stored supplier is gone.
-Result modifyPurchase(qint64 id, const SupplierGoodsEntry& entry);
+Result modifyPurchase(qint64 id, const GoodsDocumentEntry& entry);
 // Missing when the receipt or its supplier is gone; refused with "此数据不能删除" when the
 // supplier's stored payable less the receipt's amount would fall below zero by more than 1e-7.
 Result removePurchase(qint64 id);
 
-Result addSupplierReturn(const SupplierGoodsEntry& entry, StoredDocument* stored = nullptr);
-Result modifySupplierReturn(qint64 id, const SupplierGoodsEntry& entry);
+Result addSupplierReturn(const GoodsDocumentEntry& entry, StoredDocument* stored = nullptr);
+Result modifySupplierReturn(qint64 id, const GoodsDocumentEntry& entry);
 Result removeSupplierReturn(qint64 id);
 
 } // namespace ledger

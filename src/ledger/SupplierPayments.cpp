@@ -8,97 +8,52 @@
 namespace ledger {
 namespace {
 
-const QString paymentTable = QStringLiteral("增加付款表");
-const QString itemField = QStringLiteral("付款项目");
-const QString supplierCodeField = QStringLiteral("供货商编码");
-const QString paidField = QStringLiteral("实付款");
-const QString rebateField = QStringLiteral("回扣");
-
-// What one payment posts.
-struct Posted {
-    bool toSupplier = false;
-    QString supplierCode;
-    double paid = 0;
-    double rebate = 0;
-};
-
-Posted postedBy(const StoreTable& payment)
-{
-    return {payment.readText(itemField) == supplierPaymentItem, payment.readText(supplierCodeField),
-            amountIn(payment.readText(paidField)), amountIn(payment.readText(rebateField))};
-}
-
-// What the entry will post, its amounts as the form must have let them through.
-Posted postedBy(const SupplierPaymentEntry& entry)
-{
-    return {entry.item == supplierPaymentItem, entry.supplierCode, enteredAmount(entry.paid, QStringLiteral("实付款")),
-            enteredAmount(entry.rebate, QStringLiteral("折扣"))};
-}
+const MoneyDocumentFields payments{QStringLiteral("增加付款表"), QStringLiteral("付款项目"), supplierPaymentItem,
+                                   QStringLiteral("供货商编码"),  QStringLiteral("供货商名称"), QStringLiteral("应付款"),
+                                   QStringLiteral("实付款"),      QStringLiteral("回扣")};
 
 // Posts a payment (direction +1) or takes it back (-1), each amount a step of its own, as the
 // Parts' rules read left to right.
-void move(const Posted& payment, int direction)
+void move(const MoneyPosted& payment, int direction)
 {
-    if (payment.toSupplier) {
-        moveRunningBalance(supplierAccount(), payment.supplierCode, -direction * payment.paid);
-        moveRunningBalance(supplierAccount(), payment.supplierCode, -direction * payment.rebate);
+    if (payment.toPartner) {
+        moveRunningBalance(supplierAccount(), payment.partnerCode, -direction * payment.amount);
+        moveRunningBalance(supplierAccount(), payment.partnerCode, -direction * payment.discount);
     }
     CashChange change;
-    change.account = -direction * payment.paid;
-    change.rebate = direction * payment.rebate;
+    change.account = -direction * payment.amount;
+    change.rebate = direction * payment.discount;
     moveCashTotals(change);
 }
 
-void writePayment(StoreTable& payment, const SupplierPaymentEntry& entry)
+// Every field but 编码, the partner's code and 备注 included.
+void writePayment(StoreTable& payment, const MoneyDocumentEntry& entry)
 {
-    payment.writeText(supplierCodeField, entry.item == supplierPaymentItem ? entry.supplierCode : QString());
-    payment.writeDateTime(QStringLiteral("日期"), entry.date);
-    payment.writeText(itemField, entry.item);
-    payment.writeText(QStringLiteral("供货商名称"), entry.payeeName);
-    payment.writeText(QStringLiteral("联系人"), entry.contact);
-    payment.writeText(QStringLiteral("应付款"), entry.payable);
-    payment.writeText(paidField, entry.paid);
+    writePartnerCode(payment, payments, moneyPostedBy(payments, entry));
+    writeMoneyDocument(payment, payments, entry);
     payment.writeText(QStringLiteral("备注"), entry.note);
-    payment.writeText(rebateField, entry.rebate);
-    payment.writeText(QStringLiteral("操作员"), entry.operatorText);
-}
-
-void openPayment(StoreTable& payment, qint64 id)
-{
-    openForPosting(payment, paymentTable);
-    findStored(payment, id);
 }
 
 } // namespace
 
-Result addPayment(const SupplierPaymentEntry& entry, StoredDocument* stored)
+Result addPayment(const MoneyDocumentEntry& entry, StoredDocument* stored)
 {
-    StoredDocument added;
-    const Result result = post([&] {
-        const Posted posted = postedBy(entry);
-        StoreTable payment;
-        openForPosting(payment, paymentTable);
-        payment.moveLast();
-        payment.addNew();
-        const QString code = freeDocumentCode(entry.code).text();
-        payment.writeText(QStringLiteral("编码"), code);
-        writePayment(payment, entry);
-        payment.update();
-        added = {storedId(payment), code};
+    return postAdding(stored, [&] {
+        const MoneyPosted posted = moneyPostedBy(payments, entry);
+        const StoredDocument added =
+            addDocumentRecord(payments.table, entry.code, [&](StoreTable& payment) { writePayment(payment, entry); });
         move(posted, 1);
+        return added;
     });
-    if (result.done() && stored)
-        *stored = added;
-    return result;
 }
 
-Result modifyPayment(qint64 id, const SupplierPaymentEntry& entry)
+Result modifyPayment(qint64 id, const MoneyDocumentEntry& entry)
 {
     return post([&] {
-        const Posted now = postedBy(entry);
+        const MoneyPosted now = moneyPostedBy(payments, entry);
         StoreTable payment;
-        openPayment(payment, id);
-        const Posted old = postedBy(payment);
+        openStored(payment, payments.table, id);
+        const MoneyPosted old = moneyPostedBy(payments, payment);
         writePayment(payment, entry);
         payment.update();
         move(old, -1);
@@ -110,8 +65,8 @@ Result removePayment(qint64 id)
 {
     return post([&] {
         StoreTable payment;
-        openPayment(payment, id);
-        const Posted old = postedBy(payment);
+        openStored(payment, payments.table, id);
+        const MoneyPosted old = moneyPostedBy(payments, payment);
         payment.deleteCurrent();
         move(old, -1);
     });

@@ -13,24 +13,9 @@ namespace ledger {
 
 inline const QString supplierPaymentItem = QStringLiteral("供货商付款");
 
-// A payment as its form holds it.
-struct SupplierPaymentEntry {
-    DocumentCode code;     // 编码 as the form proposes it (adding only)
-    QString supplierCode;  // 供货商编码
-    double date = 0;       // 日期, without a time of day
-    QString item;          // 付款项目
-    QString payeeName;     // 供货商名称: the supplier's, or another payee's
-    QString contact;       // 联系人
-    QString payable;       // 应付款 as the form showed it
-    QString paid;          // 实付款
-    QString note;          // 备注
-    QString rebate;        // 回扣
-    QString operatorText;  // 操作员
-};
-
-Result addPayment(const SupplierPaymentEntry& entry, StoredDocument* stored = nullptr);
+Result addPayment(const MoneyDocumentEntry& entry, StoredDocument* stored = nullptr);
 // Rewrites every field but 编码, 供货商编码 included.
-Result modifyPayment(qint64 id, const SupplierPaymentEntry& entry);
+Result modifyPayment(qint64 id, const MoneyDocumentEntry& entry);
 Result removePayment(qint64 id);
 
 } // namespace ledger

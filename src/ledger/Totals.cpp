@@ -30,9 +30,13 @@ void checkEnteredQuantity(int quantity, const QString& name)
         throw Refusal(name + QStringLiteral("必须是数字"));
 }
 
-void addToAmount(StoreTable& record, const QString& field, double change)
+void addToAmount(StoreTable& record, const QString& field, double change) { addToAmount(record, field, {change}); }
+
+void addToAmount(StoreTable& record, const QString& field, std::initializer_list<double> changes)
 {
-    const double total = amountIn(record.readText(field)) + change;
+    double total = amountIn(record.readText(field));
+    for (const double change : changes)
+        total += change;
     if (!isAmountInRange(total))
         throw StoreError("a total would leave the range");
     record.writeText(field, amountText(total));
@@ -62,6 +66,14 @@ void moveCashTotals(const CashChange& change)
     addToAmount(cash, QStringLiteral("折扣总额"), change.discount);
     addToAmount(cash, QStringLiteral("回扣总额"), change.rebate);
     addToAmount(cash, QStringLiteral("账户总额"), change.account);
+    cash.update();
+}
+
+void moveCashTotal(const QString& field, std::initializer_list<double> changes)
+{
+    StoreTable cash;
+    openCashTotals(cash);
+    addToAmount(cash, field, changes);
     cash.update();
 }
 

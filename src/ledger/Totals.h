@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QtGlobal>
+#include <initializer_list>
 
 class StoreTable;
 
@@ -21,6 +22,9 @@ void checkEnteredQuantity(int quantity, const QString& name);
 // Reads the amount text of field, adds change and writes the total back as amountText. A total
 // out of range, stored or resulting, fails the posting: it would not read back.
 void addToAmount(StoreTable& record, const QString& field, double change);
+// The same for the changes of one rule, added left to right as the rule reads ((total + a) − b),
+// the total written once.
+void addToAmount(StoreTable& record, const QString& field, std::initializer_list<double> changes);
 // Adds change to 库存数量 of a stock row; a quantity beyond 32 bits refuses with
 // "库存数量超出范围".
 void addToStock(StoreTable& stockRow, qint64 change);
@@ -37,5 +41,7 @@ struct CashChange {
 // Adds the change to the four totals of the one 现金表 row, each kept in range; a store without
 // the row fails the posting.
 void moveCashTotals(const CashChange& change);
+// Adds the changes of one rule to one 现金表 total ("账户总额"), left to right.
+void moveCashTotal(const QString& field, std::initializer_list<double> changes);
 
 } // namespace ledger

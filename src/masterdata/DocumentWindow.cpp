@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -99,7 +100,15 @@ void DocumentWindow::rebuildList()
         loadAllRecords();
 }
 
-void DocumentWindow::listAfterDelete() { loadAllRecords(); }
+void DocumentWindow::listAfterDelete()
+{
+    const int row = grid()->cursorRow();
+    loadAllRecords();
+    if (!document.cursorStaysAfterDelete)
+        return;
+    const QSignalBlocker quiet(grid());
+    grid()->setCursorRow(std::min(row, grid()->rowCount() - 1));
+}
 
 void DocumentWindow::loadAllRecords() { showRows(RowFilter()); }
 
@@ -146,7 +155,7 @@ void DocumentWindow::modeChanged(bool editing, bool modifying)
     for (QWidget* widget : std::as_const(addOnlyWidgets))
         widget->setVisible(editing && !modifying);
     const int row = grid()->cursorRow();
-    if (modifying && row >= 1 && rowRecordId(row) != shownId)
+    if (modifying && row >= 1 && (document.modifyShowsAgain || rowRecordId(row) != shownId))
         showRowRecord(row);
 }
 
@@ -162,7 +171,11 @@ bool DocumentWindow::storeAdded()
     return true;
 }
 
-bool DocumentWindow::storeModified() { return showResult(this, postChanged(shownId)); }
+bool DocumentWindow::storeModified()
+{
+    const bool selected = document.modifyRewrites == ModifyRewrites::Selected;
+    return showResult(this, postChanged(selected ? rowRecordId(grid()->cursorRow()) : shownId));
+}
 
 bool DocumentWindow::removeRecord(int row) { return showResult(this, postRemoved(rowRecordId(row))); }
 

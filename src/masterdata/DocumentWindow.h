@@ -17,9 +17,10 @@ class QPlainTextEdit;
 //
 // - Every list row knows its record's stored id, kept in a cell after the shown columns; row
 //   selection, "修改" and "删除" find the record by it, since older stores repeat codes. The form
-//   shows one record, and a modify rewrites that one. "修改" first brings the
-//   selected row's record into the form when the form shows another (an add left it, or a row
-//   was clicked while adding).
+//   shows one record, and a modify rewrites that one (or, where the member says so, the selected
+//   row's). "修改" first brings the selected row's record into the form when the form shows
+//   another (an add left it, or a row was clicked while adding), or always where the member says
+//   so.
 // - "保存" and "删除" each call one posting of the books (postNew, postChanged, postRemoved),
 //   which reads what it changes from the stored records in its own transaction; the member
 //   builds the posting's entry from its form. A refusal shows its text and a failure "保存失败",
@@ -42,6 +43,7 @@ class DocumentWindow : public RecordListWindow, public NoteSource, public DateRa
     Q_OBJECT
 public:
     enum class DefaultList { Today, All };
+    enum class ModifyRewrites { Shown, Selected };
 
     // How a document window differs, beside its Member description (whose codePrefix is the
     // document's prefix, "JH").
@@ -51,6 +53,13 @@ public:
         QString deleteQuestionEnd;  // "’的进货入库信息吗？", after the texts of columns 2 and 3
         bool deleteKeepsNote = false;
         double* filterDay = nullptr;  // purchaseFilterDay, ...: the day a date range listed last
+        // Which record a modify rewrites: the one the form shows (a search while modifying leaves
+        // no row selected), or the selected row's.
+        ModifyRewrites modifyRewrites = ModifyRewrites::Shown;
+        bool modifyShowsAgain = false;  // "修改" shows the selected row's record afresh
+        // After a deletion the cursor stays on the row of the same number (the last one when the
+        // list has fewer), with nothing shown, so that a second "删除" asks about that row's record.
+        bool cursorStaysAfterDelete = false;
     };
 
     DocumentWindow(Member member, Document document);

@@ -1,8 +1,5 @@
 #pragma once
 #include "purchasing/SupplierGoodsWindow.h"
-#include "store/StoreTable.h"
-
-class BoxOverList;
 
 // The goods, the supplier and the day a date range listed last, of the supplier-return window;
 // kept for the whole run.
@@ -17,13 +14,4 @@ class SupplierReturnWindow : public SupplierGoodsWindow {
     Q_OBJECT
 public:
     SupplierReturnWindow();
-
-public slots:
-    void chooseSupplierReturnPriceSource();
-
-private:
-    void readSupplierReturnGoodsPrice();
-
-    BoxOverList* priceSource;  // 编辑框13 over 组合框2
-    StoreTable goods;          // 商品资料表
 };

@@ -357,9 +357,9 @@ QString priceName(bool receipt) { return receipt ? QStringLiteral("进货单价"
 QString amountField(bool receipt) { return receipt ? QStringLiteral("应付款") : QStringLiteral("应退款"); }
 QString documentName(bool receipt) { return receipt ? QStringLiteral("purchase") : QStringLiteral("supplier return"); }
 
-Fields documentFields(bool receipt, const ledger::SupplierGoodsEntry& entry)
+Fields documentFields(bool receipt, const ledger::GoodsDocumentEntry& entry)
 {
-    return {{"商品编码", entry.goodsCode}, {"供货商编码", entry.supplierCode}, {priceField(receipt), entry.price},
+    return {{"商品编码", entry.goodsCode}, {"供货商编码", entry.partnerCode}, {priceField(receipt), entry.price},
             {"数量", QString::number(entry.quantity)}, {amountField(receipt), entry.amount}};
 }
 
@@ -372,19 +372,19 @@ Operation Operations::addGoodsDocument(bool receipt)
 {
     const QList<Goods> goods = storedGoods();
     const QStringList suppliers = storedCodes(supplierTable);
-    ledger::SupplierGoodsEntry entry;
+    ledger::GoodsDocumentEntry entry;
     entry.code = codeOn(receipt ? "JH" : "TH", aDay());
     entry.date = dayNumber(entry.code.day);
     const Goods item = goods.at(below(int(goods.size())));
     entry.goodsCode = chance(5) ? unknownGoods : item.code;
-    entry.supplierCode = chance(5) ? unknownSupplier : suppliers.at(below(int(suppliers.size())));
+    entry.partnerCode = chance(5) ? unknownSupplier : suppliers.at(below(int(suppliers.size())));
     entry.goodsName = item.name;
     entry.model = item.model;
     entry.unit = item.unit;
     entry.category = item.category;
     entry.price = chance(70) ? item.purchasePrice : anAmount();
     entry.quantity = below(25);
-    entry.supplierName = "供货商";
+    entry.partnerName = "供货商";
     entry.note = "备注";
     entry.operatorText = operatorText;
     Operation op;
@@ -398,7 +398,7 @@ Operation Operations::addGoodsDocument(bool receipt)
         op.refusal = receipt ? QStringLiteral("进货数量必须是数字") : QStringLiteral("退货数量必须是数字");
     }
     entry.amount = lineAmount(entry.price, entry.quantity);
-    op.text = documentName(receipt) + " add " + entry.goodsCode + " " + entry.supplierCode + " "
+    op.text = documentName(receipt) + " add " + entry.goodsCode + " " + entry.partnerCode + " "
               + QString::number(entry.quantity) + " × " + entry.price;
     auto stored = std::make_shared<ledger::StoredDocument>();
     op.run = [=] { return receipt ? ledger::addPurchase(entry, stored.get()) : ledger::addSupplierReturn(entry, stored.get()); };
@@ -419,11 +419,11 @@ Operation Operations::modifyGoodsDocument(bool receipt)
         return addGoodsDocument(receipt);
     const qint64 id = anId(random, ids);
     const Fields stored = storedRecord(table, id, {"商品编码", "供货商编码", "数量", amountField(receipt), priceField(receipt)});
-    ledger::SupplierGoodsEntry entry;
+    ledger::GoodsDocumentEntry entry;
     const QList<Goods> goods = storedGoods();
     // The window keeps goods and supplier of the shown document; the books take whatever they get.
     entry.goodsCode = stored.isEmpty() || chance(15) ? goods.at(below(int(goods.size()))).code : stored.value("商品编码");
-    entry.supplierCode = stored.isEmpty() || chance(15) ? storedCodes(supplierTable).at(below(3)) : stored.value("供货商编码");
+    entry.partnerCode = stored.isEmpty() || chance(15) ? storedCodes(supplierTable).at(below(3)) : stored.value("供货商编码");
     entry.date = aDay();
     entry.price = stored.isEmpty() || chance(20) ? anAmount() : stored.value(priceField(receipt));
     entry.quantity = below(25);
@@ -436,7 +436,7 @@ Operation Operations::modifyGoodsDocument(bool receipt)
     }
     entry.amount = lineAmount(entry.price, entry.quantity);
     op.text = documentName(receipt) + " modify " + QString::number(id) + " to " + entry.goodsCode + " "
-              + entry.supplierCode + " " + QString::number(entry.quantity) + " × " + entry.price;
+              + entry.partnerCode + " " + QString::number(entry.quantity) + " × " + entry.price;
     op.run = [=] { return receipt ? ledger::modifyPurchase(id, entry) : ledger::modifySupplierReturn(id, entry); };
     // A receipt needs its stored supplier; a gone document is missing whatever the entry holds.
     if (op.expect == Expect::Done && (stored.isEmpty() || (receipt && !payableOf(stored.value("供货商编码")))))
@@ -469,35 +469,35 @@ Operation Operations::removeGoodsDocument(bool receipt)
 
 namespace {
 
-Fields paymentFields(const ledger::SupplierPaymentEntry& entry)
+Fields paymentFields(const ledger::MoneyDocumentEntry& entry)
 {
     const bool toSupplier = entry.item == ledger::supplierPaymentItem;
-    return {{"付款项目", entry.item}, {"供货商编码", toSupplier ? entry.supplierCode : QString()},
-            {"实付款", entry.paid}, {"回扣", entry.rebate}};
+    return {{"付款项目", entry.item}, {"供货商编码", toSupplier ? entry.partnerCode : QString()},
+            {"实付款", entry.amount}, {"回扣", entry.discount}};
 }
 
 } // namespace
 
 Operation Operations::addPayment()
 {
-    ledger::SupplierPaymentEntry entry;
+    ledger::MoneyDocumentEntry entry;
     const QDate day = dateOfValue(aDay());
     entry.code = {"FK", day, 1};
     entry.date = dayNumber(day);
     entry.item = chance(75) ? ledger::supplierPaymentItem : QStringLiteral("其他付款");
-    entry.supplierCode = chance(5) ? unknownSupplier : storedCodes(supplierTable).at(below(3));
-    entry.payeeName = "湖光";
-    entry.paid = anAmount();
-    entry.rebate = chance(50) ? QString() : anAmount();
+    entry.partnerCode = chance(5) ? unknownSupplier : storedCodes(supplierTable).at(below(3));
+    entry.partnerName = "湖光";
+    entry.amount = anAmount();
+    entry.discount = chance(50) ? QString() : anAmount();
     entry.operatorText = operatorText;
     Operation op;
     if (chance(8)) {
         const bool paid = chance(50);
-        (paid ? entry.paid : entry.rebate) = aBadAmount();
+        (paid ? entry.amount : entry.discount) = aBadAmount();
         op.expect = Expect::Refused;
-        op.refusal = paid ? badAmountRefusal("实付款", entry.paid) : badAmountRefusal("折扣", entry.rebate);
+        op.refusal = paid ? badAmountRefusal("实付款", entry.amount) : badAmountRefusal("折扣", entry.discount);
     }
-    op.text = "payment add " + entry.item + " " + entry.supplierCode + " " + entry.paid + " rebate " + entry.rebate;
+    op.text = "payment add " + entry.item + " " + entry.partnerCode + " " + entry.amount + " rebate " + entry.discount;
     auto stored = std::make_shared<ledger::StoredDocument>();
     op.run = [=] { return ledger::addPayment(entry, stored.get()); };
     auto id = std::make_shared<qint64>(0);
@@ -516,17 +516,17 @@ Operation Operations::modifyPayment()
         return addPayment();
     const qint64 id = anId(random, ids);
     const Fields stored = storedRecord(paymentsTable, id, {"付款项目", "供货商编码", "实付款", "回扣"});
-    ledger::SupplierPaymentEntry entry;
+    ledger::MoneyDocumentEntry entry;
     entry.date = aDay();
     entry.item = stored.isEmpty() || chance(20) ? (chance(70) ? ledger::supplierPaymentItem : QStringLiteral("其他付款"))
                                                 : stored.value("付款项目");
-    entry.supplierCode = stored.value("供货商编码").isEmpty() || chance(20) ? storedCodes(supplierTable).at(below(3))
+    entry.partnerCode = stored.value("供货商编码").isEmpty() || chance(20) ? storedCodes(supplierTable).at(below(3))
                                                                           : stored.value("供货商编码");
-    entry.paid = chance(30) ? stored.value("实付款") : anAmount();
-    entry.rebate = chance(30) ? stored.value("回扣") : anAmount();
+    entry.amount = chance(30) ? stored.value("实付款") : anAmount();
+    entry.discount = chance(30) ? stored.value("回扣") : anAmount();
     entry.operatorText = operatorText;
-    Operation op = operation("payment modify " + QString::number(id) + " to " + entry.item + " " + entry.supplierCode + " "
-                     + entry.paid + " rebate " + entry.rebate,
+    Operation op = operation("payment modify " + QString::number(id) + " to " + entry.item + " " + entry.partnerCode + " "
+                     + entry.amount + " rebate " + entry.discount,
                  [=] { return ledger::modifyPayment(id, entry); });
     if (stored.isEmpty())
         op.expect = Expect::Missing;

@@ -43,12 +43,12 @@ void addShop()
                              {"结算编码", "JS"}});
 }
 
-ledger::SupplierGoodsEntry goodsEntry(const QString& prefix, const QString& goodsCode, const QString& supplierCode)
+ledger::GoodsDocumentEntry goodsEntry(const QString& prefix, const QString& goodsCode, const QString& supplierCode)
 {
-    ledger::SupplierGoodsEntry entry;
+    ledger::GoodsDocumentEntry entry;
     entry.code = {prefix, QDate(2025, 12, 19), 2};
     entry.goodsCode = goodsCode;
-    entry.supplierCode = supplierCode;
+    entry.partnerCode = supplierCode;
     entry.date = day;
     entry.price = "12.5";
     entry.quantity = 3;
@@ -56,15 +56,15 @@ ledger::SupplierGoodsEntry goodsEntry(const QString& prefix, const QString& good
     return entry;
 }
 
-ledger::SupplierPaymentEntry paymentEntry(const QString& supplierCode)
+ledger::MoneyDocumentEntry paymentEntry(const QString& supplierCode)
 {
-    ledger::SupplierPaymentEntry entry;
+    ledger::MoneyDocumentEntry entry;
     entry.code = {"FK", QDate(2025, 12, 19), 2};
-    entry.supplierCode = supplierCode;
+    entry.partnerCode = supplierCode;
     entry.date = day;
     entry.item = ledger::supplierPaymentItem;
-    entry.paid = "30";
-    entry.rebate = "2";
+    entry.amount = "30";
+    entry.discount = "2";
     return entry;
 }
 

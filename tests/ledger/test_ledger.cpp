@@ -2,6 +2,8 @@
 // before, the posting, and what it answers and leaves stored.
 #include "TestWorld.h"
 #include "ledger/Capital.h"
+#include "ledger/CustomerReceipts.h"
+#include "ledger/CustomerReturns.h"
 #include "ledger/GoodsStock.h"
 #include "ledger/Partners.h"
 #include "ledger/SupplierGoods.h"
@@ -134,12 +136,12 @@ Record payment(const QString& item, const QString& supplierCode, const QString& 
                        {"回扣", rebate}}};
 }
 
-ledger::SupplierGoodsEntry goodsEntry(int quantity, const QString& amount, const QString& prefix = "JH")
+ledger::GoodsDocumentEntry goodsEntry(int quantity, const QString& amount, const QString& prefix = "JH")
 {
-    ledger::SupplierGoodsEntry entry;
+    ledger::GoodsDocumentEntry entry;
     entry.code = {prefix, QDate(2026, 12, 21), 2};
     entry.goodsCode = "SPMC001";
-    entry.supplierCode = "GHS001";
+    entry.partnerCode = "GHS001";
     entry.date = day;
     entry.goodsName = "螺丝刀";
     entry.model = "十字";
@@ -147,35 +149,35 @@ ledger::SupplierGoodsEntry goodsEntry(int quantity, const QString& amount, const
     entry.price = "12.5";
     entry.quantity = quantity;
     entry.amount = amount;
-    entry.supplierName = "湖光";
+    entry.partnerName = "湖光";
     entry.category = "工具";
     entry.note = "首批";
     entry.operatorText = "用户名：  老王";
     return entry;
 }
-ledger::SupplierGoodsEntry goodsEntryOf(const QString& goodsCode, const QString& supplierCode, int quantity,
+ledger::GoodsDocumentEntry goodsEntryOf(const QString& goodsCode, const QString& supplierCode, int quantity,
                                         const QString& amount)
 {
-    ledger::SupplierGoodsEntry entry = goodsEntry(quantity, amount);
+    ledger::GoodsDocumentEntry entry = goodsEntry(quantity, amount);
     entry.goodsCode = goodsCode;
-    entry.supplierCode = supplierCode;
+    entry.partnerCode = supplierCode;
     return entry;
 }
 
-ledger::SupplierPaymentEntry paymentEntry(const QString& item, const QString& supplierCode, const QString& paid,
+ledger::MoneyDocumentEntry paymentEntry(const QString& item, const QString& supplierCode, const QString& paid,
                                           const QString& rebate)
 {
-    ledger::SupplierPaymentEntry entry;
+    ledger::MoneyDocumentEntry entry;
     entry.code = {"FK", QDate(2026, 12, 21), 2};
-    entry.supplierCode = supplierCode;
+    entry.partnerCode = supplierCode;
     entry.date = day;
     entry.item = item;
-    entry.payeeName = "湖光";
+    entry.partnerName = "湖光";
     entry.contact = "张三";
-    entry.payable = "1000";
-    entry.paid = paid;
+    entry.balance = "1000";
+    entry.amount = paid;
     entry.note = "货款";
-    entry.rebate = rebate;
+    entry.discount = rebate;
     entry.operatorText = "用户名：  老王";
     return entry;
 }
@@ -191,6 +193,74 @@ Expected payableIs(const QString& running, const QString& code = "GHS001")
 Expected cashIs(const QString& account, const QString& rebate)
 {
     return {cash, "", "", {{"注入总额", "9"}, {"折扣总额", "7"}, {"回扣总额", rebate}, {"账户总额", account}}};
+}
+
+// Customers: returns of the goods SPMC001 by the customer KH001, receipts of it and of others.
+const QString customerReturns = QStringLiteral("客户退货表");
+const QString customerReceipts = QStringLiteral("增加收款表");
+
+Record customerOwing(const QString& code, const QString& running)
+{
+    return {customers, {{"编码", code}, {"类别", "零售"}, {"客户名称", code == "KH001" ? "张三" : "李四"},
+                        {"应收款", running}, {"初始应收款", "40"}}};
+}
+Record cashRow(const QString& account, const QString& discount)
+{
+    return {cash, {{"注入总额", "9"}, {"折扣总额", discount}, {"回扣总额", "8"}, {"账户总额", account}}};
+}
+Record storedReturn(int quantity, const QString& amount, const QString& goodsCode = "SPMC001")
+{
+    return {customerReturns, {{"编码", "KHT261221001"}, {"商品编码", goodsCode}, {"客户编码", "KH001"},
+                              {"数量", QString::number(quantity)}, {"应退款", amount}, {"备注", "旧"}}};
+}
+Record storedReceipt(const QString& item, const QString& customerCode, const QString& received,
+                     const QString& discount)
+{
+    return {customerReceipts, {{"编码", "SK261221001"}, {"结算编码", "JS261221001"}, {"收款项目", item},
+                               {"客户编码", customerCode}, {"实收款", received}, {"折扣", discount},
+                               {"备注", "货款总欠款：100"}}};
+}
+
+// A return of the goods entry's item by the customer KH001.
+ledger::GoodsDocumentEntry returnEntry(int quantity, const QString& amount, const QString& goodsCode = "SPMC001")
+{
+    ledger::GoodsDocumentEntry entry = goodsEntryOf(goodsCode, "KH001", quantity, amount);
+    entry.code = {"KHT", QDate(2026, 12, 21), 2};
+    entry.partnerName = "零售：张三";
+    return entry;
+}
+
+ledger::MoneyDocumentEntry receiptEntry(const QString& item, const QString& customerCode, const QString& received,
+                                  const QString& discount, const QString& receivable = "300")
+{
+    ledger::MoneyDocumentEntry entry;
+    entry.code = {"SK", QDate(2026, 12, 21), 2};
+    entry.partnerCode = customerCode;
+    entry.date = day;
+    entry.item = item;
+    entry.partnerName = customerCode == "KH001" ? "零售：张三" : "零售：李四";
+    entry.contact = "小张";
+    entry.balance = receivable;
+    entry.amount = received;
+    entry.discount = discount;
+    entry.note = "货款";
+    entry.operatorText = "用户名：  老王";
+    return entry;
+}
+ledger::MoneyDocumentEntry otherReceipt(const QString& received)
+{
+    ledger::MoneyDocumentEntry entry = receiptEntry("其他收款", "KH001", received, "", "");
+    entry.partnerName = "路人甲";
+    return entry;
+}
+
+Expected receivableIs(const QString& running, const QString& code = "KH001")
+{
+    return {customers, "编码", code, {{"应收款", running}, {"初始应收款", "40"}}};
+}
+Expected cashTotalsAre(const QString& account, const QString& discount)
+{
+    return {cash, "", "", {{"注入总额", "9"}, {"折扣总额", discount}, {"回扣总额", "8"}, {"账户总额", account}}};
 }
 
 // The counter on 2025-12-19 at noon: a goods item in stock, a customer, sale lines.
@@ -610,7 +680,7 @@ const QList<Case>& cases()
         // What a form refuses, the books refuse again: a number that is none, or below 0.
         {"a receipt's price that is no number", {stockRowOf("SPMC001", 10), supplierOwed("GHS001", "0")},
          [] {
-             SupplierGoodsEntry entry = goodsEntry(3, "0");
+             GoodsDocumentEntry entry = goodsEntry(3, "0");
              entry.price = "12元";
              return addPurchase(entry);
          },
@@ -634,6 +704,160 @@ const QList<Case>& cases()
          Kind::Refused, "应收款超出范围", {}},
         {"a settlement of a discount too large to read", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100")},
          [] { return settleOpenTicket(cashOf("100", huge)); }, Kind::Refused, "折扣超出范围", {}},
+        // Customer returns: stock rises and the refund leaves the cash; the customer owes as before.
+        {"a return of 3 at 12.5", {stockOf(10, "SPMC001"), customerOwing("KH001", "100"), cashRow("500", "7")},
+         [] { return addCustomerReturn(returnEntry(3, "37.5")); }, Kind::Done, {},
+         {stockNow("13"), cashTotalsAre("462.5", "7"), receivableIs("100"),
+          {customerReturns, "编码", "KHT261221002",
+           {{"商品编码", "SPMC001"}, {"客户编码", "KH001"}, {"日期", "2026-12-21"}, {"商品名称", "螺丝刀"},
+            {"规格型号", "十字"}, {"单位", "把"}, {"退货单价", "12.5"}, {"数量", "3"}, {"应退款", "37.5"},
+            {"客户名称", "零售：张三"}, {"类别", "工具"}, {"备注", "首批"}, {"操作员", "用户名：  老王"}}}},
+         {{customerReturns, 1}}},
+        {"a return modified to 5", {stockOf(13, "SPMC001"), cashRow("462.5", "7"), storedReturn(3, "37.5")},
+         [] { return modifyCustomerReturn(1, returnEntry(5, "62.5")); }, Kind::Done, {},
+         {stockNow("15"), cashTotalsAre("437.5", "7"),
+          {customerReturns, "", "", {{"编码", "KHT261221001"}, {"数量", "5"}, {"应退款", "62.5"}, {"备注", "首批"}}}}},
+        {"a return modified back to 1", {stockOf(15, "SPMC001"), cashRow("437.5", "7"), storedReturn(5, "62.5")},
+         [] { return modifyCustomerReturn(1, returnEntry(1, "12.5")); }, Kind::Done, {},
+         {stockNow("11"), cashTotalsAre("487.5", "7")}},
+        {"a deleted return of 5 at 62.5", {stockOf(15, "SPMC001"), cashRow("437.5", "7"), storedReturn(5, "62.5")},
+         [] { return removeCustomerReturn(1); }, Kind::Done, {}, {stockNow("10"), cashTotalsAre("500", "7")},
+         {{customerReturns, 0}}},
+        {"a return deleted after sales leaves the stock below zero",
+         {stockOf(2, "SPMC001"), cashRow("437.5", "7"), storedReturn(5, "62.5")}, [] { return removeCustomerReturn(1); },
+         Kind::Done, {}, {stockNow("-3"), cashTotalsAre("500", "7")}},
+        {"a return without a stock row is stored and paid", {cashRow("500", "7")},
+         [] { return addCustomerReturn(returnEntry(3, "37.5")); }, Kind::Done, {}, {cashTotalsAre("462.5", "7")},
+         {{customerReturns, 1}, {stock, 0}}},
+        {"a return of nothing moves nothing", {stockOf(10, "SPMC001"), cashRow("500", "7")},
+         [] { return addCustomerReturn(returnEntry(0, "0")); }, Kind::Done, {},
+         {stockNow("10"), cashTotalsAre("500", "7"), {customerReturns, "", "", {{"数量", "0"}}}}},
+        {"a return modified to other goods moves both items",
+         {stockOf(13, "SPMC001"), stockOf(1, "SPMC002"), cashRow("462.5", "7"), storedReturn(3, "37.5")},
+         [] { return modifyCustomerReturn(1, returnEntry(2, "25", "SPMC002")); }, Kind::Done, {},
+         {stockNow("10"), stockNow("3", "SPMC002"), cashTotalsAre("475", "7")}},
+        {"a return takes the next free code when its own was stored meanwhile",
+         {cashRow("500", "7"), {customerReturns, {{"编码", "KHT261221002"}}}},
+         [] { return addCustomerReturn(returnEntry(0, "0")); }, Kind::Done, {},
+         {{customerReturns, "编码", "KHT261221003", {{"商品名称", "螺丝刀"}}}}, {{customerReturns, 2}}},
+        {"a return beyond 32 bits of stock is refused", {stockOf(2147483000, "SPMC001"), cashRow("500", "7")},
+         [] { return addCustomerReturn(returnEntry(1000, "12500")); }, Kind::Refused, "库存数量超出范围", {}},
+        {"a return modified beyond 32 bits of stock is refused",
+         {stockOf(2147483000, "SPMC001"), cashRow("500", "7"), storedReturn(3, "37.5")},
+         [] { return modifyCustomerReturn(1, returnEntry(1000, "12500")); }, Kind::Refused, "库存数量超出范围", {}},
+        {"a return without a cash row is not stored", {stockOf(10, "SPMC001")},
+         [] { return addCustomerReturn(returnEntry(3, "37.5")); }, Kind::Failed, {}, {}},
+        {"a return whose cash total the store refuses is not stored", {stockOf(10, "SPMC001"), cashRow("500", "7")},
+         [] { return addCustomerReturn(returnEntry(3, "37.5")); }, Kind::Failed, {}, {}, {}, "UPDATE ON 现金表"},
+        {"a return without a cash row is not deleted", {stockOf(13, "SPMC001"), storedReturn(3, "37.5")},
+         [] { return removeCustomerReturn(1); }, Kind::Failed, {}, {}},
+        {"a refund too large to read is not stored", {stockOf(10, "SPMC001"), cashRow("500", "7")},
+         [] { return addCustomerReturn(returnEntry(3, huge)); }, Kind::Refused, "应退款超出范围", {}},
+        {"a return that is gone is not modified", {stockOf(13, "SPMC001"), cashRow("462.5", "7"), storedReturn(3, "37.5")},
+         [] { return modifyCustomerReturn(2, returnEntry(5, "62.5")); }, Kind::Missing, {}, {}},
+        {"a return that is gone is not deleted", {stockOf(13, "SPMC001"), cashRow("462.5", "7"), storedReturn(3, "37.5")},
+         [] { return removeCustomerReturn(2); }, Kind::Missing, {}, {}},
+
+        // Customer receipts: the cash totals for every item, the customer's 应收款 for "客户收款".
+        {"a receipt of 200 against 300", {customerOwing("KH001", "300"), cashRow("500", "7")},
+         [] { return addReceipt(receiptEntry("客户收款", "KH001", "200", "")); }, Kind::Done, {},
+         {receivableIs("100"), cashTotalsAre("700", "7"),
+          {customerReceipts, "编码", "SK261221002",
+           {{"结算编码", ""}, {"客户编码", "KH001"}, {"日期", "2026-12-21"}, {"收款项目", "客户收款"},
+            {"客户名称", "零售：张三"}, {"联系人", "小张"}, {"应收款", "300"}, {"实收款", "200"}, {"折扣", ""},
+            {"备注", "货款总欠款： "}, {"欠款金额", "100"}, {"操作员", "用户名：  老王"}}}},
+         {{customerReceipts, 1}}},
+        {"a receipt of 290 with a discount of 10", {customerOwing("KH001", "300"), cashRow("500", "7")},
+         [] { return addReceipt(receiptEntry("客户收款", "KH001", "290", "10")); }, Kind::Done, {},
+         {receivableIs("0"), cashTotalsAre("790", "17"),
+          {customerReceipts, "", "", {{"实收款", "290"}, {"折扣", "10"}, {"欠款金额", "0"}}}}},
+        {"another receipt of 50 touches no customer and names none",
+         {customerOwing("KH001", "300"), cashRow("500", "7")}, [] { return addReceipt(otherReceipt("50")); },
+         Kind::Done, {},
+         {receivableIs("300"), cashTotalsAre("550", "7"),
+          {customerReceipts, "", "",
+           {{"客户编码", ""}, {"收款项目", "其他收款"}, {"客户名称", "路人甲"}, {"应收款", ""}, {"欠款金额", "-50"}}}}},
+        {"a receipt takes the next free code when its own was stored meanwhile",
+         {customerOwing("KH001", "300"), cashRow("500", "7"), {customerReceipts, {{"编码", "SK261221002"}}}},
+         [] { return addReceipt(otherReceipt("50")); }, Kind::Done, {},
+         {{customerReceipts, "编码", "SK261221003", {{"客户名称", "路人甲"}}}}, {{customerReceipts, 2}}},
+        {"a receipt of a customer not stored is refused", {customerOwing("KH001", "300"), cashRow("500", "7")},
+         [] { return addReceipt(receiptEntry("客户收款", "KH009", "200", "")); }, Kind::Refused, "请选择客户", {}},
+        {"a receipt naming another customer than its code is refused",
+         {customerOwing("KH001", "300"), cashRow("500", "7")},
+         [] {
+             ledger::MoneyDocumentEntry typed = receiptEntry("客户收款", "KH001", "200", "");
+             typed.partnerName = "张三";
+             return addReceipt(typed);
+         },
+         Kind::Refused, "请选择客户", {}},
+        {"a receipt modified from 200 to 150",
+         {customerOwing("KH001", "100"), cashRow("700", "7"), storedReceipt("客户收款", "KH001", "200", "")},
+         [] { return modifyReceipt(1, receiptEntry("客户收款", "KH001", "150", "")); }, Kind::Done, {},
+         {receivableIs("150"), cashTotalsAre("650", "7"),
+          {customerReceipts, "", "",
+           {{"编码", "SK261221001"}, {"结算编码", "JS261221001"}, {"客户编码", "KH001"}, {"实收款", "150"},
+            {"备注", "货款总欠款：100"}, {"欠款金额", "150"}}}}},
+        {"a receipt of 290 with 10 off modified to 200 with 5 off",
+         {customerOwing("KH001", "0"), cashRow("790", "17"), storedReceipt("客户收款", "KH001", "290", "10")},
+         [] { return modifyReceipt(1, receiptEntry("客户收款", "KH001", "200", "5")); }, Kind::Done, {},
+         {receivableIs("95"), cashTotalsAre("700", "12")}},
+        {"a receipt modified without a stored customer moves the cash",
+         {cashRow("700", "7"), storedReceipt("客户收款", "KH001", "200", "")},
+         [] { return modifyReceipt(1, receiptEntry("客户收款", "KH001", "150", "")); }, Kind::Done, {},
+         {cashTotalsAre("650", "7")}},
+        {"a receipt made another receipt gives the customer back in full",
+         {customerOwing("KH001", "100"), cashRow("700", "7"), storedReceipt("客户收款", "KH001", "200", "")},
+         [] { return modifyReceipt(1, otherReceipt("50")); }, Kind::Done, {},
+         {receivableIs("300"), cashTotalsAre("550", "7"),
+          {customerReceipts, "", "", {{"客户编码", ""}, {"收款项目", "其他收款"}}}}},
+        {"another receipt made a customer receipt posts it whole",
+         {customerOwing("KH001", "300"), cashRow("550", "7"), storedReceipt("其他收款", "", "50", "")},
+         [] { return modifyReceipt(1, receiptEntry("客户收款", "KH001", "50", "")); }, Kind::Done, {},
+         {receivableIs("250"), cashTotalsAre("550", "7"), {customerReceipts, "", "", {{"客户编码", "KH001"}}}}},
+        {"another receipt made a customer receipt of no customer is refused",
+         {customerOwing("KH001", "300"), cashRow("550", "7"), storedReceipt("其他收款", "", "50", "")},
+         [] { return modifyReceipt(1, receiptEntry("客户收款", "KH009", "50", "")); }, Kind::Refused, "请选择客户",
+         {}},
+        {"a receipt moved to another customer moves both",
+         {customerOwing("KH001", "100"), customerOwing("KH002", "500"), cashRow("700", "7"),
+          storedReceipt("客户收款", "KH001", "200", "")},
+         [] { return modifyReceipt(1, receiptEntry("客户收款", "KH002", "250", "")); }, Kind::Done, {},
+         {receivableIs("300"), receivableIs("250", "KH002"), cashTotalsAre("750", "7"),
+          {customerReceipts, "", "", {{"客户编码", "KH002"}, {"客户名称", "零售：李四"}}}}},
+        {"another receipt keeps the code it was stored with",
+         {customerOwing("KH001", "300"), cashRow("550", "7"), storedReceipt("其他收款", "KH001", "50", "")},
+         [] { return modifyReceipt(1, otherReceipt("60")); }, Kind::Done, {},
+         {receivableIs("300"), cashTotalsAre("560", "7"), {customerReceipts, "", "", {{"客户编码", "KH001"}}}}},
+        {"a deleted receipt of 290 with 10 off",
+         {customerOwing("KH001", "0"), cashRow("790", "17"), storedReceipt("客户收款", "KH001", "290", "10")},
+         [] { return removeReceipt(1); }, Kind::Done, {}, {receivableIs("300"), cashTotalsAre("500", "7")},
+         {{customerReceipts, 0}}},
+        {"a deleted other receipt moves the cash alone",
+         {customerOwing("KH001", "300"), cashRow("550", "7"), storedReceipt("其他收款", "KH001", "50", "")},
+         [] { return removeReceipt(1); }, Kind::Done, {}, {receivableIs("300"), cashTotalsAre("500", "7")}},
+        {"a receipt of a customer no longer stored is deleted from the cash alone",
+         {customerOwing("KH002", "0"), cashRow("790", "17"), storedReceipt("客户收款", "KH001", "290", "10")},
+         [] { return removeReceipt(1); }, Kind::Done, {}, {receivableIs("0", "KH002"), cashTotalsAre("500", "7")}},
+        {"a receipt without a cash row is not stored", {customerOwing("KH001", "300")},
+         [] { return addReceipt(receiptEntry("客户收款", "KH001", "200", "")); }, Kind::Failed, {}, {}},
+        {"a receipt whose cash totals the store refuses is not stored",
+         {customerOwing("KH001", "300"), cashRow("500", "7")},
+         [] { return addReceipt(receiptEntry("客户收款", "KH001", "200", "")); }, Kind::Failed, {}, {}, {},
+         "UPDATE ON 现金表"},
+        {"a modify whose customer the store refuses changes nothing",
+         {customerOwing("KH001", "100"), cashRow("700", "7"), storedReceipt("客户收款", "KH001", "200", "")},
+         [] { return modifyReceipt(1, receiptEntry("客户收款", "KH001", "150", "")); }, Kind::Failed, {}, {}, {},
+         "UPDATE ON 客户资料表"},
+        {"a receipt without a cash row is not deleted",
+         {customerOwing("KH001", "100"), storedReceipt("客户收款", "KH001", "200", "")},
+         [] { return removeReceipt(1); }, Kind::Failed, {}, {}},
+        {"a receipt that is gone is not modified",
+         {customerOwing("KH001", "100"), cashRow("700", "7"), storedReceipt("客户收款", "KH001", "200", "")},
+         [] { return modifyReceipt(2, receiptEntry("客户收款", "KH001", "150", "")); }, Kind::Missing, {}, {}},
+        {"a receipt that is gone is not deleted",
+         {customerOwing("KH001", "100"), cashRow("700", "7"), storedReceipt("客户收款", "KH001", "200", "")},
+         [] { return removeReceipt(2); }, Kind::Missing, {}, {}},
     };
     return all;
 }

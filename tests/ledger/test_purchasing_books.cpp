@@ -1,6 +1,6 @@
 // Receipts, returns and payments posted one after another, accepted and refused: after every step
 // each balance is where it started plus what the stored documents move.
-#include "LedgerInvariants.h"
+#include "BookSteps.h"
 #include "TestWorld.h"
 #include "ledger/SupplierGoods.h"
 #include "ledger/SupplierPayments.h"
@@ -14,13 +14,13 @@ using Kind = ledger::Result::Kind;
 
 namespace {
 
-ledger::SupplierGoodsEntry goods(const QString& goodsCode, const QString& supplierCode, int quantity,
+ledger::GoodsDocumentEntry goods(const QString& goodsCode, const QString& supplierCode, int quantity,
                                  const QString& amount)
 {
-    ledger::SupplierGoodsEntry entry;
+    ledger::GoodsDocumentEntry entry;
     entry.code = {"JH", QDate(2026, 12, 21), 1};
     entry.goodsCode = goodsCode;
-    entry.supplierCode = supplierCode;
+    entry.partnerCode = supplierCode;
     entry.date = 46377;
     entry.goodsName = "螺丝刀";
     entry.quantity = quantity;
@@ -28,16 +28,16 @@ ledger::SupplierGoodsEntry goods(const QString& goodsCode, const QString& suppli
     return entry;
 }
 
-ledger::SupplierPaymentEntry payment(const QString& item, const QString& supplierCode, const QString& paid,
+ledger::MoneyDocumentEntry payment(const QString& item, const QString& supplierCode, const QString& paid,
                                      const QString& rebate)
 {
-    ledger::SupplierPaymentEntry entry;
+    ledger::MoneyDocumentEntry entry;
     entry.code = {"FK", QDate(2026, 12, 21), 1};
     entry.item = item;
-    entry.supplierCode = supplierCode;
+    entry.partnerCode = supplierCode;
     entry.date = 46377;
-    entry.paid = paid;
-    entry.rebate = rebate;
+    entry.amount = paid;
+    entry.discount = rebate;
     return entry;
 }
 
@@ -47,12 +47,6 @@ void refuseCashWrites(bool refuse)
                                                      "SELECT RAISE(ABORT, 'refused'); END"
                                                    : "DROP TRIGGER refuse"));
 }
-
-struct Step {
-    const char* name;
-    std::function<ledger::Result()> posting;
-    Kind kind;
-};
 
 } // namespace
 
@@ -68,9 +62,7 @@ private slots:
         addRecord("供货商资料表", {{"编码", "GHS001"}, {"应付款", "100"}, {"初始应付款", "40"}});
         addRecord("供货商资料表", {{"编码", "GHS002"}, {"应付款", "0"}});
         changeRecord("现金表", {}, {{"账户总额", "5000"}, {"注入总额", "5000"}});
-        const invariants::Start start = invariants::Start::now();
-
-        const QList<Step> steps = {
+        invariants::followSteps({
             {"receipt 1", [] { return addPurchase(goods("SPMC001", "GHS001", 3, "37.5")); }, Kind::Done},
             {"receipt 2", [] { return addPurchase(goods("SPMC002", "GHS002", 5, "50")); }, Kind::Done},
             {"return 1", [] { return addSupplierReturn(goods("SPMC001", "GHS001", 2, "25")); }, Kind::Done},
@@ -103,12 +95,7 @@ private slots:
              [] { return modifyPurchase(1, goods("SPMC002", "GHS002", 1, "12.5")); }, Kind::Done},
             {"payment 2 deleted", [] { return removePayment(2); }, Kind::Done},
             {"receipt 1 deleted", [] { return removePurchase(1); }, Kind::Done},
-        };
-        for (const Step& step : steps) {
-            QCOMPARE(step.posting().kind, step.kind);
-            const QStringList broken = invariants::balancesBroken(start);
-            QVERIFY2(broken.isEmpty(), qPrintable(QString(step.name) + ": " + broken.join("; ")));
-        }
+        });
         // The books did move: what is left is what the documents still hold.
         QCOMPARE(storedRecord("仓库资料表", equalsCondition("商品编码", "SPMC002"), {"库存数量"}).value("库存数量"),
                  QString("5"));

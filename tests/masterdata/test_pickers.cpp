@@ -168,12 +168,9 @@ void eraseAll(QLineEdit* box)
     QVERIFY(box->text().isEmpty());
 }
 
-bool closed(const QDialog& dialog) { return dialog.result() == QDialog::Accepted; }
+using ui::greyReadOnly;
 
-bool greyReadOnly(const QLineEdit* box)
-{
-    return box->isReadOnly() && box->palette().color(QPalette::Base) == QColor(0xC0C0C0);
-}
+bool closed(const QDialog& dialog) { return dialog.result() == QDialog::Accepted; }
 
 } // namespace
 

@@ -127,7 +127,7 @@ private slots:
                          {"操作员", "用户名：  老王"}}));
         QCOMPARE(stockOf("SPMC001"), kind.stockAfter(10, 3));
         QCOMPARE(payableOf("GHS001"), kind.payableAfter(37.5));
-        QCOMPARE(toolbarShown(window.get()), browseButtons);
+        QCOMPARE(shownButtons(window.get()), browseButtons);
         QCOMPARE(box(window.get(), "编辑框7")->text(), QString("37.5"));  // the form keeps what was saved
         QCOMPARE(gridColumn(window->grid(), 0), QStringList({todaysCode(kind, "001")}));
 
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(payableOf("GHS001"), kind.payableAfter(62.5));
         QCOMPARE(kind.stored(todaysCode(kind, "001"), {"数量", kind.amountField}),
                  Fields({{"数量", "5"}, {kind.amountField, "62.5"}}));
-        QCOMPARE(toolbarShown(window.get()), browseButtons);
+        QCOMPARE(shownButtons(window.get()), browseButtons);
 
         window->grid()->setCursorRow(1);
         world.messages->answers = {true};
@@ -519,11 +519,11 @@ private slots:
         const auto window = kind.open();
         auto* add = ui::child<QToolButton>(window.get(), "超级按钮1");
         auto* modes = ui::child<QComboBox>(window.get(), "组合框1");
-        QCOMPARE(toolbarShown(window.get()), browseButtons);
+        QCOMPARE(shownButtons(window.get()), browseButtons);
         QVERIFY(!shown(window.get(), "超级按钮8") && !shown(window.get(), "超级按钮9") && modes->isEnabled());
 
         press(window.get(), "超级按钮1");
-        QCOMPARE(toolbarShown(window.get()), QStringList({"保存", "取消"}));
+        QCOMPARE(shownButtons(window.get()), QStringList({"保存", "取消"}));
         QVERIFY(shown(window.get(), "超级按钮8") && shown(window.get(), "超级按钮9") && !modes->isEnabled());
         press(window.get(), "超级按钮7");
 
@@ -532,7 +532,7 @@ private slots:
         window->grid()->setCursorRow(1);
         press(window.get(), "超级按钮2");
         // "增加" lies under "保存", disabled: the keyboard cannot reach it either.
-        QCOMPARE(toolbarShown(window.get()), QStringList({"增加", "保存", "取消"}));
+        QCOMPARE(shownButtons(window.get()), QStringList({"增加", "保存", "取消"}));
         QVERIFY(!add->isEnabled());
         QVERIFY(!shown(window.get(), "超级按钮8") && !shown(window.get(), "超级按钮9"));
         QCOMPARE(modes->isEnabled(), kind.className == windowName::purchase);

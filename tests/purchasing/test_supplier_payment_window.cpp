@@ -39,11 +39,6 @@ QStringList formBoxes(QWidget* window)
 
 QStringList totals() { return {cashTotal("账户总额"), cashTotal("回扣总额"), cashTotal("注入总额"), cashTotal("折扣总额")}; }
 
-bool typeable(const QLineEdit* box) { return !box->isReadOnly(); }
-bool greyReadOnly(const QLineEdit* box)
-{
-    return box->isReadOnly() && box->palette().color(QPalette::Base) == QColor(0xC0C0C0);
-}
 
 } // namespace
 
@@ -81,7 +76,7 @@ private slots:
                          {"实付款", "980"}, {"备注", "十月货款"}, {"回扣", "20"}, {"操作员", "用户名：  老王"}}));
         QCOMPARE(payableOf("GHS001"), QString("0"));
         QCOMPARE(totals(), QStringList({"4020", "20", "5000", "0"}));
-        QCOMPARE(toolbarShown(&window), QStringList({"增加", "修改", "删除", "打印", "返回"}));
+        QCOMPARE(shownButtons(&window), QStringList({"增加", "修改", "删除", "打印", "返回"}));
         QVERIFY(!typeable(box(&window, "编辑框6")) && !typeable(box(&window, "编辑框8")));
 
         window.grid()->setCursorRow(1);
@@ -333,14 +328,14 @@ private slots:
         TestWorld world;
         shop::open();
         setPayable("GHS002", "300");
-        ledger::SupplierPaymentEntry paid40;
+        ledger::MoneyDocumentEntry paid40;
         paid40.code = {"FK", QDate(2026, 12, 21), 1};
-        paid40.supplierCode = "GHS001";
+        paid40.partnerCode = "GHS001";
         paid40.date = dayNumber(QDate(2026, 12, 21));
         paid40.item = "供货商付款";
-        paid40.payeeName = "湖光";
-        paid40.paid = "40";
-        paid40.rebate = "10";
+        paid40.partnerName = "湖光";
+        paid40.amount = "40";
+        paid40.discount = "10";
         QVERIFY(ledger::addPayment(paid40).done());
         QCOMPARE(payableOf("GHS001"), QString("50"));
         SupplierPaymentWindow window;

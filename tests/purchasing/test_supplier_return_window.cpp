@@ -9,11 +9,6 @@ using namespace shop;
 
 namespace {
 
-bool typeable(const QLineEdit* box)
-{
-    return !box->isReadOnly() && box->palette().color(QPalette::Base) == QColor(0xFFFFFF);
-}
-
 void pickGoods(TestWorld& world, SupplierReturnWindow& window, int row)
 {
     world.modal->handler = choosingRow(row);

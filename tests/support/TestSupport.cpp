@@ -7,10 +7,13 @@
 #include "platform/Grid.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDateTimeEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -70,6 +73,40 @@ QStringList gridColumn(const Grid* grid, int column)
     for (int row = 1; row < grid->rowCount(); ++row)
         cells << grid->cellText(row, column);
     return cells;
+}
+
+QStringList shownButtons(QWidget* window)
+{
+    QStringList captions;
+    for (int number = 1; number <= 7; ++number) {
+        auto* button = child<QToolButton>(window, QStringLiteral("超级按钮%1").arg(number));
+        if (!button->isHidden())
+            captions << button->text();
+    }
+    return captions;
+}
+
+bool shown(QWidget* window, const QString& name) { return !child<QWidget>(window, name)->isHidden(); }
+
+void chooseItem(QWidget* window, const QString& listName, const QString& item)
+{
+    auto* list = child<QComboBox>(window, listName);
+    const int index = list->findText(item);
+    QVERIFY2(index >= 0 && list->isEnabled(), qPrintable(item));
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+QString note(QWidget* window, const QString& name) { return child<QPlainTextEdit>(window, name)->toPlainText(); }
+
+bool typeable(const QLineEdit* box)
+{
+    return !box->isReadOnly() && box->palette().color(QPalette::Base) == QColor(0xFFFFFF);
+}
+
+bool greyReadOnly(const QLineEdit* box)
+{
+    return box->isReadOnly() && box->palette().color(QPalette::Base) == QColor(0xC0C0C0);
 }
 
 } // namespace ui

@@ -55,5 +55,15 @@ QLineEdit* box(QWidget* window, const QString& name);
 void press(QWidget* window, const QString& name);
 // The texts of one column of a grid's data rows, top to bottom.
 QStringList gridColumn(const Grid* grid, int column);
+// Which of the toolbar's buttons 超级按钮1 to 超级按钮7 show, by caption.
+QStringList shownButtons(QWidget* window);
+bool shown(QWidget* window, const QString& name);
+// Chooses an item of a combo box as a person would; the list must be enabled.
+void chooseItem(QWidget* window, const QString& listName, const QString& item);
+// The text of a multi-line box.
+QString note(QWidget* window, const QString& name);
+// A white box that can be typed in, and a grey read-only one.
+bool typeable(const QLineEdit* box);
+bool greyReadOnly(const QLineEdit* box);
 
 } // namespace ui

@@ -159,4 +159,29 @@ QList<QList<QVariantList>> everything()
     return tables;
 }
 
+QString stockOf(const QString& goodsCode)
+{
+    return storedRecord("仓库资料表", equalsCondition("商品编码", goodsCode), {"库存数量"}).value("库存数量");
+}
+
+QString payableOf(const QString& supplierCode)
+{
+    return storedRecord("供货商资料表", equalsCondition("编码", supplierCode), {"应付款"}).value("应付款");
+}
+
+QString receivableOf(const QString& customerCode)
+{
+    return storedRecord("客户资料表", equalsCondition("编码", customerCode), {"应收款"}).value("应收款");
+}
+
+QString cashTotal(const QString& field) { return storedRecord("现金表", {}, {field}).value(field); }
+
+void refuseWrites(const QString& table, const QString& write)
+{
+    QVERIFY(StoreConnection::shared()->exec("CREATE TRIGGER refuse_" + write + " BEFORE " + write + " ON \"" + table
+                                            + "\" BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+}
+
+QString day(int year, int month, int dayOfMonth) { return QString::number(dayNumber(QDate(year, month, dayOfMonth))); }
+
 } // namespace records

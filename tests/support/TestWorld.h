@@ -143,4 +143,15 @@ int storedCount(const QString& table);
 // Every stored value of every table, to show that an action changed nothing.
 QList<QList<QVariantList>> everything();
 
+// The books as they stand: 库存数量 of a goods item's stock row, 应付款 of a supplier, 应收款 of a
+// customer (by 编码), a 现金表 total.
+QString stockOf(const QString& goodsCode);
+QString payableOf(const QString& supplierCode);
+QString receivableOf(const QString& customerCode);
+QString cashTotal(const QString& field);
+// The store refuses every write of this kind ("UPDATE", "INSERT", "DELETE") to the table.
+void refuseWrites(const QString& table, const QString& write);
+// The day number of a date, as 日期 holds it.
+QString day(int year, int month, int dayOfMonth);
+
 } // namespace records

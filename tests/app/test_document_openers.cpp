@@ -1,9 +1,13 @@
-// The main window's menu items embed the three purchasing windows; "返回" gives the menus back.
-#include "PurchasingTestSupport.h"
+// The main window's menu items embed the document windows; "返回" gives the menus back.
+#include "TestSupport.h"
 #include "app/MainWindow.h"
+#include "platform/StatusParts.h"
+#include "platform/WindowNames.h"
 #include "platform/WindowRegistry.h"
 
-class PurchasingOpenersTest : public QObject {
+#include <QtTest>
+
+class DocumentOpenersTest : public QObject {
     Q_OBJECT
 private slots:
     void menuItemsEmbedTheirWindows_data()
@@ -14,6 +18,8 @@ private slots:
         QTest::newRow("进货入库") << "进货入库" << windowName::purchase << "进货入库";
         QTest::newRow("退货") << "退货" << windowName::supplierReturn << "退货";
         QTest::newRow("增加付款") << "增加付款" << windowName::supplierPayment << "增加付款";
+        QTest::newRow("客户退货") << "客户退货" << windowName::customerReturn << "客户退货";
+        QTest::newRow("增加收款") << "增加收款" << windowName::customerReceipt << "增加收款";
     }
     void menuItemsEmbedTheirWindows()
     {
@@ -40,5 +46,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PurchasingOpenersTest)
-#include "test_purchasing_openers.moc"
+QTEST_MAIN(DocumentOpenersTest)
+#include "test_document_openers.moc"

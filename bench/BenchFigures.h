@@ -1,0 +1,60 @@
+#pragma once
+// The timings of the benchmarks and the figures they print, as "name: value unit" lines.
+#include "BenchRows.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+
+// Wall time of work, in milliseconds.
+inline double elapsed(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// The thread's CPU time of work, in milliseconds: a commit waits for the disk to sync, which
+// makes the wall time of a posting the disk's.
+inline double cpuElapsed(const std::function<void()>& work)
+{
+    timespec start{}, end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    work();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    return (end.tv_sec - start.tv_sec) * 1e3 + (end.tv_nsec - start.tv_nsec) / 1e6;
+}
+
+// A list shown in its window against the raw read of the same rows, each the best of runs: prints
+// the rows, both times and their ratio, and answers whether the list's codes (its column 0) are
+// the raw read's first column, in the same order, and there are any.
+inline bool compareList(const char* name, int runs, const std::function<void()>& show,
+                        const std::function<QStringList()>& listedCodes, const RawStore& raw, const QString& rawSql,
+                        const QVariantList& rawValues = {})
+{
+    double rawTime = 1e300, listTime = 1e300;
+    QList<QStringList> rawRows;
+    for (int run = 0; run < runs; ++run) {
+        rawTime = std::min(rawTime, elapsed([&] { rawRows = raw.rows(rawSql, rawValues); }));
+        listTime = std::min(listTime, elapsed(show));
+    }
+    QStringList rawCodes;
+    for (const QStringList& row : rawRows)
+        rawCodes << row.value(0);
+    std::printf("%s_rows: %lld rows\n", name, static_cast<long long>(rawRows.size()));
+    std::printf("%s_raw: %.2f ms\n", name, rawTime);
+    std::printf("%s: %.2f ms\n", name, listTime);
+    std::printf("%s_to_raw: %.2f ratio\n", name, listTime / rawTime);
+    return !rawCodes.isEmpty() && listedCodes() == rawCodes;
+}
+
+// An operation's CPU time at 1,000 and at 100,000 records, and their ratio.
+inline void printScaling(const char* name, double small, double large)
+{
+    std::printf("%s_1000: %.3f cpu_ms\n", name, small);
+    std::printf("%s_100000: %.3f cpu_ms\n", name, large);
+    std::printf("%s_100000_to_1000: %.2f ratio\n", name, large / small);
+}
