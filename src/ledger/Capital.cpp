@@ -23,7 +23,7 @@ void addToCapitalTotals(double amount)
 Result injectCapital(const CapitalInjection& entry)
 {
     return post([&] {
-        const double amount = amountIn(entry.amount);
+        const double amount = enteredAmount(entry.amount, QStringLiteral("金额"), true);
         StoreTable injections;
         openForPosting(injections, injectionTable);
         injections.addNew();

@@ -9,7 +9,8 @@ namespace ledger {
 namespace {
 
 const GoodsDocumentFields returns{QStringLiteral("客户退货表"), QStringLiteral("退货单价"), QStringLiteral("应退款"),
-                                  QStringLiteral("客户编码"), QStringLiteral("客户名称")};
+                                  QStringLiteral("客户编码"), QStringLiteral("客户名称"), QStringLiteral("退货单价"),
+                                  QStringLiteral("退货数量")};
 const QString goodsCodeField = QStringLiteral("商品编码");
 const QString quantityField = QStringLiteral("数量");
 const QString accountField = QStringLiteral("账户总额");
@@ -27,7 +28,11 @@ Posted postedBy(const StoreTable& stored)
             amountIn(stored.readText(returns.amount))};
 }
 
-Posted postedBy(const GoodsDocumentEntry& entry) { return {entry.goodsCode, entry.quantity, amountIn(entry.amount)}; }
+Posted postedBy(const GoodsDocumentEntry& entry)
+{
+    checkGoodsEntry(returns, entry);
+    return {entry.goodsCode, entry.quantity, amountIn(entry.amount)};
+}
 
 } // namespace
 
@@ -46,10 +51,10 @@ Result addCustomerReturn(const GoodsDocumentEntry& entry, StoredDocument* stored
 Result modifyCustomerReturn(qint64 id, const GoodsDocumentEntry& entry)
 {
     return post([&] {
+        const Posted now = postedBy(entry);
         StoreTable record;
         openStored(record, returns.table, id);
         const Posted old = postedBy(record);
-        const Posted now = postedBy(entry);
         writeGoodsDocument(record, returns, entry);
         record.update();
         if (old.goodsCode == now.goodsCode) {

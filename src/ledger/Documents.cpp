@@ -6,6 +6,13 @@
 
 namespace ledger {
 
+void checkGoodsEntry(const GoodsDocumentFields& fields, const GoodsDocumentEntry& entry)
+{
+    enteredAmount(entry.price, fields.priceName);
+    checkEnteredQuantity(entry.quantity, fields.quantityName);
+    enteredAmount(entry.amount, fields.amount);
+}
+
 void writeGoodsDocument(StoreTable& record, const GoodsDocumentFields& fields, const GoodsDocumentEntry& entry)
 {
     record.writeText(QStringLiteral("商品编码"), entry.goodsCode);
@@ -36,7 +43,8 @@ MoneyPosted moneyPostedBy(const MoneyDocumentFields& fields, const StoreTable& s
 
 MoneyPosted moneyPostedBy(const MoneyDocumentFields& fields, const MoneyDocumentEntry& entry)
 {
-    return {entry.item == fields.partnerItem, entry.partnerCode, amountIn(entry.amount), amountIn(entry.discount)};
+    return {entry.item == fields.partnerItem, entry.partnerCode, enteredAmount(entry.amount, fields.amount),
+            enteredAmount(entry.discount, QStringLiteral("折扣"))};
 }
 
 void writeMoneyDocument(StoreTable& record, const MoneyDocumentFields& fields, const MoneyDocumentEntry& entry)

@@ -44,7 +44,11 @@ struct GoodsDocumentFields {
     QString amount;       // 应付款, 应退款
     QString partnerCode;  // 供货商编码, 客户编码
     QString partnerName;  // 供货商名称, 客户名称
+    QString priceName;    // the price as its form names it in messages: 进货单价, 单价, 退货单价
+    QString quantityName; // 进货数量, 退货数量
 };
+// Refuses an entry whose price, quantity or amount its form refuses, with the form's message.
+void checkGoodsEntry(const GoodsDocumentFields& fields, const GoodsDocumentEntry& entry);
 // Writes every field of the entry but 编码 to the current record of a goods document.
 void writeGoodsDocument(StoreTable& record, const GoodsDocumentFields& fields, const GoodsDocumentEntry& entry);
 
@@ -86,6 +90,7 @@ struct MoneyPosted {
     bool postsAs(const MoneyPosted& other) const;
 };
 MoneyPosted moneyPostedBy(const MoneyDocumentFields& fields, const StoreTable& stored);
+// What the entry will post; an amount or discount that its form refuses is refused with the form's message.
 MoneyPosted moneyPostedBy(const MoneyDocumentFields& fields, const MoneyDocumentEntry& entry);
 // Writes the entry's 日期, item, name, contact, balance, amount, discount and 操作员 to the
 // current record of a money document.

@@ -27,8 +27,15 @@ QString lineAmount(const QString& price, int quantity)
 {
     const double amount = amountIn(price) * quantity;
     if (!isAmountInRange(amount))
-        throw StoreError("a line amount is out of range");
+        throw Refusal(QStringLiteral("应收款超出范围"));
     return amountText(amount);
+}
+
+// The quantity and the price as the counter's boxes must hold them.
+void checkLineEntry(int quantity, const QString& price)
+{
+    checkEnteredQuantity(quantity, QStringLiteral("数量"));
+    enteredAmount(price, QStringLiteral("单价"));
 }
 
 // The stock row of a goods item; false when it has none.
@@ -163,6 +170,7 @@ QString ticketTotal(const QStringList& amounts)
 Result postSaleLine(const SaleLineEntry& entry)
 {
     return post([&] {
+        checkLineEntry(entry.quantity, entry.price);
         StoreTable stock;
         if (!findStockRow(stock, entry.goodsCode))
             throw Missing();
@@ -202,6 +210,8 @@ Result postSaleLine(const SaleLineEntry& entry)
 Result changeOpenSaleLine(qint64 id, const SaleLineChange& change)
 {
     return post([&] {
+        checkLineEntry(change.quantity, change.price);
+        enteredAmount(change.received, QStringLiteral("实收款"));
         StoreTable sales;
         findOpenLine(sales, id, QStringLiteral("此单已结算不能修改"));
         const QString goodsCode = sales.readText(goodsCodeField);
@@ -250,14 +260,14 @@ Result settleOpenTicket(const Settlement& settlement)
 {
     return post([&] {
         const bool credit = settlement.payment == Settlement::Payment::Credit;
+        const double received = enteredAmount(settlement.received, QStringLiteral("实收款"));
+        const double discount = enteredAmount(settlement.discount, QStringLiteral("折扣"));
         const QList<OpenLine> lines = openTicket();
         QStringList amounts;
         for (const OpenLine& line : lines)
             amounts.append(line.amount);
         const QString dueText = ticketTotal(amounts);
         const double due = toAmount(dueText);
-        const double received = amountIn(settlement.received);
-        const double discount = amountIn(settlement.discount);
         if (!credit && received + discount - due < -tolerance)
             throw Refusal(QStringLiteral("实收款金额不足"));
         if (lines.isEmpty())

@@ -23,10 +23,10 @@ struct GoodsDocumentKind {
 };
 
 const GoodsDocumentKind receipts{{QStringLiteral("进货入库表"), QStringLiteral("进货单价"), QStringLiteral("应付款"),
-                                  supplierCodeField, QStringLiteral("供货商名称")},
+                                  supplierCodeField, QStringLiteral("供货商名称"), QStringLiteral("进货单价"), QStringLiteral("进货数量")},
                                  1, true, true};
 const GoodsDocumentKind returns{{QStringLiteral("退货表"), QStringLiteral("退货单价"), QStringLiteral("应退款"),
-                                 supplierCodeField, QStringLiteral("供货商名称")},
+                                 supplierCodeField, QStringLiteral("供货商名称"), QStringLiteral("单价"), QStringLiteral("退货数量")},
                                 -1, false, false};
 
 // What one document posts: its quantity to its goods item's stock and its amount to its supplier.
@@ -43,8 +43,10 @@ Posted postedBy(const GoodsDocumentKind& kind, const StoreTable& document)
             document.readText(supplierCodeField), amountIn(document.readText(kind.fields.amount))};
 }
 
-Posted postedBy(const GoodsDocumentEntry& entry)
+// What the entry will post, its numbers as the form must have let them through.
+Posted postedBy(const GoodsDocumentKind& kind, const GoodsDocumentEntry& entry)
 {
+    checkGoodsEntry(kind.fields, entry);
     return {entry.goodsCode, entry.quantity, entry.partnerCode, amountIn(entry.amount)};
 }
 
@@ -66,9 +68,9 @@ double storedPayable(const QString& supplierCode)
 Result addDocument(const GoodsDocumentKind& kind, const GoodsDocumentEntry& entry, StoredDocument* stored)
 {
     return postAdding(stored, [&] {
+        const Posted posted = postedBy(kind, entry);
         const StoredDocument added = addDocumentRecord(
             kind.fields.table, entry.code, [&](StoreTable& document) { writeGoodsDocument(document, kind.fields, entry); });
-        const Posted posted = postedBy(entry);
         moveGoodsStock(posted.goodsCode, kind.sign * posted.quantity);
         movePayable(posted.supplierCode, kind.sign * posted.amount);
         return added;
@@ -80,12 +82,12 @@ Result addDocument(const GoodsDocumentKind& kind, const GoodsDocumentEntry& entr
 Result modifyDocument(const GoodsDocumentKind& kind, qint64 id, const GoodsDocumentEntry& entry)
 {
     return post([&] {
+        const Posted now = postedBy(kind, entry);
         StoreTable document;
         openStored(document, kind.fields.table, id);
         const Posted old = postedBy(kind, document);
         if (kind.needsSupplier)
             storedPayable(old.supplierCode);
-        const Posted now = postedBy(entry);
         writeGoodsDocument(document, kind.fields, entry);
         document.update();
         if (old.goodsCode == now.goodsCode) {

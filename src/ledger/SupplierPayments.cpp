@@ -39,9 +39,10 @@ void writePayment(StoreTable& payment, const MoneyDocumentEntry& entry)
 Result addPayment(const MoneyDocumentEntry& entry, StoredDocument* stored)
 {
     return postAdding(stored, [&] {
+        const MoneyPosted posted = moneyPostedBy(payments, entry);
         const StoredDocument added =
             addDocumentRecord(payments.table, entry.code, [&](StoreTable& payment) { writePayment(payment, entry); });
-        move(moneyPostedBy(payments, entry), 1);
+        move(posted, 1);
         return added;
     });
 }
@@ -49,10 +50,10 @@ Result addPayment(const MoneyDocumentEntry& entry, StoredDocument* stored)
 Result modifyPayment(qint64 id, const MoneyDocumentEntry& entry)
 {
     return post([&] {
+        const MoneyPosted now = moneyPostedBy(payments, entry);
         StoreTable payment;
         openStored(payment, payments.table, id);
         const MoneyPosted old = moneyPostedBy(payments, payment);
-        const MoneyPosted now = moneyPostedBy(payments, entry);
         writePayment(payment, entry);
         payment.update();
         move(old, -1);

@@ -16,6 +16,20 @@ double amountIn(const QString& text)
     return toAmount(text);
 }
 
+double enteredAmount(const QString& text, const QString& name, bool mayBeNegative)
+{
+    const QString fault = amountTextFault(text, mayBeNegative);
+    if (!fault.isEmpty())
+        throw Refusal(name + fault);
+    return toAmount(text);
+}
+
+void checkEnteredQuantity(int quantity, const QString& name)
+{
+    if (quantity < 0)
+        throw Refusal(name + QStringLiteral("必须是数字"));
+}
+
 void addToAmount(StoreTable& record, const QString& field, double change) { addToAmount(record, field, {change}); }
 
 void addToAmount(StoreTable& record, const QString& field, std::initializer_list<double> changes)

@@ -12,6 +12,13 @@ namespace ledger {
 
 // The number an amount text holds (0 for an empty text); a text out of range fails the posting.
 double amountIn(const QString& text);
+// The number of an amount as its form entered it (0 for an empty text). A text that the form's
+// checks refuse is refused here again with the form's message, name + "必须是数字", "超出范围" or
+// (unless mayBeNegative) "不能为负数", so that no such text reaches a document or a total.
+double enteredAmount(const QString& text, const QString& name, bool mayBeNegative = false);
+// A quantity as its form entered it: one below 0 is refused with name + "必须是数字", as its box of
+// digits refuses a minus sign.
+void checkEnteredQuantity(int quantity, const QString& name);
 // Reads the amount text of field, adds change and writes the total back as amountText. A total
 // out of range, stored or resulting, fails the posting: it would not read back.
 void addToAmount(StoreTable& record, const QString& field, double change);

@@ -19,45 +19,22 @@ bool requiredBoxesFilled(QWidget* parent, const QList<RequiredBox>& boxes)
     return true;
 }
 
-namespace {
-
-// A typed number: "必须是数字" unless decimal, "超出范围" unless it can be kept as an amount.
-bool checkNumberText(QWidget* parent, const QString& text, const QString& name)
-{
-    if (!isAmountText(text)) {
-        services::inform(parent, name + QStringLiteral("必须是数字"));
-        return false;
-    }
-    if (!isAmountTextInRange(text)) {
-        services::inform(parent, name + QStringLiteral("超出范围"));
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 bool checkAmountBox(QWidget* parent, const QLineEdit* box, const QString& name, AmountSign sign)
 {
-    const QString text = box->text();
-    if (text.isEmpty())
-        return true;
-    if (!checkNumberText(parent, text, name))
-        return false;
-    if (sign == AmountSign::NotNegative && toAmount(text) < 0) {
-        services::inform(parent, name + QStringLiteral("不能为负数"));
-        return false;
-    }
-    return true;
+    const QString fault = amountTextFault(box->text(), sign == AmountSign::Any);
+    if (!fault.isEmpty())
+        services::inform(parent, name + fault);
+    return fault.isEmpty();
 }
 
 std::optional<int> integerBoxValue(QWidget* parent, const QLineEdit* box, const QString& name)
 {
     const QString text = box->text();
-    if (text.isEmpty())
-        return 0;
-    if (!checkNumberText(parent, text, name))
+    const QString fault = amountTextFault(text, true);
+    if (!fault.isEmpty()) {
+        services::inform(parent, name + fault);
         return std::nullopt;
+    }
     const double value = std::trunc(toAmount(text));
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
         services::inform(parent, name + QStringLiteral("超出范围"));

@@ -98,7 +98,10 @@ SettingsFile readSettingsFile()
         file.problem = QStringLiteral("无法打开它（%1）").arg(in.errorString());
         return file;
     }
-    QByteArray content = in.read(largestSettingsFile + 1);
+    // As large as the file: a buffer of the largest size for every read would cost each store open.
+    QByteArray content = in.read(info.size() + 1);
+    if (content.size() > info.size())  // it grew since: read on up to the limit
+        content += in.read(largestSettingsFile + 1 - content.size());
     if (in.error() != QFileDevice::NoError || content.size() > largestSettingsFile) {
         file.problem = QStringLiteral("无法读取它（%1）").arg(in.errorString());
         return file;

@@ -101,3 +101,16 @@ bool isAmountTextInRange(const QString& text)
     // A text that does not read is either no number (0) or a decimal too large (infinite).
     return isAmountInRange(ok || std::isinf(value) ? value : 0.0);
 }
+
+QString amountTextFault(const QString& text, bool mayBeNegative)
+{
+    if (text.isEmpty())
+        return {};
+    if (!isAmountText(text))
+        return QStringLiteral("必须是数字");
+    if (!isAmountTextInRange(text))
+        return QStringLiteral("超出范围");
+    if (!mayBeNegative && toAmount(text) < 0)
+        return QStringLiteral("不能为负数");
+    return {};
+}

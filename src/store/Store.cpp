@@ -122,14 +122,17 @@ bool StoreConnection::exec(const QString& sql)
 
 void StoreConnection::begin()
 {
-    if (depth == 0 && !exec(QStringLiteral("BEGIN IMMEDIATE")))
-        throw StoreError("the store cannot start a transaction");
+    if (depth == 0) {
+        if (!exec(QStringLiteral("BEGIN IMMEDIATE")))
+            throw StoreError("the store cannot start a transaction");
+        writes = 0;
+    }
     ++depth;
 }
 
 void StoreConnection::commit()
 {
-    if (depth == 1 && !exec(QStringLiteral("COMMIT"))) {
+    if (depth == 1 && (refusesWrite() || !exec(QStringLiteral("COMMIT")))) {
         rollback();
         throw StoreError("the store did not commit");
     }

@@ -39,6 +39,13 @@ public:
     void begin();
     void commit();
     void rollback();
+    // Counts a write of the open transaction (a record stored or deleted, or the commit); true
+    // when the test hook below makes this one fail.
+    bool refusesWrite() { return failingWrite != 0 && depth > 0 && ++writes == failingWrite; }
+
+    // For tests: from now on the k-th write of every transaction fails as a refused write does;
+    // 0, the default, turns this off.
+    static void failWriteOfEachTransaction(int k) { failingWrite = k; }
 
 private:
     StoreConnection(sqlite3* db, QString path);
@@ -47,6 +54,8 @@ private:
     QString path;
     quint64 changes = 0;
     int depth = 0;
+    int writes = 0;  // of the open transaction
+    static inline int failingWrite = 0;
     struct Cache;
     std::unique_ptr<Cache> cache;
 };

@@ -378,7 +378,7 @@ bool StoreTable::update()
         sql = "UPDATE " + quotedName(table->name) + " SET " + sets.join(", ") + " WHERE "
               + quotedName(table->keyColumn) + " = ?";
     }
-    sqlite3_stmt* statement = connection->cached(sql);
+    sqlite3_stmt* statement = connection->refusesWrite() ? nullptr : connection->cached(sql);
     bool ok = statement != nullptr;
     for (int i = 0; ok && i < fields.size(); ++i)
         ok = bindValue(statement, i + 1, table->field(fields.at(i))->kind, pending.value(fields.at(i)));
@@ -405,7 +405,7 @@ bool StoreTable::update()
 
 bool StoreTable::deleteCurrent()
 {
-    if (!connection || position != Position::OnRecord || currentDeleted)
+    if (!connection || position != Position::OnRecord || currentDeleted || connection->refusesWrite())
         return fail();
     sqlite3_stmt* statement = connection->cached("DELETE FROM " + quotedName(table->name) + " WHERE "
                                                  + quotedName(table->keyColumn) + " = ?");

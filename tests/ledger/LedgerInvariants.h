@@ -1,169 +1,55 @@
 #pragma once
-// The books recomputed from the stored documents. Whatever sequence of postings ran, accepted or
-// refused, every balance stands where it started plus what the stored documents move: so
-// "stored less moved" is the same before and after each posting (books()).
-#include "ledger/Posting.h"
-#include "store/Amount.h"
-#include "store/StoreTable.h"
-
+// The books recomputed from the stored documents alone and held against the balances the store
+// keeps. Each check gives one line per balance or record that is wrong, none when the books hold;
+// amounts are compared within 1e-7.
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QVariant>
-#include <QtTest>
-#include <cmath>
-#include <functional>
-#include <utility>
+#include <QtGlobal>
 
 namespace invariants {
 
-// Every record of a table: the values of fields, in stored order.
-inline QList<QVariantList> storedRows(const QString& table, const QStringList& fields)
-{
-    StoreTable records;
-    records.openStoreTable(table);
-    return records.readRows(fields);
-}
-
-// 库存数量 moved by the documents of this goods item: Σ 数量 of its receipts and its customers'
-// returns, less Σ 数量 of its returns to suppliers and of its sale lines.
-inline qint64 stockMovedByDocuments(const QString& goodsCode)
-{
-    qint64 moved = 0;
-    for (const auto& [table, sign] : {std::pair{"进货入库表", 1}, std::pair{"客户退货表", 1}, std::pair{"退货表", -1},
-                                      std::pair{"销售表", -1}})
-        for (const QVariantList& row : storedRows(QString::fromUtf8(table), {"商品编码", "数量"}))
-            if (row.at(0).toString() == goodsCode)
-                moved += sign * row.at(1).toLongLong();
-    return moved;
-}
-
-// 应付款 moved by the documents naming this supplier: Σ 应付款 of its receipts, less Σ 应退款 of
-// its returns, less Σ (实付款 + 回扣) of its "供货商付款" payments.
-inline double payableMovedByDocuments(const QString& supplierCode)
-{
-    double moved = 0;
-    for (const QVariantList& row : storedRows(QStringLiteral("进货入库表"), {"供货商编码", "应付款"}))
-        if (row.at(0).toString() == supplierCode)
-            moved += toAmount(row.at(1).toString());
-    for (const QVariantList& row : storedRows(QStringLiteral("退货表"), {"供货商编码", "应退款"}))
-        if (row.at(0).toString() == supplierCode)
-            moved -= toAmount(row.at(1).toString());
-    for (const QVariantList& row : storedRows(QStringLiteral("增加付款表"), {"供货商编码", "付款项目", "实付款", "回扣"}))
-        if (row.at(0).toString() == supplierCode && row.at(1).toString() == QStringLiteral("供货商付款"))
-            moved -= toAmount(row.at(2).toString()) + toAmount(row.at(3).toString());
-    return moved;
-}
-
-// 应收款 moved by the documents naming this customer: Σ 应收款 of its settled sale lines, less
-// Σ (实收款 + 折扣) of its "客户收款" receipts, the settlements' receipts among them.
-inline double receivableMovedByDocuments(const QString& customerCode)
-{
-    double moved = 0;
-    for (const QVariantList& row : storedRows(QStringLiteral("销售表"), {"客户编码", "结算", "应收款"}))
-        if (row.at(0).toString() == customerCode && row.at(1).toString() == QStringLiteral("已结算"))
-            moved += toAmount(row.at(2).toString());
-    for (const QVariantList& row : storedRows(QStringLiteral("增加收款表"), {"客户编码", "收款项目", "实收款", "折扣"}))
-        if (row.at(0).toString() == customerCode && row.at(1).toString() == QStringLiteral("客户收款"))
-            moved -= toAmount(row.at(2).toString()) + toAmount(row.at(3).toString());
-    return moved;
-}
-
-// The 现金表 totals moved by the documents: 账户总额 by −Σ 实付款 of every payment, −Σ 应退款 of
-// every customer return and +Σ 实收款 of every receipt; 回扣总额 by Σ 回扣 of the payments and 折扣总额
-// by Σ 折扣 of the receipts, of either item; 注入总额 by none of them.
-inline QMap<QString, double> cashMovedByDocuments()
-{
-    QMap<QString, double> moved{{"注入总额", 0}, {"折扣总额", 0}, {"回扣总额", 0}, {"账户总额", 0}};
-    for (const QVariantList& row : storedRows(QStringLiteral("增加付款表"), {"实付款", "回扣"})) {
-        moved["账户总额"] -= toAmount(row.at(0).toString());
-        moved["回扣总额"] += toAmount(row.at(1).toString());
-    }
-    for (const QVariantList& row : storedRows(QStringLiteral("客户退货表"), {"应退款"}))
-        moved["账户总额"] -= toAmount(row.at(0).toString());
-    for (const QVariantList& row : storedRows(QStringLiteral("增加收款表"), {"实收款", "折扣"})) {
-        moved["账户总额"] += toAmount(row.at(0).toString());
-        moved["折扣总额"] += toAmount(row.at(1).toString());
-    }
-    return moved;
-}
-
-// Each balance of the books less what the stored documents moved: per stock row, per supplier,
-// per customer, per 现金表 total. A partner no longer stored is left out.
-struct Books {
-    QMap<QString, qint64> stock;       // 商品编码
+// Where the balances stood before the documents: what a check adds the documents to. A supplier
+// or customer not named starts at 0, as one added through its window does; the cash totals start
+// at 0 unless named; a stock row starts at 初始数量 of its goods item, or, without one, as named
+// here (else 0).
+struct Start {
     QMap<QString, double> payable;     // supplier 编码
     QMap<QString, double> receivable;  // customer 编码
-    QMap<QString, double> cash;        // total's field name
+    QMap<QString, double> cash;        // 注入总额, 折扣总额, 回扣总额, 账户总额
+    QMap<QString, qint64> stock;       // 商品编码 of a stock row without a goods item
 
-    // Every balance stored now stands as in start, within 1e-7 per amount: the same stock rows
-    // and totals, and each partner still stored as it was (one deleted since is left out).
-    bool standsAsIn(const Books& start) const
-    {
-        if (stock != start.stock || cash.keys() != start.cash.keys())
-            return false;
-        const auto near = [](const QMap<QString, double>& now, const QMap<QString, double>& then) {
-            for (auto it = now.begin(); it != now.end(); ++it)
-                if (!then.contains(it.key()) || std::fabs(it.value() - then.value(it.key())) > 1e-7)
-                    return false;
-            return true;
-        };
-        return near(payable, start.payable) && near(receivable, start.receivable) && near(cash, start.cash);
-    }
+    // The balances as they stand less what the stored documents move: from here on every check
+    // holds again after each posting, accepted or refused.
+    static Start now();
 };
 
-inline Books books()
-{
-    Books left;
-    for (const QVariantList& row : storedRows(QStringLiteral("仓库资料表"), {"商品编码", "库存数量"})) {
-        const QString code = row.at(0).toString();
-        left.stock.insert(code, row.at(1).toLongLong() - stockMovedByDocuments(code));
-    }
-    for (const QVariantList& row : storedRows(QStringLiteral("供货商资料表"), {"编码", "应付款"})) {
-        const QString code = row.at(0).toString();
-        left.payable.insert(code, toAmount(row.at(1).toString()) - payableMovedByDocuments(code));
-    }
-    for (const QVariantList& row : storedRows(QStringLiteral("客户资料表"), {"编码", "应收款"})) {
-        const QString code = row.at(0).toString();
-        left.receivable.insert(code, toAmount(row.at(1).toString()) - receivableMovedByDocuments(code));
-    }
-    const QMap<QString, double> moved = cashMovedByDocuments();
-    const QList<QVariantList> totals = storedRows(QStringLiteral("现金表"), moved.keys());
-    if (!totals.isEmpty())
-        for (int i = 0; i < moved.size(); ++i)
-            left.cash.insert(moved.keys().at(i), toAmount(totals.first().at(i).toString()) - moved.values().at(i));
-    return left;
-}
+// 库存数量 of each stock row = its start + Σ 数量 of 进货入库表 − Σ 数量 of 退货表 − Σ 数量 of 销售表
+// (open and settled lines alike) + Σ 数量 of 客户退货表, each of its 商品编码.
+QStringList stockBroken(const Start& start);
+// 应付款 of each supplier = its start + Σ 应付款 of its receipts − Σ 应退款 of its returns
+// − Σ (实付款 + 回扣) of its "供货商付款" payments, each by 供货商编码.
+QStringList payablesBroken(const Start& start);
+// 应收款 of each customer = its start + Σ 应收款 of its settled sale lines − Σ (实收款 + 折扣) of its
+// "客户收款" receipts, the receipts that settlements wrote included, each by 客户编码. So a cash
+// settlement nets to zero, a credit one leaves what was not paid, and a deleted settlement
+// receipt leaves the ticket owed.
+QStringList receivablesBroken(const Start& start);
+// The 现金表 totals: 账户总额 = start + Σ 注入金额 of 现金账户表 + Σ 实收款 of 增加收款表
+// − Σ 应退款 of 客户退货表 − Σ 实付款 of 增加付款表; 注入总额 = start + Σ 注入金额; 折扣总额 = start
+// + Σ 折扣 of 增加收款表; 回扣总额 = start + Σ 回扣 of 增加付款表.
+QStringList cashBroken(const Start& start);
+// The records: each goods document's amount is its price × 数量; each settlement receipt (one with
+// a 结算编码) not named in modifiedReceipts has 应收款 = Σ 应收款 of the lines of its 结算编码; a line
+// is "未结算" exactly while its 结算编码 is the placeholder "JS"; codes are distinct in each table
+// (编码 of every document and partner table, 商品编码 of goods and of stock rows, the non-empty
+// 结算编码 of receipts).
+QStringList recordsBroken(const QSet<qint64>& modifiedReceipts = {});
 
-// The books as a text, for a failing comparison.
-inline QString described(const Books& books)
-{
-    QStringList parts;
-    for (auto it = books.stock.begin(); it != books.stock.end(); ++it)
-        parts << it.key() + "=" + QString::number(it.value());
-    for (const QMap<QString, double>* amounts : {&books.payable, &books.receivable, &books.cash})
-        for (auto it = amounts->begin(); it != amounts->end(); ++it)
-            parts << it.key() + "=" + QString::number(it.value(), 'g', 17);
-    return parts.join(' ');
-}
-
-// A posting of a sequence and how it must end.
-struct Step {
-    const char* name;
-    std::function<ledger::Result()> posting;
-    ledger::Result::Kind kind;
-};
-
-// Runs the steps in order: each ends as it must, and after each the books are as they were
-// before the first.
-inline void followSteps(const QList<Step>& steps)
-{
-    const Books start = books();
-    for (const Step& step : steps) {
-        QVERIFY2(step.posting().kind == step.kind, step.name);
-        const Books now = books();
-        QVERIFY2(now.standsAsIn(start), qPrintable(QString(step.name) + ": " + described(now) + " / " + described(start)));
-    }
-}
+// The four balance checks above.
+QStringList balancesBroken(const Start& start);
+// Every check above.
+QStringList booksBroken(const Start& start, const QSet<qint64>& modifiedReceipts = {});
 
 } // namespace invariants

@@ -2,7 +2,7 @@
 // accepted and refused: after every step each balance is where it started plus what the stored
 // documents move. A customer's 应收款 is its start plus Σ 应收款 of its settled sale lines less
 // Σ (实收款 + 折扣) of its "客户收款" receipts, the settlements' receipts among them.
-#include "LedgerInvariants.h"
+#include "BookSteps.h"
 #include "TestWorld.h"
 #include "ledger/CustomerReceipts.h"
 #include "ledger/CustomerReturns.h"

@@ -374,8 +374,8 @@ const QList<Case>& cases()
          {}, {totals("0.3", "0.4")}},
         {"a total reaching 1e15 fails", {cashTotals("999999999999990", "0")},
          [] { return injectCapital(injecting("10")); }, Kind::Failed, {}, {}},
-        {"an amount too large to read fails", {cashTotals("100", "300")},
-         [] { return injectCapital(injecting(huge)); }, Kind::Failed, {}, {}},
+        {"an amount too large to read is refused", {cashTotals("100", "300")},
+         [] { return injectCapital(injecting(huge)); }, Kind::Refused, "金额超出范围", {}},
         {"a stored total too large to read is not taken for 0", {cashTotals("100", huge)},
          [] { return injectCapital(fifty); }, Kind::Failed, {}, {}},
         {"without a cash row nothing is injected",
@@ -677,6 +677,33 @@ const QList<Case>& cases()
         {"a settlement whose lines the store refuses", {cashTotals("0", "0"), customer(), saleLine("XS251219001", 5, "100")},
          [] { return settleOpenTicket(creditOf("")); }, Kind::Failed, {}, {}, {}, "UPDATE ON 销售表"},
 
+        // What a form refuses, the books refuse again: a number that is none, or below 0.
+        {"a receipt's price that is no number", {stockRowOf("SPMC001", 10), supplierOwed("GHS001", "0")},
+         [] {
+             GoodsDocumentEntry entry = goodsEntry(3, "0");
+             entry.price = "12元";
+             return addPurchase(entry);
+         },
+         Kind::Refused, "进货单价必须是数字", {}},
+        {"a return of a negative quantity", {stockRowOf("SPMC001", 10), supplierOwed("GHS001", "100")},
+         [] { return addSupplierReturn(goodsEntry(-3, "-37.5", "TH")); }, Kind::Refused, "退货数量必须是数字", {}},
+        {"a negative payment", {cashAccount("100", "0"), supplierOwed("GHS001", "100")},
+         [] { return addPayment(paymentEntry("供货商付款", "GHS001", "-5", "")); }, Kind::Refused, "实付款不能为负数", {}},
+        {"a payment modified to a rebate that is no number",
+         {cashAccount("100", "0"), supplierOwed("GHS001", "100"), payment("供货商付款", "GHS001", "10", "")},
+         [] { return modifyPayment(1, paymentEntry("供货商付款", "GHS001", "10", "NaN")); }, Kind::Refused,
+         "折扣必须是数字", {}},
+        {"a sale line of a negative quantity", {stockRow(4)}, [] { return postSaleLine(selling(-2)); }, Kind::Refused,
+         "数量必须是数字", {}},
+        {"a sale line whose amount leaves the range", {stockRow(4)},
+         [] {
+             SaleLineEntry entry = selling(2);
+             entry.price = "999999999999999";
+             return postSaleLine(entry);
+         },
+         Kind::Refused, "应收款超出范围", {}},
+        {"a settlement of a discount too large to read", {cashTotals("0", "0"), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(cashOf("100", huge)); }, Kind::Refused, "折扣超出范围", {}},
         // Customer returns: stock rises and the refund leaves the cash; the customer owes as before.
         {"a return of 3 at 12.5", {stockOf(10, "SPMC001"), customerOwing("KH001", "100"), cashRow("500", "7")},
          [] { return addCustomerReturn(returnEntry(3, "37.5")); }, Kind::Done, {},
@@ -725,7 +752,7 @@ const QList<Case>& cases()
         {"a return without a cash row is not deleted", {stockOf(13, "SPMC001"), storedReturn(3, "37.5")},
          [] { return removeCustomerReturn(1); }, Kind::Failed, {}, {}},
         {"a refund too large to read is not stored", {stockOf(10, "SPMC001"), cashRow("500", "7")},
-         [] { return addCustomerReturn(returnEntry(3, huge)); }, Kind::Failed, {}, {}},
+         [] { return addCustomerReturn(returnEntry(3, huge)); }, Kind::Refused, "应退款超出范围", {}},
         {"a return that is gone is not modified", {stockOf(13, "SPMC001"), cashRow("462.5", "7"), storedReturn(3, "37.5")},
          [] { return modifyCustomerReturn(2, returnEntry(5, "62.5")); }, Kind::Missing, {}, {}},
         {"a return that is gone is not deleted", {stockOf(13, "SPMC001"), cashRow("462.5", "7"), storedReturn(3, "37.5")},

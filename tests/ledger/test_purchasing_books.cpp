@@ -1,6 +1,6 @@
 // Receipts, returns and payments posted one after another, accepted and refused: after every step
 // each balance is where it started plus what the stored documents move.
-#include "LedgerInvariants.h"
+#include "BookSteps.h"
 #include "TestWorld.h"
 #include "ledger/SupplierGoods.h"
 #include "ledger/SupplierPayments.h"

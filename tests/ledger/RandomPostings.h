@@ -1,0 +1,70 @@
+#pragma once
+// Random operations of a shop's day, each through the posting a window calls, with what the
+// books must answer. The next operation is drawn from the store as it stands, so a run can go on
+// over a store that an earlier run left, also one that was killed.
+#include "ledger/Posting.h"
+
+#include <QRandomGenerator>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace randomized {
+
+// What a posting must answer.
+enum class Expect {
+    Done,
+    Refused,  // with the text of the operation
+    Missing,  // its record is gone: nothing written
+};
+
+struct Operation {
+    QString text;  // what it does, as one line of a failure's list
+    std::function<ledger::Result()> run;
+    Expect expect = Expect::Done;
+    QString refusal;
+    // After it was done: the ways the stored record differs from what the operation entered.
+    std::function<QStringList()> storedDiffers = [] { return QStringList(); };
+    // A receipt of a settlement that the operation rewrote: it no longer answers for its ticket.
+    qint64 modifiedSettlementReceipt = 0;
+};
+
+// The goods, suppliers and customers the operations use, added as their windows add them, and
+// capital in the cash: for a store that has none of them yet.
+void addShop();
+
+// Today for every operation: 2025-12-19.
+double today();
+
+class Operations {
+public:
+    explicit Operations(quint64 seed) : random(seed) {}
+    // The next operation on the store as it stands now.
+    Operation next();
+
+private:
+    int below(int bound) { return int(random.bounded(bound)); }
+    bool chance(int percent) { return below(100) < percent; }
+    QString anAmount();
+    QString aBadAmount();
+    double aDay();
+
+    Operation addGoods();
+    Operation changeOpeningQuantity();
+    Operation injectCapital();
+    Operation withdrawCapital();
+    Operation addGoodsDocument(bool receipt);
+    Operation modifyGoodsDocument(bool receipt);
+    Operation removeGoodsDocument(bool receipt);
+    Operation addPayment();
+    Operation modifyPayment();
+    Operation removePayment();
+    Operation submitSaleLine();
+    Operation changeSaleLine();
+    Operation deleteSaleLine();
+    Operation settle(bool credit);
+
+    QRandomGenerator random;
+};
+
+} // namespace randomized
