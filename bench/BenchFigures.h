@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <initializer_list>
 
 // Wall time of work, in milliseconds.
 inline double elapsed(const std::function<void()>& work)
@@ -51,10 +52,18 @@ inline bool compareList(const char* name, int runs, const std::function<void()>&
     return !rawCodes.isEmpty() && listedCodes() == rawCodes;
 }
 
-// An operation's CPU time at 1,000 and at 100,000 records, and their ratio.
-inline void printScaling(const char* name, double small, double large)
+// An operation's CPU time at 1,000 and at 100,000 records.
+struct Scaling {
+    const char* name;
+    double small, large;
+};
+
+// Each operation's times and their ratio.
+inline void printScalings(std::initializer_list<Scaling> operations)
 {
-    std::printf("%s_1000: %.3f cpu_ms\n", name, small);
-    std::printf("%s_100000: %.3f cpu_ms\n", name, large);
-    std::printf("%s_100000_to_1000: %.2f ratio\n", name, large / small);
+    for (const Scaling& operation : operations) {
+        std::printf("%s_1000: %.3f cpu_ms\n", operation.name, operation.small);
+        std::printf("%s_100000: %.3f cpu_ms\n", operation.name, operation.large);
+        std::printf("%s_100000_to_1000: %.2f ratio\n", operation.name, operation.large / operation.small);
+    }
 }

@@ -71,11 +71,17 @@ private:
     sqlite3* db = nullptr;
 };
 
-// The given columns of every goods row in stored order, read with SQLite alone as texts.
-inline QList<QStringList> rawGoodsRows(const QStringList& fields)
+// The fields as the column list of a SELECT.
+inline QString columnList(const QStringList& fields)
 {
     QStringList columns;
     for (const QString& field : fields)
         columns << quotedName(field);
-    return RawStore().rows("SELECT " + columns.join(", ") + " FROM \"商品资料表\" ORDER BY id");
+    return columns.join(", ");
+}
+
+// The given columns of every goods row in stored order, read with SQLite alone as texts.
+inline QList<QStringList> rawGoodsRows(const QStringList& fields)
+{
+    return RawStore().rows("SELECT " + columnList(fields) + " FROM \"商品资料表\" ORDER BY id");
 }

@@ -144,14 +144,6 @@ Postings postings(int count, bool& allDone)
     return best;
 }
 
-QString columns(const QStringList& fields)
-{
-    QStringList quoted;
-    for (const QString& field : fields)
-        quoted << quotedName(field);
-    return quoted.join(", ");
-}
-
 struct ListRead {
     const char* name;
     Grid* grid;
@@ -186,9 +178,9 @@ int main(int argc, char* argv[])
     const double today = dayNumber(lastDay);
     const double rangeStart = today - 30;
     const QString returnColumns =
-        columns({"编码", "日期", "商品名称", "规格型号", "单位", "退货单价", "数量", "应退款", "客户名称", "id"});
+        columnList({"编码", "日期", "商品名称", "规格型号", "单位", "退货单价", "数量", "应退款", "客户名称", "id"});
     const QString receiptColumns =
-        columns({"编码", "日期", "收款项目", "客户名称", "联系人", "应收款", "实收款", "折扣", "id"});
+        columnList({"编码", "日期", "收款项目", "客户名称", "联系人", "应收款", "实收款", "折扣", "id"});
     const QString byDay = " WHERE \"日期\" >= ? AND \"日期\" < ? ORDER BY CAST(\"日期\" AS INTEGER) DESC, id";
     const QList<ListRead> reads = {
         {"returns_today", returns.grid(),
@@ -215,19 +207,14 @@ int main(int argc, char* argv[])
         sameRows = compareList(read.name, runs, read.show, [&] { return ui::gridColumn(read.grid, 0); }, raw,
                                read.rawSql, read.rawValues) && sameRows;
 
-    const struct {
-        const char* name;
-        double small, large;
-    } operations[] = {
+    printScalings({
         {"add_customer_return", small.addReturn, large.addReturn},
         {"modify_customer_return", small.modifyReturn, large.modifyReturn},
         {"remove_customer_return", small.removeReturn, large.removeReturn},
         {"add_receipt", small.addReceipt, large.addReceipt},
         {"modify_receipt", small.modifyReceipt, large.modifyReceipt},
         {"remove_receipt", small.removeReceipt, large.removeReceipt},
-    };
-    for (const auto& operation : operations)
-        printScaling(operation.name, operation.small, operation.large);
+    });
     if (!sameRows)
         std::printf("a list differs from its raw read\n");
     if (!allDone)

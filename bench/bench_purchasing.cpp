@@ -141,13 +141,6 @@ Postings postings(int count, bool& allDone)
     return best;
 }
 
-QStringList quoted(const QStringList& fields)
-{
-    QStringList columns;
-    for (const QString& field : fields)
-        columns << quotedName(field);
-    return columns;
-}
 
 struct ListRead {
     const char* name;
@@ -185,9 +178,9 @@ int main(int argc, char* argv[])
     const double today = dayNumber(lastDay);
     const double rangeStart = today - 29;
     const QString receiptColumns =
-        quoted({"编码", "日期", "商品名称", "规格型号", "单位", "进货单价", "数量", "应付款", "供货商名称", "id"}).join(", ");
+        columnList({"编码", "日期", "商品名称", "规格型号", "单位", "进货单价", "数量", "应付款", "供货商名称", "id"});
     const QString paymentColumns =
-        quoted({"编码", "日期", "付款项目", "供货商名称", "联系人", "应付款", "实付款", "回扣", "id"}).join(", ");
+        columnList({"编码", "日期", "付款项目", "供货商名称", "联系人", "应付款", "实付款", "回扣", "id"});
     const QList<ListRead> reads = {
         {"receipts_all", &purchases, purchases.grid(), [&] { emit modes->activated(0); },
          "SELECT " + receiptColumns + " FROM \"进货入库表\" ORDER BY id", {}},
@@ -211,17 +204,12 @@ int main(int argc, char* argv[])
         sameRows = compareList(read.name, runs, read.show, [&] { return ui::gridColumn(read.grid, 0); }, raw,
                                read.rawSql, read.rawValues) && sameRows;
 
-    const struct {
-        const char* name;
-        double small, large;
-    } operations[] = {
+    printScalings({
         {"add_purchase", small.addReceipt, large.addReceipt},
         {"modify_purchase", small.modifyReceipt, large.modifyReceipt},
         {"remove_purchase", small.removeReceipt, large.removeReceipt},
         {"add_supplier_return", small.addReturn, large.addReturn},
         {"add_payment", small.addPayment, large.addPayment},
-    };
-    for (const auto& operation : operations)
-        printScaling(operation.name, operation.small, operation.large);
+    });
     return sameRows && allDone ? 0 : 1;
 }

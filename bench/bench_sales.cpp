@@ -101,13 +101,7 @@ void fillShop(int count)
     });
 }
 
-QString select(const QString& where)
-{
-    QStringList columns;
-    for (const QString& field : listed)
-        columns << quotedName(field);
-    return "SELECT " + columns.join(", ") + " FROM \"销售表\" " + where;
-}
+QString select(const QString& where) { return "SELECT " + columnList(listed) + " FROM \"销售表\" " + where; }
 
 ledger::SaleLineEntry line(int goods, double now)
 {
@@ -272,18 +266,13 @@ int main(int argc, char* argv[])
         sameRows = compareList(read.name, runs, read.show, pickerCodes, raw, read.rawSql, read.rawValues) && sameRows;
     }
 
-    const struct {
-        const char* name;
-        double small, large;
-    } operations[] = {
+    printScalings({
         {"sales_window_creation", small.creation, large.creation},
         {"post_sale_line", small.post, large.post},
         {"change_open_sale_line", small.change, large.change},
         {"delete_open_sale_line", small.remove, large.remove},
         {"settle_five_lines_cash", small.cashSettlement, large.cashSettlement},
         {"settle_five_lines_credit", small.creditSettlement, large.creditSettlement},
-    };
-    for (const auto& operation : operations)
-        printScaling(operation.name, operation.small, operation.large);
+    });
     return sameRows ? 0 : 1;
 }
