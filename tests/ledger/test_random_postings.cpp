@@ -84,6 +84,8 @@ private slots:
             ++answers[answered];
             if (op.modifiedSettlementReceipt && result.done())
                 modifiedReceipts.insert(op.modifiedSettlementReceipt);
+            if (op.removedReceipt && result.done())
+                modifiedReceipts.remove(op.removedReceipt);
 
             QStringList wrong;
             if (answered != expected(op))
