@@ -268,6 +268,14 @@ QString Operations::aBadAmount()
 
 double Operations::aDay() { return today() - below(8); }
 
+// Mostly one of the last days, now and then one of two days whose codes read alike (25111).
+QDate Operations::aCodeDay()
+{
+    if (chance(90))
+        return dateOfValue(aDay());
+    return chance(50) ? QDate(2025, 1, 11) : QDate(2025, 11, 1);
+}
+
 namespace {
 
 // A stored id of a table, or now and then one that is gone or never was, as a window that shows
@@ -804,7 +812,7 @@ ledger::GoodsDocumentEntry Operations::customerReturnEntry(Operation& op)
     const Goods item = goods.at(below(int(goods.size())));
     const Customer customer = customers.at(below(int(customers.size())));
     ledger::GoodsDocumentEntry entry;
-    entry.code = codeOn("KHT", aDay());
+    entry.code = {"KHT", aCodeDay(), 1 + below(4)};
     entry.date = dayNumber(entry.code.day);
     entry.goodsCode = chance(5) ? unknownGoods : item.code;
     entry.partnerCode = customer.code;
@@ -933,9 +941,8 @@ ledger::MoneyDocumentEntry Operations::receiptEntry(Operation& op, bool tied)
     const int pick = below(int(customers.size()));
     const Customer& customer = customers.at(pick);
     ledger::MoneyDocumentEntry entry;
-    const QDate day = dateOfValue(aDay());
-    entry.code = {"SK", day, 1};
-    entry.date = dayNumber(day);
+    entry.code = {"SK", aCodeDay(), 1 + below(4)};
+    entry.date = dayNumber(entry.code.day);
     entry.item = chance(75) ? ledger::customerReceiptItem : QStringLiteral("其他收款");
     entry.partnerCode = customer.code;
     entry.partnerName = identityOf(customer);
@@ -1064,7 +1071,7 @@ Operation Operations::next()
         {3, [](Operations& o) { return o.modifyCustomerReturn(); }},
         {2, [](Operations& o) { return o.removeCustomerReturn(); }},
         {6, [](Operations& o) { return o.addReceipt(); }},
-        {4, [](Operations& o) { return o.modifyReceipt(); }},
+        {5, [](Operations& o) { return o.modifyReceipt(); }},
         {3, [](Operations& o) { return o.removeReceipt(); }},
     };
     static const int total = [] {

@@ -51,6 +51,7 @@ private:
     QString anAmount();
     QString aBadAmount();
     double aDay();
+    QDate aCodeDay();
 
     Operation addGoods();
     Operation changeOpeningQuantity();
