@@ -77,6 +77,15 @@ std::function<QStringList()> recordHolds(const QString& table, std::shared_ptr<q
     };
 }
 
+// An adding posting: it stores its document with the fields given, whatever id it takes.
+void postAdding(Operation& op, const QString& table, const Fields& fields,
+                const std::function<ledger::Result(ledger::StoredDocument*)>& post)
+{
+    auto stored = std::make_shared<ledger::StoredDocument>();
+    op.run = [=] { return post(stored.get()); };
+    op.storedDiffers = [=] { return recordHolds(table, std::make_shared<qint64>(stored->id), fields)(); };
+}
+
 QList<qint64> storedIds(const QString& table, const Condition* where = nullptr)
 {
     QList<qint64> ids;
@@ -412,14 +421,9 @@ Operation Operations::addGoodsDocument(bool receipt)
     entry.amount = lineAmount(entry.price, entry.quantity);
     op.text = documentName(receipt) + " add " + entry.goodsCode + " " + entry.partnerCode + " "
               + QString::number(entry.quantity) + " × " + entry.price;
-    auto stored = std::make_shared<ledger::StoredDocument>();
-    op.run = [=] { return receipt ? ledger::addPurchase(entry, stored.get()) : ledger::addSupplierReturn(entry, stored.get()); };
-    auto id = std::make_shared<qint64>(0);
-    const Fields fields = documentFields(receipt, entry);
-    op.storedDiffers = [=] {
-        *id = stored->id;
-        return recordHolds(documentTable(receipt), id, fields)();
-    };
+    postAdding(op, documentTable(receipt), documentFields(receipt, entry), [=](ledger::StoredDocument* stored) {
+        return receipt ? ledger::addPurchase(entry, stored) : ledger::addSupplierReturn(entry, stored);
+    });
     return op;
 }
 
@@ -510,14 +514,8 @@ Operation Operations::addPayment()
         op.refusal = paid ? badAmountRefusal("实付款", entry.amount) : badAmountRefusal("折扣", entry.discount);
     }
     op.text = "payment add " + entry.item + " " + entry.partnerCode + " " + entry.amount + " rebate " + entry.discount;
-    auto stored = std::make_shared<ledger::StoredDocument>();
-    op.run = [=] { return ledger::addPayment(entry, stored.get()); };
-    auto id = std::make_shared<qint64>(0);
-    const Fields fields = paymentFields(entry);
-    op.storedDiffers = [=] {
-        *id = stored->id;
-        return recordHolds(paymentsTable, id, fields)();
-    };
+    postAdding(op, paymentsTable, paymentFields(entry),
+               [=](ledger::StoredDocument* stored) { return ledger::addPayment(entry, stored); });
     return op;
 }
 
@@ -871,10 +869,8 @@ Operation Operations::addCustomerReturn()
     expectStockRange(op, entry, entry.quantity);
     op.text = "customer return add " + entry.goodsCode + " " + entry.partnerCode + " " + QString::number(entry.quantity)
               + " × " + entry.price;
-    auto stored = std::make_shared<ledger::StoredDocument>();
-    op.run = [=] { return ledger::addCustomerReturn(entry, stored.get()); };
-    const Fields fields = customerReturnFields(entry);
-    op.storedDiffers = [=] { return recordHolds(customerReturnsTable, std::make_shared<qint64>(stored->id), fields)(); };
+    postAdding(op, customerReturnsTable, customerReturnFields(entry),
+               [=](ledger::StoredDocument* stored) { return ledger::addCustomerReturn(entry, stored); });
     return op;
 }
 
@@ -979,10 +975,8 @@ Operation Operations::addReceipt()
     const ledger::MoneyDocumentEntry entry = receiptEntry(op, true);
     op.text = "receipt add " + entry.item + " " + entry.partnerCode + " (" + entry.partnerName + ") " + entry.amount
               + " discount " + entry.discount;
-    auto stored = std::make_shared<ledger::StoredDocument>();
-    op.run = [=] { return ledger::addReceipt(entry, stored.get()); };
-    const Fields fields = receiptFields(entry);
-    op.storedDiffers = [=] { return recordHolds(customerReceiptsTable, std::make_shared<qint64>(stored->id), fields)(); };
+    postAdding(op, customerReceiptsTable, receiptFields(entry),
+               [=](ledger::StoredDocument* stored) { return ledger::addReceipt(entry, stored); });
     return op;
 }
 
