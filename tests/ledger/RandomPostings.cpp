@@ -351,7 +351,7 @@ Operation Operations::injectCapital()
     if (!bad && chance(10) && toAmount(amount) > 0)
         amount = "-" + amount;  // capital may also be drawn as a negative injection
     const ledger::CapitalInjection entry{aDay(), "李四", "220101199202022222", "人民币", amount, "注入"};
-    Operation op = operation("capital in " + amount, [entry] { return ledger::injectCapital(entry); });
+    Operation op = operation("capital in (" + amount + ")", [entry] { return ledger::injectCapital(entry); });
     if (!amountTextFault(amount, true).isEmpty()) {
         op.expect = Expect::Refused;
         op.refusal = "金额" + amountTextFault(amount, true);
@@ -794,8 +794,9 @@ QString receivableText(const QString& customerCode)
 
 Fields customerReturnFields(const ledger::GoodsDocumentEntry& entry)
 {
-    return {{"商品编码", entry.goodsCode}, {"客户编码", entry.partnerCode}, {"退货单价", entry.price},
-            {"数量", QString::number(entry.quantity)}, {"应退款", entry.amount}};
+    return {{"商品编码", entry.goodsCode}, {"客户编码", entry.partnerCode}, {"客户名称", entry.partnerName},
+            {"退货单价", entry.price}, {"数量", QString::number(entry.quantity)}, {"应退款", entry.amount},
+            {"备注", entry.note}};
 }
 
 } // namespace
@@ -882,12 +883,13 @@ Operation Operations::modifyCustomerReturn()
     if (ids.isEmpty())
         return addCustomerReturn();
     const qint64 id = anId(random, ids);
-    const Fields stored = storedRecord(customerReturnsTable, id, {"商品编码", "客户编码", "退货单价", "数量"});
+    const Fields stored = storedRecord(customerReturnsTable, id, {"商品编码", "客户编码", "客户名称", "退货单价", "数量"});
     Operation op;
     ledger::GoodsDocumentEntry entry = customerReturnEntry(op);
     if (!stored.isEmpty() && chance(80)) {
         entry.goodsCode = stored.value("商品编码");
         entry.partnerCode = stored.value("客户编码");
+        entry.partnerName = stored.value("客户名称");
         if (op.expect == Expect::Done && chance(30))
             entry.price = stored.value("退货单价");
         entry.amount = lineAmount(entry.price, entry.quantity);
@@ -922,8 +924,10 @@ namespace {
 Fields receiptFields(const ledger::MoneyDocumentEntry& entry)
 {
     const bool toCustomer = entry.item == ledger::customerReceiptItem;
+    const double debt = toAmount(entry.balance) - toAmount(entry.amount) - toAmount(entry.discount);
     return {{"收款项目", entry.item}, {"客户编码", toCustomer ? entry.partnerCode : QString()},
-            {"应收款", entry.balance}, {"实收款", entry.amount}, {"折扣", entry.discount}};
+            {"客户名称", entry.partnerName}, {"应收款", entry.balance}, {"实收款", entry.amount},
+            {"折扣", entry.discount}, {"欠款金额", amountText(debt)}};
 }
 
 } // namespace
@@ -975,7 +979,10 @@ Operation Operations::addReceipt()
     const ledger::MoneyDocumentEntry entry = receiptEntry(op, true);
     op.text = "receipt add " + entry.item + " " + entry.partnerCode + " (" + entry.partnerName + ") " + entry.amount
               + " discount " + entry.discount;
-    postAdding(op, customerReceiptsTable, receiptFields(entry),
+    Fields fields = receiptFields(entry);
+    fields.insert("备注", entry.note + ledger::receiptNoteMarker);
+    fields.insert("结算编码", QString());
+    postAdding(op, customerReceiptsTable, fields,
                [=](ledger::StoredDocument* stored) { return ledger::addReceipt(entry, stored); });
     return op;
 }
@@ -990,7 +997,7 @@ Operation Operations::modifyReceipt()
         return addReceipt();
     const qint64 id = anId(random, ids);
     const Fields stored =
-        storedRecord(customerReceiptsTable, id, {"收款项目", "客户编码", "客户名称", "联系人", "应收款", "实收款", "折扣", "结算编码"});
+        storedRecord(customerReceiptsTable, id, {"收款项目", "客户编码", "客户名称", "联系人", "应收款", "实收款", "折扣", "结算编码", "备注"});
     const bool kept = !stored.isEmpty() && chance(70);
     Operation op;
     ledger::MoneyDocumentEntry entry = receiptEntry(op, !kept);
@@ -1017,10 +1024,13 @@ Operation Operations::modifyReceipt()
     op.run = [=] { return ledger::modifyReceipt(id, entry); };
     if (!stored.value("结算编码").isEmpty())
         op.modifiedSettlementReceipt = id;
-    // A kept "客户收款" keeps the stored 客户编码, whatever the entry holds.
+    // A kept "客户收款" keeps the stored 客户编码, whatever the entry holds; every modify keeps 备注
+    // and 结算编码.
     Fields fields = receiptFields(entry);
     if (kept && entry.item == ledger::customerReceiptItem)
         fields.insert("客户编码", stored.value("客户编码"));
+    fields.insert("备注", stored.value("备注"));
+    fields.insert("结算编码", stored.value("结算编码"));
     op.storedDiffers = recordHolds(customerReceiptsTable, std::make_shared<qint64>(id), fields);
     return op;
 }
