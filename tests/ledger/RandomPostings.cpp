@@ -1,6 +1,8 @@
 #include "RandomPostings.h"
 
 #include "ledger/Capital.h"
+#include "ledger/CustomerReceipts.h"
+#include "ledger/CustomerReturns.h"
 #include "ledger/GoodsStock.h"
 #include "ledger/Partners.h"
 #include "ledger/Records.h"
@@ -29,6 +31,8 @@ const QString returnsTable = QStringLiteral("退货表");
 const QString paymentsTable = QStringLiteral("增加付款表");
 const QString salesTable = QStringLiteral("销售表");
 const QString injectionsTable = QStringLiteral("现金账户表");
+const QString customerReturnsTable = QStringLiteral("客户退货表");
+const QString customerReceiptsTable = QStringLiteral("增加收款表");
 const QString operatorText = QStringLiteral("用户名：  老王");
 const QDate firstDay(2025, 12, 19);
 
@@ -71,6 +75,15 @@ std::function<QStringList()> recordHolds(const QString& table, std::shared_ptr<q
                                + "', not '" + it.value() + "'";
         return differs;
     };
+}
+
+// An adding posting: it stores its document with the fields given, whatever id it takes.
+void postAdding(Operation& op, const QString& table, const Fields& fields,
+                const std::function<ledger::Result(ledger::StoredDocument*)>& post)
+{
+    auto stored = std::make_shared<ledger::StoredDocument>();
+    op.run = [=] { return post(stored.get()); };
+    op.storedDiffers = [=] { return recordHolds(table, std::make_shared<qint64>(stored->id), fields)(); };
 }
 
 QList<qint64> storedIds(const QString& table, const Condition* where = nullptr)
@@ -264,6 +277,14 @@ QString Operations::aBadAmount()
 
 double Operations::aDay() { return today() - below(8); }
 
+// Mostly one of the last days, now and then one of two days whose codes read alike (25111).
+QDate Operations::aCodeDay()
+{
+    if (chance(90))
+        return dateOfValue(aDay());
+    return chance(50) ? QDate(2025, 1, 11) : QDate(2025, 11, 1);
+}
+
 namespace {
 
 // A stored id of a table, or now and then one that is gone or never was, as a window that shows
@@ -330,7 +351,7 @@ Operation Operations::injectCapital()
     if (!bad && chance(10) && toAmount(amount) > 0)
         amount = "-" + amount;  // capital may also be drawn as a negative injection
     const ledger::CapitalInjection entry{aDay(), "李四", "220101199202022222", "人民币", amount, "注入"};
-    Operation op = operation("capital in " + amount, [entry] { return ledger::injectCapital(entry); });
+    Operation op = operation("capital in (" + amount + ")", [entry] { return ledger::injectCapital(entry); });
     if (!amountTextFault(amount, true).isEmpty()) {
         op.expect = Expect::Refused;
         op.refusal = "金额" + amountTextFault(amount, true);
@@ -400,14 +421,9 @@ Operation Operations::addGoodsDocument(bool receipt)
     entry.amount = lineAmount(entry.price, entry.quantity);
     op.text = documentName(receipt) + " add " + entry.goodsCode + " " + entry.partnerCode + " "
               + QString::number(entry.quantity) + " × " + entry.price;
-    auto stored = std::make_shared<ledger::StoredDocument>();
-    op.run = [=] { return receipt ? ledger::addPurchase(entry, stored.get()) : ledger::addSupplierReturn(entry, stored.get()); };
-    auto id = std::make_shared<qint64>(0);
-    const Fields fields = documentFields(receipt, entry);
-    op.storedDiffers = [=] {
-        *id = stored->id;
-        return recordHolds(documentTable(receipt), id, fields)();
-    };
+    postAdding(op, documentTable(receipt), documentFields(receipt, entry), [=](ledger::StoredDocument* stored) {
+        return receipt ? ledger::addPurchase(entry, stored) : ledger::addSupplierReturn(entry, stored);
+    });
     return op;
 }
 
@@ -498,14 +514,8 @@ Operation Operations::addPayment()
         op.refusal = paid ? badAmountRefusal("实付款", entry.amount) : badAmountRefusal("折扣", entry.discount);
     }
     op.text = "payment add " + entry.item + " " + entry.partnerCode + " " + entry.amount + " rebate " + entry.discount;
-    auto stored = std::make_shared<ledger::StoredDocument>();
-    op.run = [=] { return ledger::addPayment(entry, stored.get()); };
-    auto id = std::make_shared<qint64>(0);
-    const Fields fields = paymentFields(entry);
-    op.storedDiffers = [=] {
-        *id = stored->id;
-        return recordHolds(paymentsTable, id, fields)();
-    };
+    postAdding(op, paymentsTable, paymentFields(entry),
+               [=](ledger::StoredDocument* stored) { return ledger::addPayment(entry, stored); });
     return op;
 }
 
@@ -770,6 +780,272 @@ Operation Operations::settle(bool credit)
     return op;
 }
 
+namespace {
+
+QString identityOf(const Customer& customer) { return ledger::customerIdentityText(customer.category, customer.name); }
+
+// 应收款 of a customer as the receipt form shows it; empty for one not stored.
+QString receivableText(const QString& customerCode)
+{
+    const Condition where = equalsCondition(QStringLiteral("编码"), customerCode);
+    const QList<QVariantList> rows = rowsOf(customerTable, {"应收款"}, &where);
+    return rows.isEmpty() ? QString() : rows.first().at(0).toString();
+}
+
+Fields customerReturnFields(const ledger::GoodsDocumentEntry& entry)
+{
+    return {{"商品编码", entry.goodsCode}, {"客户编码", entry.partnerCode}, {"客户名称", entry.partnerName},
+            {"退货单价", entry.price}, {"数量", QString::number(entry.quantity)}, {"应退款", entry.amount},
+            {"备注", entry.note}};
+}
+
+} // namespace
+
+// A customer's return as its form gives it: goods and customer picked (now and then goods with no
+// stock row, which the return leaves alone), the refund price × quantity; or, now and then, a
+// price or quantity the form refuses, or a quantity that may take the stock beyond its range.
+ledger::GoodsDocumentEntry Operations::customerReturnEntry(Operation& op)
+{
+    const QList<Goods> goods = storedGoods();
+    const QList<Customer> customers = storedCustomers();
+    const Goods item = goods.at(below(int(goods.size())));
+    const Customer customer = customers.at(below(int(customers.size())));
+    ledger::GoodsDocumentEntry entry;
+    entry.code = {"KHT", aCodeDay(), 1 + below(4)};
+    entry.date = dayNumber(entry.code.day);
+    entry.goodsCode = chance(5) ? unknownGoods : item.code;
+    entry.partnerCode = customer.code;
+    entry.partnerName = identityOf(customer);
+    entry.goodsName = item.name;
+    entry.model = item.model;
+    entry.unit = item.unit;
+    entry.category = item.category;
+    entry.price = chance(70) ? item.retailPrice : anAmount();
+    entry.quantity = chance(3) ? std::numeric_limits<int>::max() : below(12);
+    entry.note = "退回";
+    entry.operatorText = operatorText;
+    if (chance(6)) {
+        entry.price = aBadAmount();
+        op.expect = Expect::Refused;
+        op.refusal = badAmountRefusal("退货单价", entry.price);
+    } else if (chance(4)) {
+        entry.quantity = -1 - below(5);
+        op.expect = Expect::Refused;
+        op.refusal = QStringLiteral("退货数量必须是数字");
+    }
+    entry.amount = lineAmount(entry.price, entry.quantity);
+    return entry;
+}
+
+namespace {
+
+// Whether moving the stock of a goods item takes it out of the 32-bit range.
+bool stockOverflows(const QString& goodsCode, qint64 change)
+{
+    const std::optional<qint64> stock = stockOf(goodsCode);
+    return stock && (*stock + change > std::numeric_limits<int>::max() || *stock + change < std::numeric_limits<int>::min());
+}
+
+// A return of the whole 32-bit range that the stock would take: refused, as the books must;
+// one that the stock would take is made small, so that no total grows beyond what a shop sees.
+void expectStockRange(Operation& op, ledger::GoodsDocumentEntry& entry, qint64 change)
+{
+    if (op.expect != Expect::Done || entry.quantity != std::numeric_limits<int>::max())
+        return;
+    if (stockOverflows(entry.goodsCode, change)) {
+        op.expect = Expect::Refused;
+        op.refusal = QStringLiteral("库存数量超出范围");
+    } else {
+        entry.quantity = 1;
+        entry.amount = lineAmount(entry.price, entry.quantity);
+    }
+}
+
+} // namespace
+
+Operation Operations::addCustomerReturn()
+{
+    Operation op;
+    ledger::GoodsDocumentEntry entry = customerReturnEntry(op);
+    expectStockRange(op, entry, entry.quantity);
+    op.text = "customer return add " + entry.goodsCode + " " + entry.partnerCode + " " + QString::number(entry.quantity)
+              + " × " + entry.price;
+    postAdding(op, customerReturnsTable, customerReturnFields(entry),
+               [=](ledger::StoredDocument* stored) { return ledger::addCustomerReturn(entry, stored); });
+    return op;
+}
+
+// The window rewrites the return it shows, its goods kept or picked anew; stock may go below zero.
+// An entry the form refuses is refused before the stored return is looked for.
+Operation Operations::modifyCustomerReturn()
+{
+    const QList<qint64> ids = storedIds(customerReturnsTable);
+    if (ids.isEmpty())
+        return addCustomerReturn();
+    const qint64 id = anId(random, ids);
+    const Fields stored = storedRecord(customerReturnsTable, id, {"商品编码", "客户编码", "客户名称", "退货单价", "数量"});
+    Operation op;
+    ledger::GoodsDocumentEntry entry = customerReturnEntry(op);
+    if (!stored.isEmpty() && chance(80)) {
+        entry.goodsCode = stored.value("商品编码");
+        entry.partnerCode = stored.value("客户编码");
+        entry.partnerName = stored.value("客户名称");
+        if (op.expect == Expect::Done && chance(30))
+            entry.price = stored.value("退货单价");
+        entry.amount = lineAmount(entry.price, entry.quantity);
+    }
+    if (stored.isEmpty() && op.expect == Expect::Done) {
+        op.expect = Expect::Missing;
+        if (entry.quantity == std::numeric_limits<int>::max())
+            entry.quantity = 1, entry.amount = lineAmount(entry.price, 1);
+    }
+    const bool sameGoods = stored.value("商品编码") == entry.goodsCode;
+    expectStockRange(op, entry, entry.quantity - (sameGoods ? stored.value("数量").toLongLong() : 0));
+    op.text = "customer return modify " + QString::number(id) + " to " + entry.goodsCode + " " + entry.partnerCode + " "
+              + QString::number(entry.quantity) + " × " + entry.price;
+    op.run = [=] { return ledger::modifyCustomerReturn(id, entry); };
+    op.storedDiffers = recordHolds(customerReturnsTable, std::make_shared<qint64>(id), customerReturnFields(entry));
+    return op;
+}
+
+Operation Operations::removeCustomerReturn()
+{
+    const QList<qint64> ids = storedIds(customerReturnsTable);
+    const qint64 id = anId(random, ids);
+    Operation op = operation("customer return remove " + QString::number(id),
+                             [id] { return ledger::removeCustomerReturn(id); });
+    if (!ids.contains(id))
+        op.expect = Expect::Missing;
+    return op;
+}
+
+namespace {
+
+Fields receiptFields(const ledger::MoneyDocumentEntry& entry)
+{
+    const bool toCustomer = entry.item == ledger::customerReceiptItem;
+    const double debt = toAmount(entry.balance) - toAmount(entry.amount) - toAmount(entry.discount);
+    return {{"收款项目", entry.item}, {"客户编码", toCustomer ? entry.partnerCode : QString()},
+            {"客户名称", entry.partnerName}, {"应收款", entry.balance}, {"实收款", entry.amount},
+            {"折扣", entry.discount}, {"欠款金额", amountText(debt)}};
+}
+
+} // namespace
+
+// A receipt as its form gives it: mostly a "客户收款" of a customer picked in the picker, whose
+// identity text then stands in the name box; now and then one of another item, a customer typed
+// by hand or not stored, or an amount the form refuses. 应收款 is what the form showed.
+ledger::MoneyDocumentEntry Operations::receiptEntry(Operation& op, bool tied)
+{
+    const QList<Customer> customers = storedCustomers();
+    const int pick = below(int(customers.size()));
+    const Customer& customer = customers.at(pick);
+    ledger::MoneyDocumentEntry entry;
+    entry.code = {"SK", aCodeDay(), 1 + below(4)};
+    entry.date = dayNumber(entry.code.day);
+    entry.item = chance(75) ? ledger::customerReceiptItem : QStringLiteral("其他收款");
+    entry.partnerCode = customer.code;
+    entry.partnerName = identityOf(customer);
+    entry.contact = customer.contact;
+    entry.balance = receivableText(customer.code);
+    entry.amount = anAmount();
+    entry.discount = chance(60) ? QString() : amountText(below(2000) / 100.0);
+    entry.note = "收回";
+    entry.operatorText = operatorText;
+    if (chance(8)) {
+        const bool received = chance(50);
+        (received ? entry.amount : entry.discount) = aBadAmount();
+        op.expect = Expect::Refused;
+        op.refusal = received ? badAmountRefusal("实收款", entry.amount) : badAmountRefusal("折扣", entry.discount);
+    } else if (tied && entry.item == ledger::customerReceiptItem && chance(12)) {
+        const int way = below(4);
+        if (way == 0)
+            entry.partnerName = customer.name;  // typed by hand
+        else if (way == 1)
+            entry.partnerCode = unknownCustomer;  // a code left from a customer no longer stored
+        else if (way == 2)
+            entry.partnerCode.clear();  // no customer picked
+        else
+            entry.partnerName = identityOf(customers.at((pick + 1) % customers.size()));
+        op.expect = Expect::Refused;
+        op.refusal = QStringLiteral("请选择客户");
+    }
+    return entry;
+}
+
+Operation Operations::addReceipt()
+{
+    Operation op;
+    const ledger::MoneyDocumentEntry entry = receiptEntry(op, true);
+    op.text = "receipt add " + entry.item + " " + entry.partnerCode + " (" + entry.partnerName + ") " + entry.amount
+              + " discount " + entry.discount;
+    Fields fields = receiptFields(entry);
+    fields.insert("备注", entry.note + ledger::receiptNoteMarker);
+    fields.insert("结算编码", QString());
+    postAdding(op, customerReceiptsTable, fields,
+               [=](ledger::StoredDocument* stored) { return ledger::addReceipt(entry, stored); });
+    return op;
+}
+
+// The receipt of the selected row rewritten, settlement receipts included: mostly its item and
+// customer kept (the customer is then tied already), now and then either changed, which ties the
+// receipt anew.
+Operation Operations::modifyReceipt()
+{
+    const QList<qint64> ids = storedIds(customerReceiptsTable);
+    if (ids.isEmpty())
+        return addReceipt();
+    const qint64 id = anId(random, ids);
+    const Fields stored =
+        storedRecord(customerReceiptsTable, id, {"收款项目", "客户编码", "客户名称", "联系人", "应收款", "实收款", "折扣", "结算编码", "备注"});
+    const bool kept = !stored.isEmpty() && chance(70);
+    Operation op;
+    ledger::MoneyDocumentEntry entry = receiptEntry(op, !kept);
+    if (kept) {
+        entry.item = stored.value("收款项目");
+        if (entry.item == ledger::customerReceiptItem)
+            entry.partnerCode = stored.value("客户编码");
+        entry.partnerName = stored.value("客户名称");
+        entry.contact = stored.value("联系人");
+        entry.balance = stored.value("应收款");
+        if (op.expect == Expect::Done && chance(30))
+            entry.amount = stored.value("实收款"), entry.discount = stored.value("折扣");
+    }
+    // The customer is tied only when the receipt posts to another account than the stored one.
+    const bool sameAccount = entry.item == stored.value("收款项目")
+                             && (entry.item != ledger::customerReceiptItem || entry.partnerCode == stored.value("客户编码"));
+    if (op.refusal == QStringLiteral("请选择客户") && sameAccount)
+        op.expect = Expect::Done, op.refusal.clear();
+    if (stored.isEmpty())
+        op.expect = Expect::Missing, op.refusal.clear();
+    op.text = "receipt modify " + QString::number(id) + (stored.value("结算编码").isEmpty() ? "" : " of a settlement")
+              + " to " + entry.item + " " + entry.partnerCode + " (" + entry.partnerName + ") " + entry.amount
+              + " discount " + entry.discount;
+    op.run = [=] { return ledger::modifyReceipt(id, entry); };
+    if (!stored.value("结算编码").isEmpty())
+        op.modifiedSettlementReceipt = id;
+    // A kept "客户收款" keeps the stored 客户编码, whatever the entry holds; every modify keeps 备注
+    // and 结算编码.
+    Fields fields = receiptFields(entry);
+    if (kept && entry.item == ledger::customerReceiptItem)
+        fields.insert("客户编码", stored.value("客户编码"));
+    fields.insert("备注", stored.value("备注"));
+    fields.insert("结算编码", stored.value("结算编码"));
+    op.storedDiffers = recordHolds(customerReceiptsTable, std::make_shared<qint64>(id), fields);
+    return op;
+}
+
+Operation Operations::removeReceipt()
+{
+    const QList<qint64> ids = storedIds(customerReceiptsTable);
+    const qint64 id = anId(random, ids);
+    Operation op = operation("receipt remove " + QString::number(id), [id] { return ledger::removeReceipt(id); });
+    op.removedReceipt = id;
+    if (!ids.contains(id))
+        op.expect = Expect::Missing;
+    return op;
+}
+
 Operation Operations::next()
 {
     struct Kind {
@@ -795,6 +1071,12 @@ Operation Operations::next()
         {4, [](Operations& o) { return o.deleteSaleLine(); }},
         {6, [](Operations& o) { return o.settle(false); }},
         {5, [](Operations& o) { return o.settle(true); }},
+        {4, [](Operations& o) { return o.addCustomerReturn(); }},
+        {3, [](Operations& o) { return o.modifyCustomerReturn(); }},
+        {2, [](Operations& o) { return o.removeCustomerReturn(); }},
+        {6, [](Operations& o) { return o.addReceipt(); }},
+        {5, [](Operations& o) { return o.modifyReceipt(); }},
+        {3, [](Operations& o) { return o.removeReceipt(); }},
     };
     static const int total = [] {
         int sum = 0;

@@ -2,6 +2,7 @@
 // Random operations of a shop's day, each through the posting a window calls, with what the
 // books must answer. The next operation is drawn from the store as it stands, so a run can go on
 // over a store that an earlier run left, also one that was killed.
+#include "ledger/Documents.h"
 #include "ledger/Posting.h"
 
 #include <QRandomGenerator>
@@ -27,6 +28,8 @@ struct Operation {
     std::function<QStringList()> storedDiffers = [] { return QStringList(); };
     // A receipt of a settlement that the operation rewrote: it no longer answers for its ticket.
     qint64 modifiedSettlementReceipt = 0;
+    // A receipt that the operation deleted: an id that a later receipt may take.
+    qint64 removedReceipt = 0;
 };
 
 // The goods, suppliers and customers the operations use, added as their windows add them, and
@@ -48,6 +51,7 @@ private:
     QString anAmount();
     QString aBadAmount();
     double aDay();
+    QDate aCodeDay();
 
     Operation addGoods();
     Operation changeOpeningQuantity();
@@ -63,6 +67,15 @@ private:
     Operation changeSaleLine();
     Operation deleteSaleLine();
     Operation settle(bool credit);
+    ledger::GoodsDocumentEntry customerReturnEntry(Operation& op);
+    Operation addCustomerReturn();
+    Operation modifyCustomerReturn();
+    Operation removeCustomerReturn();
+    // tied: a "客户收款" posted to a customer anew, which may be refused for its customer.
+    ledger::MoneyDocumentEntry receiptEntry(Operation& op, bool tied);
+    Operation addReceipt();
+    Operation modifyReceipt();
+    Operation removeReceipt();
 
     QRandomGenerator random;
 };

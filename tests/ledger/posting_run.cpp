@@ -1,8 +1,8 @@
 // Random postings on the store of STORE_DATA_DIR, one after another until the program is killed.
 // Before each posting it writes "would <n> <digest>", the digest of the store that the posting
 // would leave (found by posting it in a transaction that is then rolled back; no line when it
-// would change nothing), and after its commit has returned "done <n> <digest>". It starts with
-// "start <digest>".
+// would change nothing), followed by the stored id of the settlement receipt it rewrites, if any,
+// and after its commit has returned "done <n> <digest>". It starts with "start <digest>".
 //
 //     ledger_posting_run SEED
 #include "RandomPostings.h"
@@ -45,8 +45,10 @@ int main(int argc, char** argv)
     for (qint64 n = 1;; ++n) {
         const randomized::Operation op = operations.next();
         const QByteArray would = wouldLeave(op);
+        const QByteArray receipt =
+            op.modifiedSettlementReceipt ? ' ' + QByteArray::number(op.modifiedSettlementReceipt) : QByteArray();
         if (!would.isEmpty())
-            report("would " + QByteArray::number(n) + ' ' + would);
+            report("would " + QByteArray::number(n) + ' ' + would + receipt);
         if (op.run().done())
             report("done " + QByteArray::number(n) + ' ' + storeDigest());
     }

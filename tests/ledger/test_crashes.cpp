@@ -45,6 +45,8 @@ struct Reported {
     QByteArray done;       // the digest of the store after the last posting reported done
     QByteArray inFlight;   // the digest the posting after it would have left, if it was begun
     int postings = 0;
+    QSet<qint64> modifiedReceipts;  // the settlement receipts that postings reported done rewrote
+    qint64 inFlightReceipt = 0;     // the one the posting begun rewrites
 };
 
 Reported readReport(const QList<QByteArray>& lines)
@@ -54,11 +56,15 @@ Reported readReport(const QList<QByteArray>& lines)
         const QList<QByteArray> words = line.split(' ');
         if (words.size() == 2 && words.at(0) == "start") {
             reported.done = words.at(1);
-        } else if (words.size() == 3 && words.at(0) == "would") {
+        } else if (words.size() >= 3 && words.at(0) == "would") {
             reported.inFlight = words.at(2);
+            reported.inFlightReceipt = words.size() == 4 ? words.at(3).toLongLong() : 0;
         } else if (words.size() == 3 && words.at(0) == "done") {
             reported.done = words.at(2);
             reported.inFlight.clear();
+            if (reported.inFlightReceipt)
+                reported.modifiedReceipts.insert(reported.inFlightReceipt);
+            reported.inFlightReceipt = 0;
             ++reported.postings;
         }
     }
@@ -85,9 +91,12 @@ private slots:
         const int kills = ok && chosen > 0 ? chosen : defaultKills;
         QRandomGenerator random(20261226);
         int asReported = 0, withTheNextPosting = 0, postings = 0, inTransaction = 0;
+        QSet<qint64> modifiedReceipts;  // of the store as it stands
         for (int kill = 0; kill < kills; ++kill) {
-            if (kill > 0 && kill % killsPerStore == 0)
+            if (kill > 0 && kill % killsPerStore == 0) {
                 copyStore(firstDay, store::storePath());
+                modifiedReceipts.clear();
+            }
 
             QProcess run;
             run.start(POSTING_RUN, {QString::number(1000 + kill)});
@@ -120,9 +129,12 @@ private slots:
             const auto store = StoreConnection::shared();  // opened again, as after a crash
             QVERIFY(store);
             QCOMPARE(integrityCheck(), QString("ok"));
-            const QStringList broken = invariants::booksBroken({});
-            QVERIFY2(broken.isEmpty(), qPrintable(broken.join('\n')));
             const QByteArray left = storeDigest();
+            modifiedReceipts += reported.modifiedReceipts;
+            if (left == reported.inFlight && reported.inFlightReceipt)
+                modifiedReceipts.insert(reported.inFlightReceipt);
+            const QStringList broken = invariants::booksBroken({}, modifiedReceipts);
+            QVERIFY2(broken.isEmpty(), qPrintable(broken.join('\n')));
             if (left == reported.done)
                 ++asReported;
             else if (left == reported.inFlight)

@@ -2,6 +2,8 @@
 // failed, and every table is as it was.
 #include "TestWorld.h"
 #include "ledger/Capital.h"
+#include "ledger/CustomerReceipts.h"
+#include "ledger/CustomerReturns.h"
 #include "ledger/GoodsStock.h"
 #include "ledger/Partners.h"
 #include "ledger/SalesPostings.h"
@@ -19,8 +21,8 @@ namespace {
 
 constexpr double day = 46010;  // 2025-12-19
 
-// Goods with and without a stock row, two suppliers, a customer, and one stored document of each
-// kind (stored id 1), the ticket holding two open lines.
+// Goods with and without a stock row, two suppliers, two customers, and one stored document of
+// each kind (stored id 1), the ticket holding two open lines.
 void addShop()
 {
     addRecord("商品资料表", {{"商品编码", "SPMC001"}, {"初始数量", "10"}});
@@ -29,6 +31,7 @@ void addShop()
     addRecord("供货商资料表", {{"编码", "GHS001"}, {"应付款", "100"}});
     addRecord("供货商资料表", {{"编码", "GHS002"}});  // as its window has just added it
     addRecord("客户资料表", {{"编码", "KH001"}, {"类别", "零售"}, {"客户名称", "张三"}, {"应收款", "50"}});
+    addRecord("客户资料表", {{"编码", "KH002"}, {"类别", "批发"}, {"客户名称", "李四"}, {"应收款", "0"}});
     addRecord("现金账户表", {{"注入金额", "50"}});
     changeRecord("现金表", {}, {{"注入总额", "50"}, {"账户总额", "50"}});
     addRecord("进货入库表", {{"编码", "JH251219001"}, {"商品编码", "SPMC001"}, {"供货商编码", "GHS001"},
@@ -37,6 +40,10 @@ void addShop()
                          {"退货单价", "12.5"}, {"数量", "1"}, {"应退款", "12.5"}});
     addRecord("增加付款表", {{"编码", "FK251219001"}, {"供货商编码", "GHS001"}, {"付款项目", "供货商付款"},
                              {"实付款", "10"}, {"回扣", "1"}});
+    addRecord("客户退货表", {{"编码", "KHT251219001"}, {"商品编码", "SPMC001"}, {"客户编码", "KH001"},
+                             {"退货单价", "12.5"}, {"数量", "1"}, {"应退款", "12.5"}});
+    addRecord("增加收款表", {{"编码", "SK251219001"}, {"客户编码", "KH001"}, {"收款项目", "客户收款"},
+                             {"实收款", "10"}, {"折扣", "1"}});
     for (const char* code : {"XS251219001", "XS251219002"})
         addRecord("销售表", {{"编码", code}, {"商品编码", "SPMC001"}, {"客户编码", "KH001"}, {"销售单价", "20"},
                              {"数量", "1"}, {"应收款", "20"}, {"收款方式", "现金收款"}, {"结算", "未结算"},
@@ -63,6 +70,20 @@ ledger::MoneyDocumentEntry paymentEntry(const QString& supplierCode)
     entry.partnerCode = supplierCode;
     entry.date = day;
     entry.item = ledger::supplierPaymentItem;
+    entry.amount = "30";
+    entry.discount = "2";
+    return entry;
+}
+
+ledger::MoneyDocumentEntry receiptEntry(const QString& customerCode, const QString& identity)
+{
+    ledger::MoneyDocumentEntry entry;
+    entry.code = {"SK", QDate(2025, 12, 19), 2};
+    entry.partnerCode = customerCode;
+    entry.partnerName = identity;
+    entry.date = day;
+    entry.item = ledger::customerReceiptItem;
+    entry.balance = "50";
     entry.amount = "30";
     entry.discount = "2";
     return entry;
@@ -101,6 +122,12 @@ const QList<QPair<const char*, Posting>>& postings()
         {"changeOpenSaleLine",
          [] { return changeOpenSaleLine(1, {"SPMC001", "20", "零售单价", 3, "", "", "欠账", "零售", "张三", ""}); }},
         {"deleteOpenSaleLine", [] { return deleteOpenSaleLine(1); }},
+        {"addCustomerReturn", [] { return addCustomerReturn(goodsEntry("KHT", "SPMC001", "KH001")); }},
+        {"modifyCustomerReturn", [] { return modifyCustomerReturn(1, goodsEntry("KHT", "SPMC001", "KH002")); }},
+        {"removeCustomerReturn", [] { return removeCustomerReturn(1); }},
+        {"addReceipt", [] { return addReceipt(receiptEntry("KH001", "零售：张三")); }},
+        {"modifyReceipt to another customer", [] { return modifyReceipt(1, receiptEntry("KH002", "批发：李四")); }},
+        {"removeReceipt", [] { return removeReceipt(1); }},
         {"settleOpenTicket in cash", [] { return settleOpenTicket(settlement(Settlement::Payment::Cash, "40")); }},
         {"settleOpenTicket on credit", [] { return settleOpenTicket(settlement(Settlement::Payment::Credit, "15")); }},
     };

@@ -90,6 +90,19 @@ private slots:
         QTest::newRow("注入总额") << "现金表" << "" << "" << Fields{{"注入总额", "0"}} << "cash" << "注入总额";
         QTest::newRow("折扣总额") << "现金表" << "" << "" << Fields{{"折扣总额", "0"}} << "cash" << "折扣总额";
         QTest::newRow("回扣总额") << "现金表" << "" << "" << Fields{{"回扣总额", "0"}} << "cash" << "回扣总额";
+        // The customer documents, each in the balances it moves.
+        QTest::newRow("a customer return's quantity")
+            << "客户退货表" << "编码" << "KHT251219001" << Fields{{"数量", "2"}, {"退货单价", "10"}} << "stock"
+            << "库存数量 of SPMC001: stored 11, the documents give 12";
+        QTest::newRow("a customer return's refund")
+            << "客户退货表" << "编码" << "KHT251219001" << Fields{{"应退款", "25"}, {"退货单价", "25"}} << "cash"
+            << "账户总额: stored 73, the documents give 68";
+        QTest::newRow("the discount of a receipt of another item")
+            << "增加收款表" << "编码" << "SK251219003" << Fields{{"折扣", "1"}} << "cash"
+            << "折扣总额: stored 2, the documents give 3";
+        QTest::newRow("a customer's receipt of another item")
+            << "增加收款表" << "编码" << "SK251219002" << Fields{{"收款项目", "其他收款"}} << "receivables"
+            << "应收款 of KH001: stored 13, the documents give 25";
         QTest::newRow("a receipt's amount") << "进货入库表" << "编码" << "JH251219001" << Fields{{"进货单价", "12"}}
                                             << "records" << "应付款 of 进货入库表 JH251219001";
         QTest::newRow("a customer return's amount") << "客户退货表" << "编码" << "KHT251219001"

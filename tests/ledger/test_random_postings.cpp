@@ -44,6 +44,19 @@ QString expected(const randomized::Operation& op)
     return {};
 }
 
+// What an operation does, without its codes and amounts: the words it begins with.
+QString kindOf(const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral("^[a-z]+$"));
+    QStringList words;
+    for (const QString& part : text.split(' '))
+        if (word.match(part).hasMatch())
+            words << part;
+        else
+            break;
+    return words.join(' ');
+}
+
 } // namespace
 
 class RandomPostingsTest : public QObject {
@@ -72,6 +85,7 @@ private slots:
         QSet<qint64> modifiedReceipts;
         QStringList done;
         QMap<QString, int> answers;
+        QMap<QString, int> kinds;
         const int count = operationCount();
         for (int i = 0; i < count; ++i) {
             const randomized::Operation op = operations.next();
@@ -82,8 +96,11 @@ private slots:
             const QString answered = answer(result);
             done << QString::number(i + 1) + ". " + op.text + ": " + answered;
             ++answers[answered];
+            ++kinds[kindOf(op.text)];
             if (op.modifiedSettlementReceipt && result.done())
                 modifiedReceipts.insert(op.modifiedSettlementReceipt);
+            if (op.removedReceipt && result.done())
+                modifiedReceipts.remove(op.removedReceipt);
 
             QStringList wrong;
             if (answered != expected(op))
@@ -98,10 +115,14 @@ private slots:
                                      .arg(seed)
                                      .arg(done.join('\n'), wrong.join('\n'))));
         }
-        QStringList counted;
-        for (auto it = answers.begin(); it != answers.end(); ++it)
-            counted << QString::number(it.value()) + " " + it.key();
-        qInfo("seed %llu: %d operations, %s", seed, count, qPrintable(counted.join(", ")));
+        const auto counted = [](const QMap<QString, int>& counts) {
+            QStringList lines;
+            for (auto it = counts.begin(); it != counts.end(); ++it)
+                lines << QString::number(it.value()) + " " + it.key();
+            return lines.join(", ");
+        };
+        qInfo("seed %llu: %d operations, %s", seed, count, qPrintable(counted(answers)));
+        qInfo("seed %llu: %s", seed, qPrintable(counted(kinds)));
     }
 };
 
