@@ -1,0 +1,448 @@
+// The save of every window that writes records, fed texts that no form should trip over, and
+// with each of its writes failing in turn. A text is refused with a message and the store left as
+// it was, or stored as typed where the box is a free text; a number only when it is one the box
+// may hold. A failed write shows "保存失败" and leaves store and form as they were.
+#include "TestSupport.h"
+#include "app/CurrentUser.h"
+#include "app/PersonalSettingsWindow.h"
+#include "app/UserRegistrationWindow.h"
+#include "ledger/CustomerReceipts.h"
+#include "masterdata/CashAccountWindow.h"
+#include "masterdata/CustomerWindow.h"
+#include "masterdata/GoodsWindow.h"
+#include "masterdata/SupplierWindow.h"
+#include "purchasing/PurchaseWindow.h"
+#include "purchasing/SupplierPaymentWindow.h"
+#include "purchasing/SupplierReturnWindow.h"
+#include "sales/CustomerReceiptWindow.h"
+#include "sales/CustomerReturnWindow.h"
+#include "sales/SalesWindow.h"
+#include "store/Amount.h"
+#include "store/Passwords.h"
+#include "store/Schema.h"
+#include "store/Store.h"
+
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QtTest>
+#include <limits>
+#include <memory>
+
+using namespace records;
+using namespace ui;
+
+namespace {
+
+// What a box holds, and so which texts its save may take.
+enum class Value {
+    Text,          // any text, stored as typed
+    TextOrKept,    // any text, stored as typed; an empty one keeps what was stored
+    Amount,        // a decimal number not below 0, stored as typed
+    SignedAmount,  // a decimal number, stored as typed
+    Quantity,      // digits, 0 to 2147483647, stored as that number
+    WholeNumber,   // a decimal number, stored truncated
+    Password,      // any text, stored as its hash
+    Received,      // a decimal number not below 0, from which the save computes what it stores
+};
+
+struct Box {
+    QString name;   // the box's object name: an edit box or a note box
+    QString field;  // the field of the saved record that it fills
+    Value value;
+    QString alsoInto = {};  // a second box that must hold the same text (a password's confirmation)
+    QString appended = {};  // what the save writes after a stored text
+};
+
+struct Form {
+    const char* window;
+    QString table;  // where a save adds its record, or rewrites its last one
+    std::function<std::unique_ptr<QWidget>()> open;
+    std::function<void(TestWorld&, QWidget*)> fill;  // a form that saves, the window ready for "保存"
+    std::function<void(TestWorld&, QWidget*)> save;
+    QList<Box> boxes;
+};
+
+const QStringList badTexts = {
+    "",
+    "   ",
+    "O'Brien",
+    "x'); DROP TABLE 商品资料表;--",
+    QString(10000, QChar(u'长')),
+    QStringLiteral("制表\t符\u0001\u001b\u007f"),
+    QStringLiteral("😀𠀀"),  // neither is in GBK
+    "1e308",
+    "NaN",
+    "-1",
+    "0x10",
+    " 12 ",
+    "2147483648",
+    "99999999999999999999",
+};
+
+void setText(QWidget* window, const QString& name, const QString& text)
+{
+    if (auto* note = window->findChild<QPlainTextEdit*>(name))
+        note->setPlainText(text);
+    else
+        box(window, name)->setText(text);
+}
+
+QString textOf(QWidget* window, const QString& name)
+{
+    if (auto* note = window->findChild<QPlainTextEdit*>(name))
+        return note->toPlainText();
+    return box(window, name)->text();
+}
+
+// Whether a box of this value may take the text; empty texts are the required checks' to judge.
+bool mayHold(Value value, const QString& text)
+{
+    switch (value) {
+    case Value::Text:
+    case Value::TextOrKept:
+    case Value::Password: return true;
+    case Value::Amount:
+    case Value::Received: return amountTextFault(text, false).isEmpty();
+    case Value::SignedAmount: return amountTextFault(text, true).isEmpty();
+    case Value::WholeNumber: {
+        const double number = std::trunc(toAmount(text));
+        return amountTextFault(text, true).isEmpty() && number >= std::numeric_limits<int>::min()
+               && number <= std::numeric_limits<int>::max();
+    }
+    case Value::Quantity: {
+        bool ok = false;
+        const qint64 number = text.toLongLong(&ok);
+        return text.isEmpty() || (ok && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })
+                                  && number <= std::numeric_limits<int>::max());
+    }
+    }
+    return false;
+}
+
+// What the record must hold when the save took the text, the field having held before; empty when
+// it is no stored text.
+std::optional<QString> storedAs(Value value, const QString& text, const QString& before)
+{
+    switch (value) {
+    case Value::TextOrKept: return text.isEmpty() ? before : text;
+    case Value::Text:
+    case Value::Amount:
+    case Value::SignedAmount: return text;
+    case Value::Quantity: return QString::number(text.toInt());
+    case Value::WholeNumber: return QString::number(qint64(std::trunc(toAmount(text))));
+    case Value::Password:
+    case Value::Received: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The last record of a table, its fields as texts.
+Fields lastRecord(const QString& table, const QStringList& fields)
+{
+    StoreTable records;
+    records.openStoreTable(table);
+    const QList<QVariantList> rows = records.readRows(fields);
+    Fields last;
+    for (int i = 0; !rows.isEmpty() && i < fields.size(); ++i)
+        last.insert(fields.at(i), rows.last().at(i).toString());
+    return last;
+}
+
+// Every form below works on this: a goods item in stock, a supplier, a customer, cash.
+void addShop()
+{
+    addRecord("商品资料表", {{"商品编码", "SPMC001"}, {"商品名称", "螺钉"}, {"规格型号", "M6"}, {"单位", "盒"},
+                             {"进货单价", "12.5"}, {"零售单价", "50"}, {"批发单价", "40"}, {"类别", "五金"}});
+    addRecord("仓库资料表", {{"商品编码", "SPMC001"}, {"商品名称", "螺钉"}, {"库存数量", "1000000"}});
+    addRecord("供货商资料表", {{"编码", "GHS001"}, {"供货商名称", "湖光"}, {"联系人", "李四"}, {"应付款", "100"}});
+    addRecord("客户资料表", {{"编码", "KH001"}, {"类别", "零售"}, {"客户名称", "张三"}, {"应收款", "0"}});
+    changeRecord("现金表", {}, {{"账户总额", "5000"}, {"注入总额", "5000"}});
+}
+
+void pressAnswering(TestWorld& world, QWidget* window, const QString& button, QList<bool> answers)
+{
+    world.messages->answers = std::move(answers);
+    press(window, button);
+}
+
+template <typename Window>
+std::function<std::unique_ptr<QWidget>()> opening()
+{
+    return [] { return std::make_unique<Window>(); };
+}
+
+// "增加" from browse mode: a refused save left the window adding.
+void startAdding(QWidget* window)
+{
+    if (static_cast<RecordListWindow*>(window)->inEditMode())
+        press(window, "超级按钮7");
+    press(window, "超级按钮1");
+}
+
+// "增加", then the boxes; a record list window saves with "保存" and is asked whether to go on.
+std::function<void(TestWorld&, QWidget*)> adding(const QList<QPair<QString, QString>>& boxes)
+{
+    return [boxes](TestWorld&, QWidget* window) {
+        startAdding(window);
+        for (const auto& [name, text] : boxes)
+            setText(window, name, text);
+    };
+}
+void savingRecord(TestWorld& world, QWidget* window) { pressAnswering(world, window, "超级按钮6", {false}); }
+
+// A purchase or return of the first goods item from or by the first partner, picked in the
+// pickers.
+std::function<void(TestWorld&, QWidget*)> addingGoodsDocument(const QString& noteBox)
+{
+    return [noteBox](TestWorld& world, QWidget* window) {
+        startAdding(window);
+        world.modal->handler = choosingRow(0);
+        press(window, "超级按钮8");
+        press(window, "超级按钮9");
+        world.modal->handler = {};
+        setText(window, "编辑框6", "3");
+        setText(window, noteBox, "首批");
+    };
+}
+
+// A payment or receipt of the first partner, picked in the picker, with no discount.
+std::function<void(TestWorld&, QWidget*)> addingMoneyDocument(const QString& discountBox)
+{
+    return [discountBox](TestWorld& world, QWidget* window) {
+        startAdding(window);
+        world.modal->handler = choosingRow(0);
+        press(window, "超级按钮8");
+        world.modal->handler = {};
+        setText(window, discountBox, "");
+        setText(window, "编辑框6", "30");
+        setText(window, "编辑框7", "货款");
+    };
+}
+
+void sellingOne(TestWorld& world, QWidget* window)
+{
+    world.modal->handler = choosingRow(0);
+    press(window, "超级按钮8");
+    world.modal->handler = {};
+    setText(window, "编辑框6", "1");
+}
+
+int registered = 0;
+
+const QList<Form>& forms()
+{
+    static const QList<Form> all = {
+        {"goods", "商品资料表", opening<GoodsWindow>(),
+         adding({{"编辑框2", "扳手"}, {"编辑框3", "大"}, {"编辑框4", "把"}, {"编辑框5", "10"}, {"编辑框6", "15"},
+                 {"编辑框7", "12"}, {"编辑框8", "五金"}, {"编辑框11", "5"}, {"编辑框12", "1"}}),
+         savingRecord,
+         {{"编辑框2", "商品名称", Value::Text}, {"编辑框3", "规格型号", Value::Text}, {"编辑框4", "单位", Value::Text},
+          {"编辑框5", "进货单价", Value::Amount}, {"编辑框6", "零售单价", Value::Amount},
+          {"编辑框7", "批发单价", Value::Amount}, {"编辑框8", "类别", Value::Text},
+          {"编辑框11", "初始数量", Value::WholeNumber}, {"编辑框12", "最低库存", Value::WholeNumber}}},
+        {"supplier", "供货商资料表", opening<SupplierWindow>(),
+         adding({{"编辑框2", "远方"}, {"编辑框3", "赵六"}, {"编辑框4", "123"}, {"编辑框6", "50"}, {"编辑框5", "北街"}}),
+         savingRecord,
+         {{"编辑框2", "供货商名称", Value::Text}, {"编辑框3", "联系人", Value::Text}, {"编辑框4", "电话", Value::Text},
+          {"编辑框6", "初始应付款", Value::SignedAmount}, {"编辑框5", "地址", Value::Text}}},
+        {"customer", "客户资料表", opening<CustomerWindow>(),
+         adding({{"编辑框2", "钱七"}, {"编辑框3", "钱七"}, {"编辑框4", "456"}, {"编辑框6", "零售"}, {"编辑框5", "南街"},
+                 {"编辑框7", "20"}}),
+         savingRecord,
+         {{"编辑框2", "客户名称", Value::Text}, {"编辑框3", "联系人", Value::Text}, {"编辑框4", "电话", Value::Text},
+          {"编辑框6", "类别", Value::Text}, {"编辑框5", "地址", Value::Text},
+          {"编辑框7", "初始应收款", Value::SignedAmount}}},
+        {"cash account", "现金账户表", opening<CashAccountWindow>(),
+         [](TestWorld&, QWidget* window) {
+             for (const auto& [name, text] : QList<QPair<QString, QString>>{
+                      {"编辑框6", "李四"}, {"编辑框8", "220101199202022222"}, {"编辑框1", "50"}, {"编辑框2", "开业"}})
+                 setText(window, name, text);
+         },
+         [](TestWorld&, QWidget* window) { press(window, "超级按钮6"); },
+         {{"编辑框6", "注入人", Value::Text}, {"编辑框8", "身份证号", Value::Text},
+          {"编辑框1", "注入金额", Value::SignedAmount}, {"编辑框2", "备注", Value::Text}}},
+        {"purchase", "进货入库表", opening<PurchaseWindow>(), addingGoodsDocument("编辑框13"), savingRecord,
+         {{"编辑框2", "商品名称", Value::Text}, {"编辑框5", "进货单价", Value::Amount},
+          {"编辑框6", "数量", Value::Quantity}, {"编辑框8", "供货商名称", Value::Text},
+          {"编辑框13", "备注", Value::Text}}},
+        {"supplier return", "退货表", opening<SupplierReturnWindow>(), addingGoodsDocument("编辑框11"), savingRecord,
+         {{"编辑框2", "商品名称", Value::Text}, {"编辑框5", "退货单价", Value::Amount},
+          {"编辑框6", "数量", Value::Quantity}, {"编辑框8", "供货商名称", Value::Text},
+          {"编辑框11", "备注", Value::Text}}},
+        {"supplier payment", "增加付款表", opening<SupplierPaymentWindow>(), addingMoneyDocument("编辑框8"), savingRecord,
+         {{"编辑框2", "供货商名称", Value::Text}, {"编辑框4", "联系人", Value::Text},
+          {"编辑框6", "实付款", Value::Amount}, {"编辑框8", "回扣", Value::Amount}, {"编辑框7", "备注", Value::Text}}},
+        {"customer return", "客户退货表", opening<CustomerReturnWindow>(), addingGoodsDocument("编辑框11"),
+         savingRecord,
+         {{"编辑框2", "商品名称", Value::Text}, {"编辑框5", "退货单价", Value::Amount},
+          {"编辑框6", "数量", Value::Quantity}, {"编辑框8", "客户名称", Value::Text},
+          {"编辑框11", "备注", Value::Text}}},
+        {"customer receipt", "增加收款表", opening<CustomerReceiptWindow>(),
+         [](TestWorld& world, QWidget* window) {
+             // A receivable large enough for each discount to leave an amount received.
+             changeRecord("客户资料表", equalsCondition("编码", "KH001"), {{"应收款", "1000"}});
+             addingMoneyDocument("编辑框8")(world, window);
+         },
+         savingRecord,
+         {{"编辑框2", "客户名称", Value::Text}, {"编辑框4", "联系人", Value::Text},
+          {"编辑框6", "实收款", Value::Amount}, {"编辑框8", "折扣", Value::Amount},
+          {"编辑框7", "备注", Value::Text, {}, ledger::receiptNoteMarker}}},
+        {"sale line", "销售表", opening<SalesWindow>(), sellingOne,
+         [](TestWorld&, QWidget* window) { press(window, "超级按钮1"); },
+         {{"编辑框5", "销售单价", Value::Amount}, {"编辑框6", "数量", Value::Quantity}}},
+        {"settlement", "增加收款表", opening<SalesWindow>(),
+         [](TestWorld& world, QWidget* window) {
+             if (textOf(window, "编辑框7") == "0") {  // no open line: one to settle
+                 sellingOne(world, window);
+                 press(window, "超级按钮1");
+             }
+             child<QRadioButton>(window, "单选框1")->click();
+             setText(window, "编辑框17", "");
+             setText(window, "编辑框13", "100");
+         },
+         [](TestWorld& world, QWidget* window) { pressAnswering(world, window, "超级按钮9", {true}); },
+         {{"编辑框13", "实收款", Value::Received}, {"编辑框17", "折扣", Value::Amount}}},
+        {"user registration", "用户表", opening<UserRegistrationWindow>(),
+         [](TestWorld&, QWidget* window) {
+             setText(window, "编辑框1", "收银" + QString::number(++registered));
+             setText(window, "编辑框2", "pw");
+             setText(window, "编辑框3", "pw");
+             setText(window, "编辑框4", "小李");
+         },
+         [](TestWorld&, QWidget* window) { press(window, "注册"); },
+         {{"编辑框1", "用户名", Value::Text}, {"编辑框2", "密码", Value::Password, "编辑框3"},
+          {"编辑框4", "姓名", Value::Text}}},
+        {"personal settings", "用户表",
+         [] {
+             currentUserName = "管理员";
+             return std::make_unique<PersonalSettingsWindow>();
+         },
+         [](TestWorld&, QWidget* window) {
+             // Each save starts from the administrator's first password.
+             static const QString firstPassword = hashPassword(TestWorld::adminPassword);
+             changeRecord("用户表", equalsCondition("用户名", "管理员"), {{"密码", firstPassword}});
+             currentUserPassword = firstPassword;
+             setText(window, "编辑框1", TestWorld::adminPassword);
+             setText(window, "编辑框2", "new");
+             setText(window, "编辑框3", "new");
+             setText(window, "编辑框4", "店长");
+         },
+         [](TestWorld&, QWidget* window) { press(window, "保存"); },
+         {{"编辑框2", "密码", Value::Password, "编辑框3"}, {"编辑框4", "姓名", Value::TextOrKept}}},
+    };
+    return all;
+}
+
+// What a save told the user: its messages, the questions it asked left out.
+QStringList told(const TestWorld& world)
+{
+    QStringList texts;
+    for (const ShownMessage& message : world.messages->shown)
+        if (message.kind != ShownMessage::Question)
+            texts << message.text;
+    return texts;
+}
+
+QString described(const QString& text) { return text.size() > 40 ? text.left(20) + "…(" + QString::number(text.size()) + ")" : text; }
+
+} // namespace
+
+class FormInputTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aSaveRefusesABadTextOrStoresItAsTyped_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<int>("box");
+        for (int f = 0; f < forms().size(); ++f)
+            for (int b = 0; b < forms().at(f).boxes.size(); ++b)
+                QTest::addRow("%s %s", forms().at(f).window, qPrintable(forms().at(f).boxes.at(b).field)) << f << b;
+    }
+    void aSaveRefusesABadTextOrStoresItAsTyped()
+    {
+        QFETCH(int, form);
+        QFETCH(int, box);
+        const Form& tested = forms().at(form);
+        const Box& typed = tested.boxes.at(box);
+        TestWorld world;
+        FakeHost host;
+        addShop();
+        const auto store = StoreConnection::shared();
+        const std::unique_ptr<QWidget> window = tested.open();
+        tested.fill(world, window.get());
+        const auto unsaved = everything();
+        tested.save(world, window.get());
+        QVERIFY2(everything() != unsaved, "the form as filled saves nothing");
+        QStringList wrong;
+        for (const QString& text : badTexts) {
+            tested.fill(world, window.get());
+            setText(window.get(), typed.name, text);
+            if (!typed.alsoInto.isEmpty())
+                setText(window.get(), typed.alsoInto, text);
+            world.messages->clear();
+            const auto before = everything();
+            const QString previous = lastRecord(tested.table, {typed.field}).value(typed.field);
+            tested.save(world, window.get());
+            const QString what = "'" + described(text) + "': ";
+            if (everything() == before) {
+                if (told(world).size() != 1 || told(world) == QStringList{"保存失败"})
+                    wrong << what + "nothing stored, and said: [" + told(world).join(" | ") + "]";
+                continue;
+            }
+            if (!text.isEmpty() && !mayHold(typed.value, text))
+                wrong << what + "taken, though the box may not hold it";
+            const QString stored = lastRecord(tested.table, {typed.field}).value(typed.field);
+            const std::optional<QString> expected = storedAs(typed.value, text, previous);
+            if (expected && stored != *expected + typed.appended)
+                wrong << what + "stored as '" + described(stored) + "'";
+            if (typed.value == Value::Password && !passwordMatches(stored, text))
+                wrong << what + "stored as a hash of another password";
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    }
+
+    void aSaveWhoseWriteFailsSaysSoAndKeepsStoreAndForm_data()
+    {
+        QTest::addColumn<int>("form");
+        for (int f = 0; f < forms().size(); ++f)
+            QTest::newRow(forms().at(f).window) << f;
+    }
+    void aSaveWhoseWriteFailsSaysSoAndKeepsStoreAndForm()
+    {
+        QFETCH(int, form);
+        const Form& tested = forms().at(form);
+        TestWorld world;
+        FakeHost host;
+        addShop();
+        const auto store = StoreConnection::shared();
+        const std::unique_ptr<QWidget> window = tested.open();
+        int failed = 0;
+        for (int k = 1;; ++k) {
+            tested.fill(world, window.get());
+            QStringList shown;
+            for (const Box& entry : tested.boxes)
+                shown << textOf(window.get(), entry.name);
+            world.messages->clear();
+            const auto before = everything();
+            StoreConnection::failWriteOfEachTransaction(k);
+            tested.save(world, window.get());
+            StoreConnection::failWriteOfEachTransaction(0);
+            if (everything() != before)
+                break;
+            QCOMPARE(told(world), QStringList{"保存失败"});
+            QStringList left;
+            for (const Box& entry : tested.boxes)
+                left << textOf(window.get(), entry.name);
+            QCOMPARE(left, shown);
+            if (auto* list = qobject_cast<RecordListWindow*>(window.get()))
+                QVERIFY(list->inEditMode());
+            ++failed;
+            QVERIFY2(k < 100, "a save that never ends");
+        }
+        QVERIFY(failed >= 2);
+        qInfo("%s: %d writes, the commit included, each failed in turn", tested.window, failed);
+    }
+};
+
+QTEST_MAIN(FormInputTest)
+#include "test_form_input.moc"
