@@ -8,9 +8,11 @@
 #include "app/UserRegistrationWindow.h"
 #include "ledger/CustomerReceipts.h"
 #include "masterdata/CashAccountWindow.h"
+#include "masterdata/CategoryDialog.h"
 #include "masterdata/CustomerWindow.h"
 #include "masterdata/GoodsWindow.h"
 #include "masterdata/SupplierWindow.h"
+#include "platform/Grid.h"
 #include "purchasing/PurchaseWindow.h"
 #include "purchasing/SupplierPaymentWindow.h"
 #include "purchasing/SupplierReturnWindow.h"
@@ -22,8 +24,10 @@
 #include "store/Schema.h"
 #include "store/Store.h"
 
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTreeWidget>
 #include <QtTest>
 #include <limits>
 #include <memory>
@@ -51,15 +55,19 @@ struct Box {
     Value value;
     QString alsoInto = {};  // a second box that must hold the same text (a password's confirmation)
     QString appended = {};  // what the save writes after a stored text
+    bool keptWhileModifying = false;  // a modify keeps what the field holds
 };
 
 struct Form {
     const char* window;
-    QString table;  // where a save adds its record, or rewrites its last one
-    std::function<std::unique_ptr<QWidget>()> open;
+    QString table;  // where a save adds its record, or rewrites its last one; empty outside the store
+    std::function<std::shared_ptr<QWidget>()> open;
     std::function<void(TestWorld&, QWidget*)> fill;  // a form that saves, the window ready for "保存"
     std::function<void(TestWorld&, QWidget*)> save;
     QList<Box> boxes;
+    // What the save stored last of a field, where that is not the last record of the table.
+    std::function<QString(const QString& field)> stored = {};
+    bool modifies = false;  // a record list, whose "修改" saves the last record through the same boxes
 };
 
 const QStringList badTexts = {
@@ -166,9 +174,39 @@ void pressAnswering(TestWorld& world, QWidget* window, const QString& button, QL
 }
 
 template <typename Window>
-std::function<std::unique_ptr<QWidget>()> opening()
+std::function<std::shared_ptr<QWidget>()> opening()
 {
-    return [] { return std::make_unique<Window>(); };
+    return [] { return std::make_shared<Window>(); };
+}
+
+// The customer category dialog, which edits while the customer window is loaded.
+std::shared_ptr<QWidget> openingCustomerCategories()
+{
+    auto* customers = new CustomerWindow;
+    return std::shared_ptr<QWidget>(new CustomerCategoryDialog, [customers](QWidget* dialog) {
+        delete dialog;
+        delete customers;
+    });
+}
+
+// The category added last under the top item of the customer category tree.
+QString lastCustomerCategory(const QString&)
+{
+    QTreeWidget tree;
+    categoryTree::readTree(categoryTree::customerCategoryTreeFile(), &tree);
+    const QTreeWidgetItem* top = tree.topLevelItem(0);
+    return top && top->childCount() > 0 ? top->child(top->childCount() - 1)->text(0) : QString();
+}
+
+// Every stored value: the store's tables and the category tree files.
+QList<QList<QVariantList>> everythingKept()
+{
+    QList<QList<QVariantList>> kept = everything();
+    for (const QString& file : {categoryTree::goodsCategoryTreeFile(), categoryTree::customerCategoryTreeFile()}) {
+        QFile tree(file);
+        kept.append({{tree.open(QIODevice::ReadOnly) ? tree.readAll() : QByteArray()}});
+    }
+    return kept;
 }
 
 // "增加" from browse mode: a refused save left the window adding.
@@ -189,6 +227,16 @@ std::function<void(TestWorld&, QWidget*)> adding(const QList<QPair<QString, QStr
     };
 }
 void savingRecord(TestWorld& world, QWidget* window) { pressAnswering(world, window, "超级按钮6", {false}); }
+
+// "修改" of the last row of the list, the form showing its record.
+void modifyingLast(QWidget* window)
+{
+    auto* list = static_cast<RecordListWindow*>(window);
+    if (list->inEditMode())
+        press(window, "超级按钮7");
+    list->grid()->setCursorRow(list->grid()->rowCount() - 1);
+    press(window, "超级按钮2");
+}
 
 // A purchase or return of the first goods item from or by the first partner, picked in the
 // pickers.
@@ -239,19 +287,25 @@ const QList<Form>& forms()
          {{"编辑框2", "商品名称", Value::Text}, {"编辑框3", "规格型号", Value::Text}, {"编辑框4", "单位", Value::Text},
           {"编辑框5", "进货单价", Value::Amount}, {"编辑框6", "零售单价", Value::Amount},
           {"编辑框7", "批发单价", Value::Amount}, {"编辑框8", "类别", Value::Text},
-          {"编辑框11", "初始数量", Value::WholeNumber}, {"编辑框12", "最低库存", Value::WholeNumber}}},
+          {"编辑框11", "初始数量", Value::WholeNumber}, {"编辑框12", "最低库存", Value::WholeNumber}},
+         {},
+         true},
         {"supplier", "供货商资料表", opening<SupplierWindow>(),
          adding({{"编辑框2", "远方"}, {"编辑框3", "赵六"}, {"编辑框4", "123"}, {"编辑框6", "50"}, {"编辑框5", "北街"}}),
          savingRecord,
          {{"编辑框2", "供货商名称", Value::Text}, {"编辑框3", "联系人", Value::Text}, {"编辑框4", "电话", Value::Text},
-          {"编辑框6", "初始应付款", Value::SignedAmount}, {"编辑框5", "地址", Value::Text}}},
+          {"编辑框6", "初始应付款", Value::SignedAmount}, {"编辑框5", "地址", Value::Text}},
+         {},
+         true},
         {"customer", "客户资料表", opening<CustomerWindow>(),
          adding({{"编辑框2", "钱七"}, {"编辑框3", "钱七"}, {"编辑框4", "456"}, {"编辑框6", "零售"}, {"编辑框5", "南街"},
                  {"编辑框7", "20"}}),
          savingRecord,
          {{"编辑框2", "客户名称", Value::Text}, {"编辑框3", "联系人", Value::Text}, {"编辑框4", "电话", Value::Text},
           {"编辑框6", "类别", Value::Text}, {"编辑框5", "地址", Value::Text},
-          {"编辑框7", "初始应收款", Value::SignedAmount}}},
+          {"编辑框7", "初始应收款", Value::SignedAmount}},
+         {},
+         true},
         {"cash account", "现金账户表", opening<CashAccountWindow>(),
          [](TestWorld&, QWidget* window) {
              for (const auto& [name, text] : QList<QPair<QString, QString>>{
@@ -264,19 +318,27 @@ const QList<Form>& forms()
         {"purchase", "进货入库表", opening<PurchaseWindow>(), addingGoodsDocument("编辑框13"), savingRecord,
          {{"编辑框2", "商品名称", Value::Text}, {"编辑框5", "进货单价", Value::Amount},
           {"编辑框6", "数量", Value::Quantity}, {"编辑框8", "供货商名称", Value::Text},
-          {"编辑框13", "备注", Value::Text}}},
+          {"编辑框13", "备注", Value::Text}},
+         {},
+         true},
         {"supplier return", "退货表", opening<SupplierReturnWindow>(), addingGoodsDocument("编辑框11"), savingRecord,
          {{"编辑框2", "商品名称", Value::Text}, {"编辑框5", "退货单价", Value::Amount},
           {"编辑框6", "数量", Value::Quantity}, {"编辑框8", "供货商名称", Value::Text},
-          {"编辑框11", "备注", Value::Text}}},
+          {"编辑框11", "备注", Value::Text}},
+         {},
+         true},
         {"supplier payment", "增加付款表", opening<SupplierPaymentWindow>(), addingMoneyDocument("编辑框8"), savingRecord,
          {{"编辑框2", "供货商名称", Value::Text}, {"编辑框4", "联系人", Value::Text},
-          {"编辑框6", "实付款", Value::Amount}, {"编辑框8", "回扣", Value::Amount}, {"编辑框7", "备注", Value::Text}}},
+          {"编辑框6", "实付款", Value::Amount}, {"编辑框8", "回扣", Value::Amount}, {"编辑框7", "备注", Value::Text}},
+         {},
+         true},
         {"customer return", "客户退货表", opening<CustomerReturnWindow>(), addingGoodsDocument("编辑框11"),
          savingRecord,
          {{"编辑框2", "商品名称", Value::Text}, {"编辑框5", "退货单价", Value::Amount},
           {"编辑框6", "数量", Value::Quantity}, {"编辑框8", "客户名称", Value::Text},
-          {"编辑框11", "备注", Value::Text}}},
+          {"编辑框11", "备注", Value::Text}},
+         {},
+         true},
         {"customer receipt", "增加收款表", opening<CustomerReceiptWindow>(),
          [](TestWorld& world, QWidget* window) {
              // A receivable large enough for each discount to leave an amount received.
@@ -286,7 +348,9 @@ const QList<Form>& forms()
          savingRecord,
          {{"编辑框2", "客户名称", Value::Text}, {"编辑框4", "联系人", Value::Text},
           {"编辑框6", "实收款", Value::Amount}, {"编辑框8", "折扣", Value::Amount},
-          {"编辑框7", "备注", Value::Text, {}, ledger::receiptNoteMarker}}},
+          {"编辑框7", "备注", Value::Text, {}, ledger::receiptNoteMarker, true}},
+         {},
+         true},
         {"sale line", "销售表", opening<SalesWindow>(), sellingOne,
          [](TestWorld&, QWidget* window) { press(window, "超级按钮1"); },
          {{"编辑框5", "销售单价", Value::Amount}, {"编辑框6", "数量", Value::Quantity}}},
@@ -302,6 +366,10 @@ const QList<Form>& forms()
          },
          [](TestWorld& world, QWidget* window) { pressAnswering(world, window, "超级按钮9", {true}); },
          {{"编辑框13", "实收款", Value::Received}, {"编辑框17", "折扣", Value::Amount}}},
+        {"customer category", {}, openingCustomerCategories,
+         [](TestWorld&, QWidget* window) { setText(window, "编辑框1", "批发"); },
+         [](TestWorld&, QWidget* window) { press(window, "按钮2"); }, {{"编辑框1", "类别", Value::Text}},
+         lastCustomerCategory},
         {"user registration", "用户表", opening<UserRegistrationWindow>(),
          [](TestWorld&, QWidget* window) {
              setText(window, "编辑框1", "收银" + QString::number(++registered));
@@ -343,6 +411,11 @@ QStringList told(const TestWorld& world)
     return texts;
 }
 
+QString storedText(const Form& form, const QString& field)
+{
+    return form.stored ? form.stored(field) : lastRecord(form.table, {field}).value(field);
+}
+
 QString described(const QString& text) { return text.size() > 40 ? text.left(20) + "…(" + QString::number(text.size()) + ")" : text; }
 
 } // namespace
@@ -354,46 +427,63 @@ private slots:
     {
         QTest::addColumn<int>("form");
         QTest::addColumn<int>("box");
-        for (int f = 0; f < forms().size(); ++f)
-            for (int b = 0; b < forms().at(f).boxes.size(); ++b)
-                QTest::addRow("%s %s", forms().at(f).window, qPrintable(forms().at(f).boxes.at(b).field)) << f << b;
+        QTest::addColumn<bool>("modifying");
+        for (int f = 0; f < forms().size(); ++f) {
+            for (int b = 0; b < forms().at(f).boxes.size(); ++b) {
+                const QByteArray field = forms().at(f).boxes.at(b).field.toUtf8();
+                QTest::addRow("%s %s", forms().at(f).window, field.constData()) << f << b << false;
+                if (forms().at(f).modifies)
+                    QTest::addRow("%s %s, modified", forms().at(f).window, field.constData()) << f << b << true;
+            }
+        }
     }
     void aSaveRefusesABadTextOrStoresItAsTyped()
     {
         QFETCH(int, form);
         QFETCH(int, box);
+        QFETCH(bool, modifying);
         const Form& tested = forms().at(form);
         const Box& typed = tested.boxes.at(box);
         TestWorld world;
         FakeHost host;
         addShop();
         const auto store = StoreConnection::shared();
-        const std::unique_ptr<QWidget> window = tested.open();
+        const std::shared_ptr<QWidget> window = tested.open();
         tested.fill(world, window.get());
-        const auto unsaved = everything();
+        const auto unsaved = everythingKept();
         tested.save(world, window.get());
-        QVERIFY2(everything() != unsaved, "the form as filled saves nothing");
+        QVERIFY2(everythingKept() != unsaved, "the form as filled saves nothing");
         QStringList wrong;
         for (const QString& text : badTexts) {
-            tested.fill(world, window.get());
+            if (modifying)
+                modifyingLast(window.get());
+            else
+                tested.fill(world, window.get());
             setText(window.get(), typed.name, text);
             if (!typed.alsoInto.isEmpty())
                 setText(window.get(), typed.alsoInto, text);
             world.messages->clear();
-            const auto before = everything();
-            const QString previous = lastRecord(tested.table, {typed.field}).value(typed.field);
+            const auto before = everythingKept();
+            const QString previous = storedText(tested, typed.field);
+            std::optional<QString> expected = storedAs(typed.value, text, previous);
+            if (expected)
+                *expected += typed.appended;
+            if (modifying && typed.keptWhileModifying)
+                expected = previous;
+            // A modify that leaves the record as it was posts nothing, and says nothing.
+            const bool changesNothing = modifying && expected == previous;
             tested.save(world, window.get());
             const QString what = "'" + described(text) + "': ";
-            if (everything() == before) {
-                if (told(world).size() != 1 || told(world) == QStringList{"保存失败"})
+            if (everythingKept() == before) {
+                if ((told(world).size() != 1 && !(changesNothing && told(world).isEmpty()))
+                    || told(world) == QStringList{"保存失败"})
                     wrong << what + "nothing stored, and said: [" + told(world).join(" | ") + "]";
                 continue;
             }
             if (!text.isEmpty() && !mayHold(typed.value, text))
                 wrong << what + "taken, though the box may not hold it";
-            const QString stored = lastRecord(tested.table, {typed.field}).value(typed.field);
-            const std::optional<QString> expected = storedAs(typed.value, text, previous);
-            if (expected && stored != *expected + typed.appended)
+            const QString stored = storedText(tested, typed.field);
+            if (expected && stored != *expected)
                 wrong << what + "stored as '" + described(stored) + "'";
             if (typed.value == Value::Password && !passwordMatches(stored, text))
                 wrong << what + "stored as a hash of another password";
@@ -405,7 +495,8 @@ private slots:
     {
         QTest::addColumn<int>("form");
         for (int f = 0; f < forms().size(); ++f)
-            QTest::newRow(forms().at(f).window) << f;
+            if (!forms().at(f).table.isEmpty())
+                QTest::newRow(forms().at(f).window) << f;
     }
     void aSaveWhoseWriteFailsSaysSoAndKeepsStoreAndForm()
     {
@@ -415,7 +506,7 @@ private slots:
         FakeHost host;
         addShop();
         const auto store = StoreConnection::shared();
-        const std::unique_ptr<QWidget> window = tested.open();
+        const std::shared_ptr<QWidget> window = tested.open();
         int failed = 0;
         for (int k = 1;; ++k) {
             tested.fill(world, window.get());
@@ -423,11 +514,11 @@ private slots:
             for (const Box& entry : tested.boxes)
                 shown << textOf(window.get(), entry.name);
             world.messages->clear();
-            const auto before = everything();
+            const auto before = everythingKept();
             StoreConnection::failWriteOfEachTransaction(k);
             tested.save(world, window.get());
             StoreConnection::failWriteOfEachTransaction(0);
-            if (everything() != before)
+            if (everythingKept() != before)
                 break;
             QCOMPARE(told(world), QStringList{"保存失败"});
             QStringList left;
