@@ -56,6 +56,7 @@ struct Box {
     QString alsoInto = {};  // a second box that must hold the same text (a password's confirmation)
     QString appended = {};  // what the save writes after a stored text
     bool keptWhileModifying = false;  // a modify keeps what the field holds
+    QStringList said = {};  // what a refusal's message holds one of; the field's name when empty
 };
 
 struct Form {
@@ -314,28 +315,35 @@ const QList<Form>& forms()
          },
          [](TestWorld&, QWidget* window) { press(window, "超级按钮6"); },
          {{"编辑框6", "注入人", Value::Text}, {"编辑框8", "身份证号", Value::Text},
-          {"编辑框1", "注入金额", Value::SignedAmount}, {"编辑框2", "备注", Value::Text}}},
+          {.name = "编辑框1", .field = "注入金额", .value = Value::SignedAmount, .said = {"金额"}}, {"编辑框2", "备注", Value::Text}}},
         {"purchase", "进货入库表", opening<PurchaseWindow>(), addingGoodsDocument("编辑框13"), savingRecord,
          {{"编辑框2", "商品名称", Value::Text}, {"编辑框5", "进货单价", Value::Amount},
-          {"编辑框6", "数量", Value::Quantity}, {"编辑框8", "供货商名称", Value::Text},
+          {"编辑框6", "数量", Value::Quantity},
+          {.name = "编辑框8", .field = "供货商名称", .value = Value::Text, .said = {"供货商"}},
           {"编辑框13", "备注", Value::Text}},
          {},
          true},
         {"supplier return", "退货表", opening<SupplierReturnWindow>(), addingGoodsDocument("编辑框11"), savingRecord,
-         {{"编辑框2", "商品名称", Value::Text}, {"编辑框5", "退货单价", Value::Amount},
-          {"编辑框6", "数量", Value::Quantity}, {"编辑框8", "供货商名称", Value::Text},
+         {{"编辑框2", "商品名称", Value::Text},
+          {.name = "编辑框5", .field = "退货单价", .value = Value::Amount, .said = {"单价"}},
+          {"编辑框6", "数量", Value::Quantity},
+          {.name = "编辑框8", .field = "供货商名称", .value = Value::Text, .said = {"供货商"}},
           {"编辑框11", "备注", Value::Text}},
          {},
          true},
         {"supplier payment", "增加付款表", opening<SupplierPaymentWindow>(), addingMoneyDocument("编辑框8"), savingRecord,
          {{"编辑框2", "供货商名称", Value::Text}, {"编辑框4", "联系人", Value::Text},
-          {"编辑框6", "实付款", Value::Amount}, {"编辑框8", "回扣", Value::Amount}, {"编辑框7", "备注", Value::Text}},
+          {"编辑框6", "实付款", Value::Amount},
+          // The rebate box is captioned "折扣"; a rebate beyond the payable leaves a payment below 0.
+          {.name = "编辑框8", .field = "回扣", .value = Value::Amount, .said = {"折扣", "实付款不能为负数"}},
+          {"编辑框7", "备注", Value::Text}},
          {},
          true},
         {"customer return", "客户退货表", opening<CustomerReturnWindow>(), addingGoodsDocument("编辑框11"),
          savingRecord,
          {{"编辑框2", "商品名称", Value::Text}, {"编辑框5", "退货单价", Value::Amount},
-          {"编辑框6", "数量", Value::Quantity}, {"编辑框8", "客户名称", Value::Text},
+          {"编辑框6", "数量", Value::Quantity},
+          {.name = "编辑框8", .field = "客户名称", .value = Value::Text, .said = {"客户"}},
           {"编辑框11", "备注", Value::Text}},
          {},
          true},
@@ -346,14 +354,21 @@ const QList<Form>& forms()
              addingMoneyDocument("编辑框8")(world, window);
          },
          savingRecord,
-         {{"编辑框2", "客户名称", Value::Text}, {"编辑框4", "联系人", Value::Text},
-          {"编辑框6", "实收款", Value::Amount}, {"编辑框8", "折扣", Value::Amount},
-          {"编辑框7", "备注", Value::Text, {}, ledger::receiptNoteMarker, true}},
+         {{.name = "编辑框2", .field = "客户名称", .value = Value::Text, .said = {"客户"}},
+          {"编辑框4", "联系人", Value::Text},
+          {"编辑框6", "实收款", Value::Amount},
+          {.name = "编辑框8", .field = "折扣", .value = Value::Amount, .said = {"折扣", "实收款不能为负数"}},
+          {.name = "编辑框7",
+           .field = "备注",
+           .value = Value::Text,
+           .appended = ledger::receiptNoteMarker,
+           .keptWhileModifying = true}},
          {},
          true},
         {"sale line", "销售表", opening<SalesWindow>(), sellingOne,
          [](TestWorld&, QWidget* window) { press(window, "超级按钮1"); },
-         {{"编辑框5", "销售单价", Value::Amount}, {"编辑框6", "数量", Value::Quantity}}},
+         {{.name = "编辑框5", .field = "销售单价", .value = Value::Amount, .said = {"单价"}},
+          {"编辑框6", "数量", Value::Quantity}}},
         {"settlement", "增加收款表", opening<SalesWindow>(),
          [](TestWorld& world, QWidget* window) {
              if (textOf(window, "编辑框7") == "0") {  // no open line: one to settle
@@ -378,7 +393,7 @@ const QList<Form>& forms()
              setText(window, "编辑框4", "小李");
          },
          [](TestWorld&, QWidget* window) { press(window, "注册"); },
-         {{"编辑框1", "用户名", Value::Text}, {"编辑框2", "密码", Value::Password, "编辑框3"},
+         {{"编辑框1", "用户名", Value::Text}, {.name = "编辑框2", .field = "密码", .value = Value::Password, .alsoInto = "编辑框3"},
           {"编辑框4", "姓名", Value::Text}}},
         {"personal settings", "用户表",
          [] {
@@ -396,7 +411,8 @@ const QList<Form>& forms()
              setText(window, "编辑框4", "店长");
          },
          [](TestWorld&, QWidget* window) { press(window, "保存"); },
-         {{"编辑框2", "密码", Value::Password, "编辑框3"}, {"编辑框4", "姓名", Value::TextOrKept}}},
+         {{.name = "编辑框2", .field = "密码", .value = Value::Password, .alsoInto = "编辑框3"},
+          {"编辑框4", "姓名", Value::TextOrKept}}},
     };
     return all;
 }
@@ -475,8 +491,12 @@ private slots:
             tested.save(world, window.get());
             const QString what = "'" + described(text) + "': ";
             if (everythingKept() == before) {
-                if ((told(world).size() != 1 && !(changesNothing && told(world).isEmpty()))
-                    || told(world) == QStringList{"保存失败"})
+                const QStringList& names = typed.said.isEmpty() ? QStringList{typed.field} : typed.said;
+                const bool aboutTheBox = told(world).size() == 1
+                                         && std::any_of(names.begin(), names.end(), [&](const QString& name) {
+                                                return told(world).first().contains(name);
+                                            });
+                if (!aboutTheBox && !(changesNothing && told(world).isEmpty()))
                     wrong << what + "nothing stored, and said: [" + told(world).join(" | ") + "]";
                 continue;
             }
