@@ -229,13 +229,20 @@ std::function<void(TestWorld&, QWidget*)> adding(const QList<QPair<QString, QStr
 }
 void savingRecord(TestWorld& world, QWidget* window) { pressAnswering(world, window, "超级按钮6", {false}); }
 
+// Selects the last row of a list afresh, so that the form shows its record again.
+void selectingLast(Grid* list)
+{
+    list->setCursorRow(0);
+    list->setCursorRow(list->rowCount() - 1);
+}
+
 // "修改" of the last row of the list, the form showing its record.
 void modifyingLast(QWidget* window)
 {
     auto* list = static_cast<RecordListWindow*>(window);
     if (list->inEditMode())
         press(window, "超级按钮7");
-    list->grid()->setCursorRow(list->grid()->rowCount() - 1);
+    selectingLast(list->grid());
     press(window, "超级按钮2");
 }
 
@@ -369,6 +376,20 @@ const QList<Form>& forms()
          [](TestWorld&, QWidget* window) { press(window, "超级按钮1"); },
          {{.name = "编辑框5", .field = "销售单价", .value = Value::Amount, .said = {"单价"}},
           {"编辑框6", "数量", Value::Quantity}}},
+        {"sale line modify", "销售表", opening<SalesWindow>(),
+         [](TestWorld& world, QWidget* window) {
+             Grid* lines = static_cast<SalesWindow*>(window)->grid();
+             if (lines->rowCount() < 2) {  // no open line: one to modify
+                 sellingOne(world, window);
+                 press(window, "超级按钮1");
+             }
+             selectingLast(lines);
+             setText(window, "编辑框6", textOf(window, "编辑框6") == "2" ? "3" : "2");  // a modify that changes
+         },
+         [](TestWorld& world, QWidget* window) { pressAnswering(world, window, "超级按钮2", {true}); },
+         {{.name = "编辑框5", .field = "销售单价", .value = Value::Amount, .said = {"单价"}},
+          {"编辑框6", "数量", Value::Quantity},
+          {"编辑框13", "实收款", Value::Received}}},
         {"settlement", "增加收款表", opening<SalesWindow>(),
          [](TestWorld& world, QWidget* window) {
              if (textOf(window, "编辑框7") == "0") {  // no open line: one to settle
@@ -434,6 +455,48 @@ QString storedText(const Form& form, const QString& field)
 
 QString described(const QString& text) { return text.size() > 40 ? text.left(20) + "…(" + QString::number(text.size()) + ")" : text; }
 
+// Types the text into the box of the filled form (or of the last record, modified) and saves:
+// what went wrong, or nothing.
+QString savedWrongly(TestWorld& world, const Form& form, QWidget* window, const Box& typed, const QString& text,
+                     bool modifying)
+{
+    if (modifying)
+        modifyingLast(window);
+    else
+        form.fill(world, window);
+    setText(window, typed.name, text);
+    if (!typed.alsoInto.isEmpty())
+        setText(window, typed.alsoInto, text);
+    world.messages->clear();
+    const auto before = everythingKept();
+    const QString previous = storedText(form, typed.field);
+    std::optional<QString> expected = storedAs(typed.value, text, previous);
+    if (expected)
+        *expected += typed.appended;
+    if (modifying && typed.keptWhileModifying)
+        expected = previous;
+    // A modify that leaves the record as it was posts nothing, and says nothing.
+    const bool changesNothing = modifying && expected == previous;
+    form.save(world, window);
+    if (everythingKept() == before) {
+        const QStringList& names = typed.said.isEmpty() ? QStringList{typed.field} : typed.said;
+        const bool aboutTheBox = told(world).size() == 1 && std::any_of(names.begin(), names.end(), [&](const QString& name) {
+                                     return told(world).first().contains(name);
+                                 });
+        return aboutTheBox || (changesNothing && told(world).isEmpty())
+                   ? QString()
+                   : "nothing stored, and said: [" + told(world).join(" | ") + "]";
+    }
+    if (!text.isEmpty() && !mayHold(typed.value, text))
+        return "taken, though the box may not hold it";
+    const QString stored = storedText(form, typed.field);
+    if (expected && stored != *expected)
+        return "stored as '" + described(stored) + "'";
+    if (typed.value == Value::Password && !passwordMatches(stored, text))
+        return "stored as a hash of another password";
+    return {};
+}
+
 } // namespace
 
 class FormInputTest : public QObject {
@@ -442,24 +505,19 @@ private slots:
     void aSaveRefusesABadTextOrStoresItAsTyped_data()
     {
         QTest::addColumn<int>("form");
-        QTest::addColumn<int>("box");
         QTest::addColumn<bool>("modifying");
         for (int f = 0; f < forms().size(); ++f) {
-            for (int b = 0; b < forms().at(f).boxes.size(); ++b) {
-                const QByteArray field = forms().at(f).boxes.at(b).field.toUtf8();
-                QTest::addRow("%s %s", forms().at(f).window, field.constData()) << f << b << false;
-                if (forms().at(f).modifies)
-                    QTest::addRow("%s %s, modified", forms().at(f).window, field.constData()) << f << b << true;
-            }
+            QTest::newRow(forms().at(f).window) << f << false;
+            if (forms().at(f).modifies)
+                QTest::addRow("%s, modified", forms().at(f).window) << f << true;
         }
     }
+    // Each box of the form in turn, each bad text in turn, on one store.
     void aSaveRefusesABadTextOrStoresItAsTyped()
     {
         QFETCH(int, form);
-        QFETCH(int, box);
         QFETCH(bool, modifying);
         const Form& tested = forms().at(form);
-        const Box& typed = tested.boxes.at(box);
         TestWorld world;
         FakeHost host;
         addShop();
@@ -470,44 +528,10 @@ private slots:
         tested.save(world, window.get());
         QVERIFY2(everythingKept() != unsaved, "the form as filled saves nothing");
         QStringList wrong;
-        for (const QString& text : badTexts) {
-            if (modifying)
-                modifyingLast(window.get());
-            else
-                tested.fill(world, window.get());
-            setText(window.get(), typed.name, text);
-            if (!typed.alsoInto.isEmpty())
-                setText(window.get(), typed.alsoInto, text);
-            world.messages->clear();
-            const auto before = everythingKept();
-            const QString previous = storedText(tested, typed.field);
-            std::optional<QString> expected = storedAs(typed.value, text, previous);
-            if (expected)
-                *expected += typed.appended;
-            if (modifying && typed.keptWhileModifying)
-                expected = previous;
-            // A modify that leaves the record as it was posts nothing, and says nothing.
-            const bool changesNothing = modifying && expected == previous;
-            tested.save(world, window.get());
-            const QString what = "'" + described(text) + "': ";
-            if (everythingKept() == before) {
-                const QStringList& names = typed.said.isEmpty() ? QStringList{typed.field} : typed.said;
-                const bool aboutTheBox = told(world).size() == 1
-                                         && std::any_of(names.begin(), names.end(), [&](const QString& name) {
-                                                return told(world).first().contains(name);
-                                            });
-                if (!aboutTheBox && !(changesNothing && told(world).isEmpty()))
-                    wrong << what + "nothing stored, and said: [" + told(world).join(" | ") + "]";
-                continue;
-            }
-            if (!text.isEmpty() && !mayHold(typed.value, text))
-                wrong << what + "taken, though the box may not hold it";
-            const QString stored = storedText(tested, typed.field);
-            if (expected && stored != *expected)
-                wrong << what + "stored as '" + described(stored) + "'";
-            if (typed.value == Value::Password && !passwordMatches(stored, text))
-                wrong << what + "stored as a hash of another password";
-        }
+        for (const Box& typed : tested.boxes)
+            for (const QString& text : badTexts)
+                if (const QString fault = savedWrongly(world, tested, window.get(), typed, text, modifying); !fault.isEmpty())
+                    wrong << typed.field + " '" + described(text) + "': " + fault;
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
     }
 
