@@ -455,6 +455,23 @@ QString storedText(const Form& form, const QString& field)
 
 QString described(const QString& text) { return text.size() > 40 ? text.left(20) + "…(" + QString::number(text.size()) + ")" : text; }
 
+// A form's window over the shop, on a fresh store.
+struct FormOnShop {
+    explicit FormOnShop(const Form& form) : window((addShop(), form.open())) {}
+    TestWorld world;
+    FakeHost host;
+    const std::shared_ptr<StoreConnection> store = StoreConnection::shared();
+    const std::shared_ptr<QWidget> window;
+};
+
+QStringList formTexts(const Form& form, QWidget* window)
+{
+    QStringList texts;
+    for (const Box& entry : form.boxes)
+        texts << textOf(window, entry.name);
+    return texts;
+}
+
 // Types the text into the box of the filled form (or of the last record, modified) and saves:
 // what went wrong, or nothing.
 QString savedWrongly(TestWorld& world, const Form& form, QWidget* window, const Box& typed, const QString& text,
@@ -518,19 +535,17 @@ private slots:
         QFETCH(int, form);
         QFETCH(bool, modifying);
         const Form& tested = forms().at(form);
-        TestWorld world;
-        FakeHost host;
-        addShop();
-        const auto store = StoreConnection::shared();
-        const std::shared_ptr<QWidget> window = tested.open();
-        tested.fill(world, window.get());
+        FormOnShop on(tested);
+        TestWorld& world = on.world;
+        QWidget* window = on.window.get();
+        tested.fill(world, window);
         const auto unsaved = everythingKept();
-        tested.save(world, window.get());
+        tested.save(world, window);
         QVERIFY2(everythingKept() != unsaved, "the form as filled saves nothing");
         QStringList wrong;
         for (const Box& typed : tested.boxes)
             for (const QString& text : badTexts)
-                if (const QString fault = savedWrongly(world, tested, window.get(), typed, text, modifying); !fault.isEmpty())
+                if (const QString fault = savedWrongly(world, tested, window, typed, text, modifying); !fault.isEmpty())
                     wrong << typed.field + " '" + described(text) + "': " + fault;
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
     }
@@ -546,30 +561,23 @@ private slots:
     {
         QFETCH(int, form);
         const Form& tested = forms().at(form);
-        TestWorld world;
-        FakeHost host;
-        addShop();
-        const auto store = StoreConnection::shared();
-        const std::shared_ptr<QWidget> window = tested.open();
+        FormOnShop on(tested);
+        TestWorld& world = on.world;
+        QWidget* window = on.window.get();
         int failed = 0;
         for (int k = 1;; ++k) {
-            tested.fill(world, window.get());
-            QStringList shown;
-            for (const Box& entry : tested.boxes)
-                shown << textOf(window.get(), entry.name);
+            tested.fill(world, window);
+            const QStringList shown = formTexts(tested, window);
             world.messages->clear();
             const auto before = everythingKept();
             StoreConnection::failWriteOfEachTransaction(k);
-            tested.save(world, window.get());
+            tested.save(world, window);
             StoreConnection::failWriteOfEachTransaction(0);
             if (everythingKept() != before)
                 break;
             QCOMPARE(told(world), QStringList{"保存失败"});
-            QStringList left;
-            for (const Box& entry : tested.boxes)
-                left << textOf(window.get(), entry.name);
-            QCOMPARE(left, shown);
-            if (auto* list = qobject_cast<RecordListWindow*>(window.get()))
+            QCOMPARE(formTexts(tested, window), shown);
+            if (auto* list = qobject_cast<RecordListWindow*>(window))
                 QVERIFY(list->inEditMode());
             ++failed;
             QVERIFY2(k < 100, "a save that never ends");
