@@ -1,7 +1,8 @@
-// The save of every window that writes records, fed texts that no form should trip over, and
-// with each of its writes failing in turn. A text is refused with a message and the store left as
-// it was, or stored as typed where the box is a free text; a number only when it is one the box
-// may hold. A failed write shows "保存失败" and leaves store and form as they were.
+// The save of every window that writes records, adding and modifying, fed texts that no form
+// should trip over, and with each of its writes failing in turn. A text is refused with one
+// message that names its box, store and form left as they were, or stored as typed where the box
+// is a free text; a number only when it is one the box may hold. A failed write shows "保存失败"
+// and leaves store and form as they were.
 #include "TestSupport.h"
 #include "app/CurrentUser.h"
 #include "app/PersonalSettingsWindow.h"
@@ -494,16 +495,26 @@ QString savedWrongly(TestWorld& world, const Form& form, QWidget* window, const 
         expected = previous;
     // A modify that leaves the record as it was posts nothing, and says nothing.
     const bool changesNothing = modifying && expected == previous;
+    const QStringList typedForm = formTexts(form, window);
     form.save(world, window);
     if (everythingKept() == before) {
+        if (changesNothing && told(world).isEmpty())
+            return {};
         const QStringList& names = typed.said.isEmpty() ? QStringList{typed.field} : typed.said;
         const bool aboutTheBox = told(world).size() == 1 && std::any_of(names.begin(), names.end(), [&](const QString& name) {
                                      return told(world).first().contains(name);
                                  });
-        return aboutTheBox || (changesNothing && told(world).isEmpty())
-                   ? QString()
-                   : "nothing stored, and said: [" + told(world).join(" | ") + "]";
+        if (!aboutTheBox)
+            return "nothing stored, and said: [" + told(world).join(" | ") + "]";
+        const auto* list = qobject_cast<RecordListWindow*>(window);
+        if (formTexts(form, window) != typedForm || (list && !list->inEditMode()))
+            return "refused, but the form not left as typed";
+        return {};
     }
+    static const QStringList doneMessages = {"注册成功", "修改成功"};
+    for (const QString& message : told(world))
+        if (!doneMessages.contains(message))
+            return "stored, and said: " + message;
     if (!text.isEmpty() && !mayHold(typed.value, text))
         return "taken, though the box may not hold it";
     const QString stored = storedText(form, typed.field);
