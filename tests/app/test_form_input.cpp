@@ -564,20 +564,39 @@ private slots:
     void aSaveWhoseWriteFailsSaysSoAndKeepsStoreAndForm_data()
     {
         QTest::addColumn<int>("form");
-        for (int f = 0; f < forms().size(); ++f)
-            if (!forms().at(f).table.isEmpty())
-                QTest::newRow(forms().at(f).window) << f;
+        QTest::addColumn<bool>("modifying");
+        for (int f = 0; f < forms().size(); ++f) {
+            if (forms().at(f).table.isEmpty())
+                continue;
+            QTest::newRow(forms().at(f).window) << f << false;
+            if (forms().at(f).modifies)
+                QTest::addRow("%s, modified", forms().at(f).window) << f << true;
+        }
     }
     void aSaveWhoseWriteFailsSaysSoAndKeepsStoreAndForm()
     {
         QFETCH(int, form);
+        QFETCH(bool, modifying);
         const Form& tested = forms().at(form);
         FormOnShop on(tested);
         TestWorld& world = on.world;
         QWidget* window = on.window.get();
+        // A modify changes the last free text that it stores.
+        const auto changed = std::find_if(tested.boxes.rbegin(), tested.boxes.rend(), [](const Box& entry) {
+            return entry.value == Value::Text && !entry.keptWhileModifying;
+        });
+        if (modifying) {
+            tested.fill(world, window);
+            tested.save(world, window);
+        }
         int failed = 0;
         for (int k = 1;; ++k) {
-            tested.fill(world, window);
+            if (modifying) {
+                modifyingLast(window);
+                setText(window, changed->name, "改" + QString::number(k));
+            } else {
+                tested.fill(world, window);
+            }
             const QStringList shown = formTexts(tested, window);
             world.messages->clear();
             const auto before = everythingKept();
@@ -594,7 +613,7 @@ private slots:
             QVERIFY2(k < 100, "a save that never ends");
         }
         QVERIFY(failed >= 2);
-        qInfo("%s: %d writes, the commit included, each failed in turn", tested.window, failed);
+        qInfo("%s: %d writes, the commit included, each failed in turn", QTest::currentDataTag(), failed);
     }
 };
 
