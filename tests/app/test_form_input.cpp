@@ -87,6 +87,7 @@ const QStringList badTexts = {
     " 12 ",
     "2147483648",
     "99999999999999999999",
+    QStringLiteral("１２"),  // full-width digits, as a Chinese input method types them
 };
 
 void setText(QWidget* window, const QString& name, const QString& text)
