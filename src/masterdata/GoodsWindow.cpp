@@ -145,9 +145,9 @@ bool GoodsWindow::checkForm()
                                       {retailPriceBox, QStringLiteral("请输入零售单价")},
                                       {wholesalePriceBox, QStringLiteral("请输入批发单价")},
                                       {categoryBox, QStringLiteral("请选择类别")}})
-           && checkAmountBox(this, purchasePriceBox, QStringLiteral("进货单价"))
-           && checkAmountBox(this, retailPriceBox, QStringLiteral("零售单价"))
-           && checkAmountBox(this, wholesalePriceBox, QStringLiteral("批发单价"))
+           && checkAmountBox(this, purchasePriceBox, QStringLiteral("进货单价"), AmountSign::NotNegative)
+           && checkAmountBox(this, retailPriceBox, QStringLiteral("零售单价"), AmountSign::NotNegative)
+           && checkAmountBox(this, wholesalePriceBox, QStringLiteral("批发单价"), AmountSign::NotNegative)
            && typedQuantities();
 }
 

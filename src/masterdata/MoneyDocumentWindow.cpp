@@ -187,8 +187,9 @@ void MoneyDocumentWindow::modeChanged(bool editing, bool modifying)
 
 void MoneyDocumentWindow::codeMade(const DocumentCode& made) { *money.nextNumber = made.sequenceText(); }
 
-// The Parts' checks, then ours: the partner where the member asks, the amounts not below 0 (an
-// amount that a discount made negative included).
+// The empty boxes, the partner where the member asks, then the amounts not below 0 (an amount
+// that a discount made negative included). The discount comes first: the amount is made from it,
+// and a discount that is no number is named as such.
 bool MoneyDocumentWindow::checkForm()
 {
     if (!requiredBoxesFilled(this, {{name, fieldOf(money.partnerCaption) + QStringLiteral("不能为空")},
@@ -198,8 +199,8 @@ bool MoneyDocumentWindow::checkForm()
         services::inform(this, money.noPartner);
         return false;
     }
-    return checkAmountBox(this, amount, fieldOf(money.amountCaption), AmountSign::NotNegative)
-           && checkAmountBox(this, discount, QStringLiteral("折扣"), AmountSign::NotNegative);
+    return checkAmountBox(this, discount, QStringLiteral("折扣"), AmountSign::NotNegative)
+           && checkAmountBox(this, amount, fieldOf(money.amountCaption), AmountSign::NotNegative);
 }
 
 // The amount ends as stored, or as its discount fixes it where the member says so.
