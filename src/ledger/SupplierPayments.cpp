@@ -12,8 +12,8 @@ const MoneyDocumentFields payments{QStringLiteral("增加付款表"), QStringLit
                                    QStringLiteral("供货商编码"),  QStringLiteral("供货商名称"), QStringLiteral("应付款"),
                                    QStringLiteral("实付款"),      QStringLiteral("回扣")};
 
-// Posts a payment (direction +1) or takes it back (-1), each amount a step of its own, as the
-// Parts' rules read left to right.
+// Posts a payment (direction +1) or takes it back (-1), each amount a step of its own, read
+// left to right.
 void move(const MoneyPosted& payment, int direction)
 {
     if (payment.toPartner) {

@@ -98,8 +98,8 @@ protected:
     void loadTodayList();
     // Shown while adding only.
     void addAddOnlyWidget(QWidget* widget) { addOnlyWidgets.append(widget); }
-    // A control at the end of a row of the form, after its caption (none: no label), as the Parts
-    // place them in rows; the caption's label.
+    // A control at the end of a row of the form, after its caption (none: no label), the form
+    // laid out in rows; the caption's label.
     QLabel* addToForm(int row, const QString& caption, QWidget* control);
 
     void rebuildList() override;

@@ -177,7 +177,7 @@ void GoodsDocumentWindow::modeChanged(bool editing, bool modifying)
         priceSource->list()->setEnabled(editing && (!modifying || goods.priceSourceWhileModifying));
 }
 
-// The Parts' checks, then the numbers: the price an amount not below 0, the quantity a whole
+// The required boxes, then the numbers: the price an amount not below 0, the quantity a whole
 // number in 32 bits.
 bool GoodsDocumentWindow::checkForm()
 {

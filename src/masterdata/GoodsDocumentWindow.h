@@ -13,7 +13,7 @@ class QToolButton;
 // The members state their names, texts, partner and postings in a Goods description, and take
 // the partner that their picker chooses (takePartner).
 //
-// The Parts' routines, where the windows share them: computeAmount is computePurchaseAmount and
+// The windows' routines, where they share them: computeAmount is computePurchaseAmount and
 // onPurchasePriceChanged (computeSupplierReturnAmount, ..., onCustomerReturnPriceChanged);
 // openGoodsPicker and openPartnerPicker are openGoodsPickerFor... and openSupplierPickerFor...
 // or openCustomerPickerFor...; choosePriceSource and readGoodsPrice are

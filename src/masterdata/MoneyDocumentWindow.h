@@ -17,7 +17,7 @@ class QToolButton;
 // texts and postings in a Money description, and pass what their picker chose to takePartner or
 // filterListByPartner.
 //
-// The Parts' routines, where the windows share them: chooseItem is choosePaymentItem
+// The windows' routines, where they share them: chooseItem is choosePaymentItem
 // (chooseReceiptItem), applyDiscount applyPaymentDiscount (applyReceiptDiscount),
 // openPartnerPickerForForm openSupplierPickerForPayment (openCustomerPickerForReceipt).
 class MoneyDocumentWindow : public DocumentWindow {

@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(window.statusParts()->partText(3), QString());
     }
 
-    // The three receipts of the Parts: with a discount, and of another item.
+    // Three receipts: with a discount, and of another item.
     void discountsAndOtherReceipts()
     {
         TestWorld world;
@@ -592,7 +592,7 @@ private slots:
         QCOMPARE(customers::notePopupText(world, &window, "编辑框7", note), note);
     }
 
-    // 1000 × 700: the Parts' layout figures; then the list printed as shown.
+    // 1000 × 700: the window's layout figures; then the list printed as shown.
     void layoutAt1000AndPrint()
     {
         TestWorld world;
