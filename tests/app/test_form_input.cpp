@@ -526,6 +526,21 @@ QString savedWrongly(TestWorld& world, const Form& form, QWidget* window, const 
     return {};
 }
 
+// A row per form, and one more for its modify where it has one; storingOnly: only the forms
+// that store a record of a table.
+void formRows(bool storingOnly)
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<bool>("modifying");
+    for (int f = 0; f < forms().size(); ++f) {
+        if (storingOnly && forms().at(f).table.isEmpty())
+            continue;
+        QTest::newRow(forms().at(f).window) << f << false;
+        if (forms().at(f).modifies)
+            QTest::addRow("%s, modified", forms().at(f).window) << f << true;
+    }
+}
+
 } // namespace
 
 class FormInputTest : public QObject {
@@ -533,13 +548,7 @@ class FormInputTest : public QObject {
 private slots:
     void aSaveRefusesABadTextOrStoresItAsTyped_data()
     {
-        QTest::addColumn<int>("form");
-        QTest::addColumn<bool>("modifying");
-        for (int f = 0; f < forms().size(); ++f) {
-            QTest::newRow(forms().at(f).window) << f << false;
-            if (forms().at(f).modifies)
-                QTest::addRow("%s, modified", forms().at(f).window) << f << true;
-        }
+        formRows(false);
     }
     // Each box of the form in turn, each bad text in turn, on one store.
     void aSaveRefusesABadTextOrStoresItAsTyped()
@@ -564,15 +573,7 @@ private slots:
 
     void aSaveWhoseWriteFailsSaysSoAndKeepsStoreAndForm_data()
     {
-        QTest::addColumn<int>("form");
-        QTest::addColumn<bool>("modifying");
-        for (int f = 0; f < forms().size(); ++f) {
-            if (forms().at(f).table.isEmpty())
-                continue;
-            QTest::newRow(forms().at(f).window) << f << false;
-            if (forms().at(f).modifies)
-                QTest::addRow("%s, modified", forms().at(f).window) << f << true;
-        }
+        formRows(true);
     }
     void aSaveWhoseWriteFailsSaysSoAndKeepsStoreAndForm()
     {

@@ -40,6 +40,15 @@ struct Refusal {
     QString message;
 };
 
+// A test row per refusal, by its index.
+template <typename Window>
+void refusalRows(const QList<Refusal<Window>>& refusals)
+{
+    QTest::addColumn<int>("index");
+    for (int index = 0; index < refusals.size(); ++index)
+        QTest::newRow(refusals.at(index).name) << index;
+}
+
 // Fills the form as the refusal says and saves: its message alone is shown, nothing is stored,
 // and the form and the edit mode stay.
 template <typename Window>

@@ -435,12 +435,7 @@ private slots:
         QCOMPARE(gridColumn(window.grid(), 0), QStringList({"SK261221003"}));
     }
 
-    void refusalsStoreNothingAndKeepTheForm_data()
-    {
-        QTest::addColumn<int>("index");
-        for (int index = 0; index < refusals().size(); ++index)
-            QTest::newRow(refusals().at(index).name) << index;
-    }
+    void refusalsStoreNothingAndKeepTheForm_data() { customers::refusalRows(refusals()); }
     void refusalsStoreNothingAndKeepTheForm()
     {
         QFETCH(int, index);

@@ -313,12 +313,7 @@ private slots:
     }
 
     // Each check in the order of the form; a refused save writes nothing and keeps form and mode.
-    void refusalsStoreNothingAndKeepTheForm_data()
-    {
-        QTest::addColumn<int>("index");
-        for (int index = 0; index < refusals().size(); ++index)
-            QTest::newRow(refusals().at(index).name) << index;
-    }
+    void refusalsStoreNothingAndKeepTheForm_data() { customers::refusalRows(refusals()); }
     void refusalsStoreNothingAndKeepTheForm()
     {
         QFETCH(int, index);
