@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -239,10 +240,13 @@ bool DocumentWindow::eventFilter(QObject* watched, QEvent* event)
 
 // Layout
 
-void DocumentWindow::placeGroups(int, int)
+// The form as wide as it would be, or narrower, down to its smallest width, where the window leaves
+// no room for the search and note groups at its right.
+void DocumentWindow::placeGroups(int windowWidth, int)
 {
     const QSize hint = formGroup()->sizeHint();
-    const int width = std::max(hint.width(), formWidth);
+    const int room = windowWidth - 272 - 162 - 8;
+    const int width = std::max({formWidth, formGroup()->minimumSizeHint().width(), std::min(hint.width(), room)});
     const int top = groupsTop();
     formGroup()->setGeometry(8, top, width, std::max(hint.height(), groupHeight));
     if (searchGroup())

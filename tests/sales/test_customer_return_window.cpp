@@ -517,6 +517,30 @@ private slots:
         QCOMPARE(customers::notePopupText(world, &window, "编辑框11", note), note);
     }
 
+    // On a laptop's screen the form gives way, so that the search and note groups stay in the
+    // window at their places beside it; on a wide one it keeps its own width.
+    void theGroupsBesideTheFormStayInTheWindow_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1366") << 1366;
+        QTest::newRow("1920") << 1920;
+    }
+    void theGroupsBesideTheFormStayInTheWindow()
+    {
+        QFETCH(int, width);
+        TestWorld world;
+        CustomerReturnWindow window;
+        window.resize(width, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* form = child<QWidget>(&window, "分组框1");
+        const QRect note = child<QWidget>(&window, "分组框4")->geometry();
+        QCOMPARE(child<QWidget>(&window, "分组框3")->geometry(), QRect(form->width() + 12, form->y(), 256, 120));
+        QCOMPARE(note, QRect(form->width() + 272, form->y(), 162, 120));
+        QVERIFY(note.right() < width);
+        QCOMPARE(form->width(), std::min(form->sizeHint().width(), width - 442));
+    }
+
     void printingHoldsCaptionsAndRows()
     {
         TestWorld world;
