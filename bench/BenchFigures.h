@@ -1,6 +1,7 @@
 #pragma once
 // The timings of the benchmarks and the figures they print, as "name: value unit" lines.
 #include "BenchRows.h"
+#include "ledger/Posting.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -29,6 +30,15 @@ inline double cpuElapsed(const std::function<void()>& work)
     return (end.tv_sec - start.tv_sec) * 1e3 + (end.tv_nsec - start.tv_nsec) / 1e6;
 }
 
+// A posting's CPU time, kept in fastest when it is the best so far; allDone turns false when the
+// posting was not done.
+inline void timePosting(double& fastest, bool& allDone, const std::function<ledger::Result()>& posting)
+{
+    ledger::Result result;
+    fastest = std::min(fastest, cpuElapsed([&] { result = posting(); }));
+    allDone = allDone && result.done();
+}
+
 // A list shown in its window against the raw read of the same rows, each the best of runs: prints
 // the rows, both times and their ratio, and answers whether the list's codes (its column 0) are
 // the raw read's first column, in the same order, and there are any.
@@ -50,6 +60,16 @@ inline bool compareList(const char* name, int runs, const std::function<void()>&
     std::printf("%s: %.2f ms\n", name, listTime);
     std::printf("%s_to_raw: %.2f ratio\n", name, listTime / rawTime);
     return !rawCodes.isEmpty() && listedCodes() == rawCodes;
+}
+
+// The exit status of a benchmark, with a line for what went wrong.
+inline int benchOutcome(bool sameRows, bool allDone)
+{
+    if (!sameRows)
+        std::printf("a list differs from its raw read\n");
+    if (!allDone)
+        std::printf("a posting was not done\n");
+    return sameRows && allDone ? 0 : 1;
 }
 
 // An operation's CPU time at 1,000 and at 100,000 records.

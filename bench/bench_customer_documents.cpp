@@ -125,19 +125,14 @@ struct Postings {
 Postings postings(int count, bool& allDone)
 {
     Postings best;
-    const auto timed = [&allDone](double& fastest, const std::function<ledger::Result()>& posting) {
-        ledger::Result result;
-        fastest = std::min(fastest, cpuElapsed([&] { result = posting(); }));
-        allDone = allDone && result.done();
-    };
     for (int run = -1; run < runs; ++run) {
         const qint64 middle = count / 2 + run;
-        timed(best.addReturn, [&] { return ledger::addCustomerReturn(returnEntry(run + 2, 3)); });
-        timed(best.modifyReturn, [&] { return ledger::modifyCustomerReturn(middle, returnEntry(int(middle - 1), run + 4)); });
-        timed(best.removeReturn, [&] { return ledger::removeCustomerReturn(middle + runs + 1); });
-        timed(best.addReceipt, [&] { return ledger::addReceipt(receiptEntry(run + 2, 30)); });
-        timed(best.modifyReceipt, [&] { return ledger::modifyReceipt(middle, receiptEntry(int(middle - 1), run + 40)); });
-        timed(best.removeReceipt, [&] { return ledger::removeReceipt(middle + runs + 1); });
+        timePosting(best.addReturn, allDone, [&] { return ledger::addCustomerReturn(returnEntry(run + 2, 3)); });
+        timePosting(best.modifyReturn, allDone, [&] { return ledger::modifyCustomerReturn(middle, returnEntry(int(middle - 1), run + 4)); });
+        timePosting(best.removeReturn, allDone, [&] { return ledger::removeCustomerReturn(middle + runs + 1); });
+        timePosting(best.addReceipt, allDone, [&] { return ledger::addReceipt(receiptEntry(run + 2, 30)); });
+        timePosting(best.modifyReceipt, allDone, [&] { return ledger::modifyReceipt(middle, receiptEntry(int(middle - 1), run + 40)); });
+        timePosting(best.removeReceipt, allDone, [&] { return ledger::removeReceipt(middle + runs + 1); });
         if (run < 0)
             best = {};
     }
@@ -215,9 +210,5 @@ int main(int argc, char* argv[])
         {"modify_receipt", small.modifyReceipt, large.modifyReceipt},
         {"remove_receipt", small.removeReceipt, large.removeReceipt},
     });
-    if (!sameRows)
-        std::printf("a list differs from its raw read\n");
-    if (!allDone)
-        std::printf("a posting was not done\n");
-    return sameRows && allDone ? 0 : 1;
+    return benchOutcome(sameRows, allDone);
 }

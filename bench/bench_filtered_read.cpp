@@ -1,12 +1,11 @@
 // The filtered read over 100,000 sale lines, each against the raw SQLite query of the same rows
 // in the same order: a 30-day range latest day first, an equality, a "contains", and all three
 // at once as the report reads them. Each figure is the best of five runs.
-#include "BenchRows.h"
+#include "BenchFigures.h"
 #include "TestSupport.h"
 #include "store/Dates.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -60,14 +59,6 @@ struct Read {
     QVariantList rawValues;
 };
 
-double elapsed(const std::function<QList<QStringList>()>& read, QList<QStringList>* rows)
-{
-    QElapsedTimer timer;
-    timer.start();
-    *rows = read();
-    return timer.nsecsElapsed() / 1e6;
-}
-
 QStringList codes(const QList<QStringList>& rows)
 {
     QStringList column;
@@ -106,19 +97,10 @@ int main(int argc, char* argv[])
 
     bool sameRows = true;
     for (const Read& read : reads) {
-        double raw = 1e300, filtered = 1e300;
-        QList<QStringList> rawRows, filteredRows;
-        for (int run = 0; run < runs; ++run) {
-            raw = std::min(raw, elapsed([&] { return rawStore.rows(rawSelect() + read.rawSql, read.rawValues); },
-                                        &rawRows));
-            filtered = std::min(filtered, elapsed([&] { return sales.readFilteredRows(listed, read.filter); },
-                                                  &filteredRows));
-        }
-        sameRows = sameRows && !rawRows.isEmpty() && codes(rawRows) == codes(filteredRows);
-        std::printf("%s_rows: %lld rows\n", read.name, static_cast<long long>(filteredRows.size()));
-        std::printf("%s_raw: %.2f ms\n", read.name, raw);
-        std::printf("%s: %.2f ms\n", read.name, filtered);
-        std::printf("%s_to_raw: %.2f ratio\n", read.name, filtered / raw);
+        QList<QStringList> filteredRows;
+        sameRows = compareList(read.name, runs, [&] { filteredRows = sales.readFilteredRows(listed, read.filter); },
+                               [&] { return codes(filteredRows); }, rawStore, rawSelect() + read.rawSql,
+                               read.rawValues) && sameRows;
     }
     return sameRows ? 0 : 1;
 }

@@ -1,13 +1,12 @@
 // The goods window over 100,000 goods items: its list rebuilt ("显示全部") and a typed search
 // ("编码查找", one character that every code contains), each against the raw SQLite read of the
 // same rows and columns. Each figure is the best of five runs.
-#include "BenchRows.h"
+#include "BenchFigures.h"
 #include "TestSupport.h"
 #include "masterdata/GoodsWindow.h"
 #include "platform/Grid.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <algorithm>
 #include <cstdio>
@@ -16,14 +15,6 @@
 namespace {
 constexpr int count = 100000;
 constexpr int runs = 5;
-
-double elapsed(const std::function<void()>& work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
 } // namespace
 
 int main(int argc, char* argv[])

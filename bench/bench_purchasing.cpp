@@ -125,18 +125,13 @@ struct Postings {
 Postings postings(int count, bool& allDone)
 {
     Postings best;
-    const auto timed = [&allDone](double& fastest, const std::function<ledger::Result()>& posting) {
-        ledger::Result result;
-        fastest = std::min(fastest, cpuElapsed([&] { result = posting(); }));
-        allDone = allDone && result.done();
-    };
     for (int run = 0; run < runs; ++run) {
         const qint64 middle = count / 2 + run;
-        timed(best.addReceipt, [&] { return ledger::addPurchase(goodsEntry("JH", run + 1, 3)); });
-        timed(best.modifyReceipt, [&] { return ledger::modifyPurchase(middle, goodsEntry("JH", 0, run + 4)); });
-        timed(best.removeReceipt, [&] { return ledger::removePurchase(middle + runs); });
-        timed(best.addReturn, [&] { return ledger::addSupplierReturn(goodsEntry("TH", run + 1, 2)); });
-        timed(best.addPayment, [&] { return ledger::addPayment(paymentEntry(run + 1)); });
+        timePosting(best.addReceipt, allDone, [&] { return ledger::addPurchase(goodsEntry("JH", run + 1, 3)); });
+        timePosting(best.modifyReceipt, allDone, [&] { return ledger::modifyPurchase(middle, goodsEntry("JH", 0, run + 4)); });
+        timePosting(best.removeReceipt, allDone, [&] { return ledger::removePurchase(middle + runs); });
+        timePosting(best.addReturn, allDone, [&] { return ledger::addSupplierReturn(goodsEntry("TH", run + 1, 2)); });
+        timePosting(best.addPayment, allDone, [&] { return ledger::addPayment(paymentEntry(run + 1)); });
     }
     return best;
 }
@@ -144,7 +139,6 @@ Postings postings(int count, bool& allDone)
 
 struct ListRead {
     const char* name;
-    QWidget* window;
     Grid* grid;
     std::function<void()> show;
     QString rawSql;
@@ -182,19 +176,19 @@ int main(int argc, char* argv[])
     const QString paymentColumns =
         columnList({"编码", "日期", "付款项目", "供货商名称", "联系人", "应付款", "实付款", "回扣", "id"});
     const QList<ListRead> reads = {
-        {"receipts_all", &purchases, purchases.grid(), [&] { emit modes->activated(0); },
+        {"receipts_all", purchases.grid(), [&] { emit modes->activated(0); },
          "SELECT " + receiptColumns + " FROM \"进货入库表\" ORDER BY id", {}},
-        {"receipts_30_days", &purchases, purchases.grid(), [&] { purchases.listDateRange(rangeStart, today); },
+        {"receipts_30_days", purchases.grid(), [&] { purchases.listDateRange(rangeStart, today); },
          "SELECT " + receiptColumns + " FROM \"进货入库表\" WHERE \"日期\" >= ? AND \"日期\" < ? "
          "ORDER BY CAST(\"日期\" AS INTEGER) DESC, id",
          {rangeStart, today + 1}},
-        {"receipts_category", &purchases, purchases.grid(),
+        {"receipts_category", purchases.grid(),
          [&] {
              purchases.setCategoryFilterText("类别3");
              purchases.loadListByCategory();
          },
          "SELECT " + receiptColumns + " FROM \"进货入库表\" WHERE \"类别\" = ? ORDER BY id", {"类别3"}},
-        {"payments_of_one_supplier", &payments, payments.grid(),
+        {"payments_of_one_supplier", payments.grid(),
          [&] { payments.filterListBySupplier({"GHS007", supplierName(7), "", ""}); },
          "SELECT " + paymentColumns + " FROM \"增加付款表\" WHERE \"供货商名称\" = ? ORDER BY id", {supplierName(7)}},
     };
@@ -211,5 +205,5 @@ int main(int argc, char* argv[])
         {"add_supplier_return", small.addReturn, large.addReturn},
         {"add_payment", small.addPayment, large.addPayment},
     });
-    return sameRows && allDone ? 0 : 1;
+    return benchOutcome(sameRows, allDone);
 }

@@ -2,7 +2,7 @@
 // spread over 365 days: the raw SQLite read of the rows it lists, "显示全部" over the year with its
 // grids shown, one character typed in "查找商品", the same refresh over ten years holding the
 // same records, and the refresh at 10,000 records per table. Each figure is the best of three.
-#include "BenchRows.h"
+#include "BenchFigures.h"
 #include "TestSupport.h"
 #include "platform/Grid.h"
 #include "report/ComprehensiveReportWindow.h"
@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <algorithm>
 #include <cstdio>
@@ -133,11 +132,10 @@ double bestOf(const std::function<void()>& prepare, const std::function<void()>&
     double best = 1e300;
     for (int run = 0; run < runs; ++run) {
         prepare();
-        QElapsedTimer timer;
-        timer.start();
-        timed();
-        QCoreApplication::processEvents();  // the grids painted
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
+        best = std::min(best, elapsed([&] {
+            timed();
+            QCoreApplication::processEvents();  // the grids painted
+        }));
     }
     return best;
 }

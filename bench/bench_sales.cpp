@@ -40,6 +40,15 @@ double best(const std::function<void()>& work)
     return fastest;
 }
 
+// A posting, the best of its runs; allDone turns false when a run was not done.
+double bestPosting(bool& allDone, const std::function<ledger::Result()>& posting)
+{
+    double fastest = 1e300;
+    for (int run = 0; run < runs; ++run)
+        timePosting(fastest, allDone, posting);
+    return fastest;
+}
+
 QString goodsCode(int i) { return QString("SPMC%1").arg(i, 6, 10, QChar('0')); }
 
 // count of each, the sale lines and receipts spread over the year before lastDay, all settled.
@@ -128,21 +137,21 @@ struct Work {
 };
 
 // The counter's work on a shop of count records.
-Work counterWork(const TestWorld& world, int count)
+Work counterWork(const TestWorld& world, int count, bool& allDone)
 {
     const double now = dateTimeValue(world.clock->now());
     Work work{};
     work.creation = best([] { SalesWindow window; });
     int goods = 0;
-    work.post = best([&] { ledger::postSaleLine(line(++goods % count, now)); });
-    work.change = best([&] { ledger::changeOpenSaleLine(lastSaleLineId(), {goodsCode(goods), "3", "零售单价", 1, "", "", "现金收款", "零售", "客户1", "用户名：  管理员"}); });
-    work.remove = best([&] { ledger::deleteOpenSaleLine(lastSaleLineId()); });
+    work.post = bestPosting(allDone, [&] { return ledger::postSaleLine(line(++goods % count, now)); });
+    work.change = bestPosting(allDone, [&] { return ledger::changeOpenSaleLine(lastSaleLineId(), {goodsCode(goods), "3", "零售单价", 1, "", "", "现金收款", "零售", "客户1", "用户名：  管理员"}); });
+    work.remove = bestPosting(allDone, [&] { return ledger::deleteOpenSaleLine(lastSaleLineId()); });
     const auto settleFive = [&](ledger::Settlement::Payment payment) {
         double fastest = 1e300;
         for (int run = 0; run < runs; ++run) {
             for (int i = 0; i < openLines; ++i)
                 ledger::postSaleLine(line(++goods % count, now));
-            fastest = std::min(fastest, cpuElapsed([&] { ledger::settleOpenTicket(settlement(payment, now)); }));
+            timePosting(fastest, allDone, [&] { return ledger::settleOpenTicket(settlement(payment, now)); });
         }
         return fastest;
     };
@@ -166,18 +175,18 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    bool sameRows = true;
+    bool sameRows = true, allDone = true;
     Work small{}, large{};
     {
         TestWorld world;
         fillShop(1000);
-        small = counterWork(world, 1000);
+        small = counterWork(world, 1000, allDone);
     }
     TestWorld world;
     fillShop(100000);
     for (int i = 0; i < openLines; ++i)
         ledger::postSaleLine(line(i, dateTimeValue(world.clock->now())));
-    large = counterWork(world, 100000);
+    large = counterWork(world, 100000, allDone);
     for (int i = 0; i < openLines; ++i)
         ledger::postSaleLine(line(i, dateTimeValue(world.clock->now())));
 
@@ -274,5 +283,5 @@ int main(int argc, char* argv[])
         {"settle_five_lines_cash", small.cashSettlement, large.cashSettlement},
         {"settle_five_lines_credit", small.creditSettlement, large.creditSettlement},
     });
-    return sameRows ? 0 : 1;
+    return benchOutcome(sameRows, allDone);
 }
