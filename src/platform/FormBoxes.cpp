@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QStringEncoder>
 #include <QStyleOptionComboBox>
 
 void setBoxReadOnly(QLineEdit* box, bool readOnly)
@@ -72,4 +73,10 @@ void BoxOverList::resizeEvent(QResizeEvent* event)
     const QRect arrow =
         underList->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, underList);
     overBox->setGeometry(0, 0, qMax(0, arrow.left()), height());
+}
+
+int gbkByteLength(const QString& text)
+{
+    QStringEncoder gbk("GBK");
+    return int(QByteArray(gbk.encode(text)).size());
 }

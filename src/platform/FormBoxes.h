@@ -15,6 +15,8 @@ void setDecimalInput(QLineEdit* box);
 void writeBoxText(QLineEdit* box, const QString& text);
 // A box that takes only digits: the document windows' quantities.
 void setWholeNumberInput(QLineEdit* box);
+// The length of a typed filter text as the searches count it: its bytes in GBK.
+int gbkByteLength(const QString& text);
 
 // A box lying over a combo box, narrower than it, so that only the list's drop-down button
 // shows beside the box: the user-name box over the user list, the search-mode box over the

@@ -21,12 +21,6 @@ QString StatusParts::partText(int part) const { return parts.at(part)->text(); }
 void StatusParts::setPartText(int part, const QString& text) { parts.at(part)->setText(text); }
 int StatusParts::partWidth(int part) const { return widths.at(part); }
 
-void StatusParts::setPartWidth(int part, int width)
-{
-    widths.at(part) = width;
-    placeParts();
-}
-
 void StatusParts::fitToWidth(int windowWidth)
 {
     widths = {windowWidth / 3, windowWidth / 5, windowWidth / 5, int(windowWidth / 3.5)};

@@ -14,7 +14,6 @@ public:
     QString partText(int part) const;
     void setPartText(int part, const QString& text);
     int partWidth(int part) const;
-    void setPartWidth(int part, int width);
     // The widths for a window of this width: a third, a fifth, a fifth and 1/3.5 of it.
     void fitToWidth(int windowWidth);
 

@@ -15,7 +15,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStringEncoder>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -92,13 +91,6 @@ QLabel* label(const QString& name, const QString& text, QWidget* parent, const Q
     auto* shown = named(new QLabel(text, parent), name, text);
     shown->setGeometry(geometry);
     return shown;
-}
-
-int gbkLength(const QString& text)
-{
-    QStringEncoder gbk("GBK");
-    const QByteArray bytes = gbk(text);
-    return int(bytes.size());
 }
 
 // Tables are read with the window painted and input held back until the refresh is done.
@@ -256,7 +248,7 @@ void ComprehensiveReportWindow::showFigures()
         return;
     const ReportQuery query{mode, dayNumber(startBox->date()), dayNumber(endBox->date()), filterBox->text()};
     if (mode != ReportMode::ShowAll)
-        reportFilterLength = gbkLength(query.filterText);
+        reportFilterLength = gbkByteLength(query.filterText);
 
     // The old lists go first, so that the new ones take their memory.
     for (Grid* grid : grids)

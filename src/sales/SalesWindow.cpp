@@ -33,7 +33,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
-#include <QStringEncoder>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -874,8 +873,7 @@ void SalesWindow::filterSalesListByText()
     const QString mode = filterMode->text();
     if ((mode != codeSearch && mode != nameSearch) || filterBox->text().isEmpty())
         return;
-    QStringEncoder gbk("GBK");
-    salesFilterLength = int(QByteArray(gbk.encode(filterBox->text())).size());
+    salesFilterLength = gbkByteLength(filterBox->text());
     if (mode == codeSearch)
         loadSalesListByCode();
     else
