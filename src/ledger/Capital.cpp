@@ -42,8 +42,7 @@ Result withdrawCapital(qint64 number)
 {
     return post([&] {
         StoreTable injections;
-        openForPosting(injections, injectionTable);
-        findStored(injections, number);
+        openStored(injections, injectionTable, number);
         const double amount = amountIn(injections.readText(amountField));
         injections.deleteCurrent();
         addToCapitalTotals(-amount);

@@ -34,6 +34,16 @@ void moveCustomer(const MoneyPosted& receipt, int direction)
                            {-direction * receipt.amount, -direction * receipt.discount});
 }
 
+// Moves 账户总额 and 折扣总额 of the one 现金表 row, each by its changes in order, in one write.
+void moveCashAndDiscount(std::initializer_list<double> account, std::initializer_list<double> discount)
+{
+    StoreTable cash;
+    openCashTotals(cash);
+    addToAmount(cash, accountTotal, account);
+    addToAmount(cash, discountTotal, discount);
+    cash.update();
+}
+
 // 欠款金额: what the customer still owes after this receipt.
 QString debtText(const MoneyDocumentEntry& entry)
 {
@@ -64,8 +74,7 @@ Result addReceipt(const MoneyDocumentEntry& entry, StoredDocument* stored)
             record.writeText(QStringLiteral("备注"), entry.note + receiptNoteMarker);
         });
         moveCustomer(now, 1);
-        moveCashTotal(accountTotal, {now.amount});
-        moveCashTotal(discountTotal, {now.discount});
+        moveCashAndDiscount({now.amount}, {now.discount});
         return added;
     });
 }
@@ -91,8 +100,7 @@ Result modifyReceipt(qint64 id, const MoneyDocumentEntry& entry)
             moveCustomer(old, -1);
             moveCustomer(now, 1);
         }
-        moveCashTotal(accountTotal, {-old.amount, now.amount});
-        moveCashTotal(discountTotal, {-old.discount, now.discount});
+        moveCashAndDiscount({-old.amount, now.amount}, {-old.discount, now.discount});
     });
 }
 
@@ -104,8 +112,7 @@ Result removeReceipt(qint64 id)
         const MoneyPosted old = moneyPostedBy(receipts, record);
         record.deleteCurrent();
         moveCustomer(old, -1);
-        moveCashTotal(accountTotal, {-old.amount});
-        moveCashTotal(discountTotal, {-old.discount});
+        moveCashAndDiscount({-old.amount}, {-old.discount});
     });
 }
 

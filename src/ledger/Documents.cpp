@@ -69,7 +69,6 @@ StoredDocument addDocumentRecord(const QString& table, const DocumentCode& code,
 {
     StoreTable record;
     openForPosting(record, table);
-    record.moveLast();
     record.addNew();
     const QString free = freeDocumentCode(code).text();
     record.writeText(QStringLiteral("编码"), free);

@@ -16,8 +16,7 @@ const QString initialField = QStringLiteral("初始数量");
 std::pair<int, QString> postOpeningQuantity(qint64 goodsId, const GoodsStock& entry)
 {
     StoreTable goods;
-    openForPosting(goods, goodsTable);
-    findStored(goods, goodsId);
+    openStored(goods, goodsTable, goodsId);
     const int stored = goods.readInteger(initialField);
     const QString code = goods.readText(codeField);
     goods.writeInteger(initialField, entry.initialQuantity);

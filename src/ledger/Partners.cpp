@@ -51,8 +51,7 @@ Result openPartnerBalance(const PartnerAccount& account, qint64 id)
 {
     return post([&] {
         StoreTable records;
-        openForPosting(records, account.table);
-        findStored(records, id);
+        openStored(records, account.table, id);
         records.writeText(account.runningField, QStringLiteral("0"));
         records.update();
     });

@@ -1,5 +1,6 @@
 #include "ledger/SalesPostings.h"
 
+#include "ledger/GoodsStock.h"
 #include "ledger/Partners.h"
 #include "ledger/Records.h"
 #include "ledger/SaleCodes.h"
@@ -48,8 +49,7 @@ bool findStockRow(StoreTable& stock, const QString& goodsCode)
 // The open line of a stored id, refused with refusal once it is settled.
 void findOpenLine(StoreTable& sales, qint64 id, const QString& refusal)
 {
-    openForPosting(sales, salesTable);
-    findStored(sales, id);
+    openStored(sales, salesTable, id);
     if (sales.readText(settledField) != openText)
         throw Refusal(refusal);
 }
@@ -106,7 +106,7 @@ void checkCredit(const Settlement& settlement, double received, double due)
     if (!findFirst(customers, QStringLiteral("编码"), settlement.customerCode))
         throw Refusal(QStringLiteral("请选择客户"));
     if (customers.readLogical(QStringLiteral("可否欠账")))
-        throw Refusal(settlement.customerCategory + QStringLiteral("：") + settlement.customerName
+        throw Refusal(customerIdentityText(settlement.customerCategory, settlement.customerName)
                       + QStringLiteral("不能欠账"));
     if (received - due > tolerance)
         throw Refusal(QStringLiteral("实付款大于应付款不能选择欠账"));
@@ -123,7 +123,6 @@ void addReceipt(const Settlement& settlement, const Receipt& receipt, const QStr
 {
     StoreTable receipts;
     openForPosting(receipts, QStringLiteral("增加收款表"));
-    receipts.moveLast();
     receipts.addNew();
     receipts.writeText(QStringLiteral("编码"), receiptCode);
     receipts.writeText(QStringLiteral("结算编码"), settlementCode);
@@ -131,7 +130,7 @@ void addReceipt(const Settlement& settlement, const Receipt& receipt, const QStr
     receipts.writeDateTime(QStringLiteral("日期"), settlement.date);
     receipts.writeText(QStringLiteral("收款项目"), QStringLiteral("客户收款"));
     receipts.writeText(QStringLiteral("客户名称"),
-                       settlement.customerCategory + QStringLiteral("：") + settlement.customerName);
+                       customerIdentityText(settlement.customerCategory, settlement.customerName));
     receipts.writeText(QStringLiteral("联系人"), settlement.contact);
     receipts.writeText(QStringLiteral("应收款"), receipt.due);
     receipts.writeText(QStringLiteral("实收款"), receipt.received);
@@ -183,7 +182,6 @@ Result postSaleLine(const SaleLineEntry& entry)
             entry.code.isEmpty() || documentCodeInUse(QStringLiteral("XS"), entry.code) ? makeSaleCode(entry.now).code : entry.code;
         StoreTable sales;
         openForPosting(sales, salesTable);
-        sales.moveLast();
         sales.addNew();
         sales.writeText(QStringLiteral("编码"), code);
         sales.writeText(goodsCodeField, entry.goodsCode);
@@ -248,11 +246,7 @@ Result deleteOpenSaleLine(qint64 id)
         const QString goodsCode = sales.readText(goodsCodeField);
         const int quantity = sales.readInteger(quantityField);
         sales.deleteCurrent();
-        StoreTable stock;
-        if (!findStockRow(stock, goodsCode))
-            return;
-        addToStock(stock, quantity);
-        stock.update();
+        moveGoodsStock(goodsCode, quantity);
     });
 }
 

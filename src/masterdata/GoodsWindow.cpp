@@ -213,10 +213,8 @@ void GoodsWindow::saveUnit(bool adding)
     const bool found = units.find(equalsCondition(QStringLiteral("单位"), text));
     if (found && adding)
         return;
-    if (!found) {
-        units.moveLast();
+    if (!found)
         units.addNew();
-    }
     units.writeText(QStringLiteral("单位"), text);
     units.update();
 }

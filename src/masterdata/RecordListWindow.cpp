@@ -367,7 +367,6 @@ bool RecordListWindow::storeAdded()
         return false;
     }
     return transactOrReport(this, [&] {
-        records.moveLast();
         records.addNew();
         writeRecord(records, true);
         records.update();
