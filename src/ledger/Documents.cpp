@@ -1,16 +1,33 @@
 #include "ledger/Documents.h"
 
+#include "ledger/GoodsStock.h"
 #include "ledger/Records.h"
 #include "ledger/Totals.h"
 #include "store/StoreTable.h"
 
 namespace ledger {
 
-void checkGoodsEntry(const GoodsDocumentFields& fields, const GoodsDocumentEntry& entry)
+GoodsPosted goodsPostedBy(const GoodsDocumentFields& fields, const StoreTable& stored)
+{
+    return {stored.readText(QStringLiteral("商品编码")), stored.readInteger(QStringLiteral("数量")),
+            stored.readText(fields.partnerCode), amountIn(stored.readText(fields.amount))};
+}
+
+GoodsPosted goodsPostedBy(const GoodsDocumentFields& fields, const GoodsDocumentEntry& entry)
 {
     enteredAmount(entry.price, fields.priceName);
     checkEnteredQuantity(entry.quantity, fields.quantityName);
-    enteredAmount(entry.amount, fields.amount);
+    return {entry.goodsCode, entry.quantity, entry.partnerCode, enteredAmount(entry.amount, fields.amount)};
+}
+
+void moveModifiedStock(const GoodsPosted& old, const GoodsPosted& now, int sign)
+{
+    if (old.goodsCode == now.goodsCode) {
+        moveGoodsStock(now.goodsCode, sign * (now.quantity - old.quantity));
+    } else {
+        moveGoodsStock(old.goodsCode, -sign * old.quantity);
+        moveGoodsStock(now.goodsCode, sign * now.quantity);
+    }
 }
 
 void writeGoodsDocument(StoreTable& record, const GoodsDocumentFields& fields, const GoodsDocumentEntry& entry)

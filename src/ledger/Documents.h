@@ -47,8 +47,21 @@ struct GoodsDocumentFields {
     QString priceName;    // the price as its form names it in messages: 进货单价, 单价, 退货单价
     QString quantityName; // 进货数量, 退货数量
 };
-// Refuses an entry whose price, quantity or amount its form refuses, with the form's message.
-void checkGoodsEntry(const GoodsDocumentFields& fields, const GoodsDocumentEntry& entry);
+// What one goods document posts: its quantity to its goods item's stock, its amount to its partner
+// or the cash.
+struct GoodsPosted {
+    QString goodsCode;
+    qint64 quantity = 0;
+    QString partnerCode;
+    double amount = 0;
+};
+GoodsPosted goodsPostedBy(const GoodsDocumentFields& fields, const StoreTable& stored);
+// What the entry will post; a price, quantity or amount that its form refuses is refused with the
+// form's message.
+GoodsPosted goodsPostedBy(const GoodsDocumentFields& fields, const GoodsDocumentEntry& entry);
+// The stock moved from the stored document to its modified entry, each quantity counted sign
+// times: the difference where the goods item stays, else both items.
+void moveModifiedStock(const GoodsPosted& old, const GoodsPosted& now, int sign);
 // Writes every field of the entry but 编码 to the current record of a goods document.
 void writeGoodsDocument(StoreTable& record, const GoodsDocumentFields& fields, const GoodsDocumentEntry& entry);
 

@@ -9,9 +9,7 @@
 namespace ledger {
 namespace {
 
-const QString goodsCodeField = QStringLiteral("商品编码");
 const QString supplierCodeField = QStringLiteral("供货商编码");
-const QString quantityField = QStringLiteral("数量");
 constexpr double payableTolerance = 1e-7;
 
 // How receipts and returns differ.
@@ -28,27 +26,6 @@ const GoodsDocumentKind receipts{{QStringLiteral("进货入库表"), QStringLite
 const GoodsDocumentKind returns{{QStringLiteral("退货表"), QStringLiteral("退货单价"), QStringLiteral("应退款"),
                                  supplierCodeField, QStringLiteral("供货商名称"), QStringLiteral("单价"), QStringLiteral("退货数量")},
                                 -1, false, false};
-
-// What one document posts: its quantity to its goods item's stock and its amount to its supplier.
-struct Posted {
-    QString goodsCode;
-    qint64 quantity = 0;
-    QString supplierCode;
-    double amount = 0;
-};
-
-Posted postedBy(const GoodsDocumentKind& kind, const StoreTable& document)
-{
-    return {document.readText(goodsCodeField), document.readInteger(quantityField),
-            document.readText(supplierCodeField), amountIn(document.readText(kind.fields.amount))};
-}
-
-// What the entry will post, its numbers as the form must have let them through.
-Posted postedBy(const GoodsDocumentKind& kind, const GoodsDocumentEntry& entry)
-{
-    checkGoodsEntry(kind.fields, entry);
-    return {entry.goodsCode, entry.quantity, entry.partnerCode, amountIn(entry.amount)};
-}
 
 void movePayable(const QString& supplierCode, double change)
 {
@@ -68,11 +45,11 @@ double storedPayable(const QString& supplierCode)
 Result addDocument(const GoodsDocumentKind& kind, const GoodsDocumentEntry& entry, StoredDocument* stored)
 {
     return postAdding(stored, [&] {
-        const Posted posted = postedBy(kind, entry);
+        const GoodsPosted posted = goodsPostedBy(kind.fields, entry);
         const StoredDocument added = addDocumentRecord(
             kind.fields.table, entry.code, [&](StoreTable& document) { writeGoodsDocument(document, kind.fields, entry); });
         moveGoodsStock(posted.goodsCode, kind.sign * posted.quantity);
-        movePayable(posted.supplierCode, kind.sign * posted.amount);
+        movePayable(posted.partnerCode, kind.sign * posted.amount);
         return added;
     });
 }
@@ -82,22 +59,17 @@ Result addDocument(const GoodsDocumentKind& kind, const GoodsDocumentEntry& entr
 Result modifyDocument(const GoodsDocumentKind& kind, qint64 id, const GoodsDocumentEntry& entry)
 {
     return post([&] {
-        const Posted now = postedBy(kind, entry);
+        const GoodsPosted now = goodsPostedBy(kind.fields, entry);
         StoreTable document;
         openStored(document, kind.fields.table, id);
-        const Posted old = postedBy(kind, document);
+        const GoodsPosted old = goodsPostedBy(kind.fields, document);
         if (kind.needsSupplier)
-            storedPayable(old.supplierCode);
+            storedPayable(old.partnerCode);
         writeGoodsDocument(document, kind.fields, entry);
         document.update();
-        if (old.goodsCode == now.goodsCode) {
-            moveGoodsStock(now.goodsCode, kind.sign * (now.quantity - old.quantity));
-        } else {
-            moveGoodsStock(old.goodsCode, -kind.sign * old.quantity);
-            moveGoodsStock(now.goodsCode, kind.sign * now.quantity);
-        }
-        movePayable(old.supplierCode, -kind.sign * old.amount);
-        movePayable(now.supplierCode, kind.sign * now.amount);
+        moveModifiedStock(old, now, kind.sign);
+        movePayable(old.partnerCode, -kind.sign * old.amount);
+        movePayable(now.partnerCode, kind.sign * now.amount);
     });
 }
 
@@ -106,15 +78,15 @@ Result removeDocument(const GoodsDocumentKind& kind, qint64 id)
     return post([&] {
         StoreTable document;
         openStored(document, kind.fields.table, id);
-        const Posted old = postedBy(kind, document);
+        const GoodsPosted old = goodsPostedBy(kind.fields, document);
         if (kind.needsSupplier) {
-            const double payable = storedPayable(old.supplierCode);
+            const double payable = storedPayable(old.partnerCode);
             if (kind.payableFloor && payable - old.amount < -payableTolerance)
                 throw Refusal(QStringLiteral("此数据不能删除"));
         }
         document.deleteCurrent();
         moveGoodsStock(old.goodsCode, -kind.sign * old.quantity);
-        movePayable(old.supplierCode, -kind.sign * old.amount);
+        movePayable(old.partnerCode, -kind.sign * old.amount);
     });
 }
 
