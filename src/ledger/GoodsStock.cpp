@@ -67,14 +67,17 @@ Result changeGoodsStock(qint64 goodsId, const GoodsStock& entry)
 
 Result checkGoodsDeletion(const QString& code)
 {
-    return post([&] {
-        StoreTable stock;
-        openForPosting(stock, stockTable);
-        if (!findFirst(stock, codeField, code))
-            throw Missing();
-        if (stock.readInteger(QStringLiteral("库存数量")) > 0)
-            throw Refusal(QStringLiteral("仓库中有数据不能删除"));
-    });
+    return post([&] { guardGoodsDeletion(code); });
+}
+
+void guardGoodsDeletion(const QString& code)
+{
+    StoreTable stock;
+    openForPosting(stock, stockTable);
+    if (!findFirst(stock, codeField, code))
+        throw Missing();
+    if (stock.readInteger(QStringLiteral("库存数量")) > 0)
+        throw Refusal(QStringLiteral("仓库中有数据不能删除"));
 }
 
 bool moveGoodsStock(const QString& goodsCode, qint64 change)

@@ -22,6 +22,8 @@ Result changeGoodsStock(qint64 goodsId, const GoodsStock& entry);
 // Whether the goods item of this code may be deleted: Missing without a stock row, refused with
 // "仓库中有数据不能删除" while one or more are in stock.
 Result checkGoodsDeletion(const QString& code);
+// The same inside the caller's posting, which it ends by throwing.
+void guardGoodsDeletion(const QString& code);
 // Moves 库存数量 of the stock row of this 商品编码 by change, in range, inside the caller's
 // posting. False, with nothing written, when the goods item has no stock row.
 bool moveGoodsStock(const QString& goodsCode, qint64 change);

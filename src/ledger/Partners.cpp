@@ -75,14 +75,17 @@ bool moveRunningBalance(const PartnerAccount& account, const QString& code, std:
 
 Result checkPartnerDeletion(const PartnerAccount& account, const QString& code)
 {
-    return post([&] {
-        StoreTable records;
-        openForPosting(records, account.table);
-        if (!findFirst(records, QStringLiteral("编码"), code))
-            throw Missing();
-        if (!isZeroBalance(records.readText(account.runningField), records.readText(account.openingField)))
-            throw Refusal(account.refusal);
-    });
+    return post([&] { guardPartnerDeletion(account, code); });
+}
+
+void guardPartnerDeletion(const PartnerAccount& account, const QString& code)
+{
+    StoreTable records;
+    openForPosting(records, account.table);
+    if (!findFirst(records, QStringLiteral("编码"), code))
+        throw Missing();
+    if (!isZeroBalance(records.readText(account.runningField), records.readText(account.openingField)))
+        throw Refusal(account.refusal);
 }
 
 } // namespace ledger

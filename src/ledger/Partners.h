@@ -32,5 +32,7 @@ bool moveRunningBalance(const PartnerAccount& account, const QString& code, doub
 bool moveRunningBalance(const PartnerAccount& account, const QString& code, std::initializer_list<double> changes);
 // Whether the record of this 编码 may be deleted: only at a stored balance of zero (within 1e-7).
 Result checkPartnerDeletion(const PartnerAccount& account, const QString& code);
+// The same inside the caller's posting, which it ends by throwing.
+void guardPartnerDeletion(const PartnerAccount& account, const QString& code);
 
 } // namespace ledger

@@ -233,6 +233,8 @@ void GoodsWindow::afterSave()
 
 bool GoodsWindow::mayDelete(const QString& key) { return showResult(this, ledger::checkGoodsDeletion(key)); }
 
+void GoodsWindow::guardDeletion(const QString& key) { ledger::guardGoodsDeletion(key); }
+
 QString GoodsWindow::deleteQuestion(int row) const
 {
     return QStringLiteral("你确定要删除‘") + grid()->cellText(row, 2) + grid()->cellText(row, 3)

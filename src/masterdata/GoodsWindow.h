@@ -26,6 +26,7 @@ protected:
     void savedWith(qint64 id, bool adding) override;
     void afterSave() override;
     bool mayDelete(const QString& key) override;
+    void guardDeletion(const QString& key) override;
     QString deleteQuestion(int row) const override;
     void startAddExtras() override;
 

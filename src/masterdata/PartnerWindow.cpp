@@ -116,6 +116,8 @@ bool PartnerWindow::mayDelete(const QString& key)
     return showResult(this, ledger::checkPartnerDeletion(balance.account, key));
 }
 
+void PartnerWindow::guardDeletion(const QString& key) { ledger::guardPartnerDeletion(balance.account, key); }
+
 QString PartnerWindow::deleteQuestion(int row) const
 {
     return QStringLiteral("你确定要删除‘") + grid()->cellText(row, balance.nameColumn) + balance.questionEnd;

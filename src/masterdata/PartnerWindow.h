@@ -36,6 +36,7 @@ protected:
     void showRecord(const StoreTable& record) override;
     QStringList listCells(const QVariantList& values) const override;
     bool mayDelete(const QString& key) override;
+    void guardDeletion(const QString& key) override;
     QString deleteQuestion(int row) const override;
 
 private:

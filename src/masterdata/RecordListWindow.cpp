@@ -405,8 +405,8 @@ bool RecordListWindow::removeRecord(int row)
     return transactOrReport(this, [&] {
         if (!findByKey(key))
             throw ledger::Missing();
+        guardDeletion(key);
         records.deleteCurrent();
-        deletedWith(key);
     });
 }
 

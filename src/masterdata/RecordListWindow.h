@@ -40,7 +40,7 @@ struct FieldDef;
 // - by building its form in formGroup() and registering its boxes (setCodeBox, addEntryBox,
 //   addEditOnlyWidget, addEditOnlyList, setFirstEntryBox), then calling initRecordList();
 // - by overriding the hooks below: checkForm, writeRecord, showRecord, the postings that go with a
-//   save or a delete (savedWith / deletedWith, inside the same transaction), mayDelete,
+//   save (savedWith, inside the same transaction), mayDelete and guardDeletion,
 //   deleteQuestion, and the few particular steps. The document windows replace the store steps
 //   themselves (DocumentWindow.h).
 //
@@ -178,13 +178,14 @@ protected:
     // The guard of "删除" with its message; false ends the deletion.
     virtual bool mayDelete(const QString& key) { Q_UNUSED(key) return true; }
     virtual QString deleteQuestion(int row) const { Q_UNUSED(row) return {}; }
-    // Further writes of a deletion, in its transaction.
-    virtual void deletedWith(const QString& key) { Q_UNUSED(key) }
+    // The guard again inside the deletion's transaction, before the record goes: what mayDelete
+    // read may have changed while the question was open. It ends the deletion by throwing.
+    virtual void guardDeletion(const QString& key) { Q_UNUSED(key) }
 
     // The store steps of "保存" and "删除", each one transaction that shows its answer; true when
     // it landed. By default: the record of the selected row rewritten by writeRecord and savedWith;
     // a record added by them after the member's message that its code exists; the record of row
-    // deleted with deletedWith.
+    // deleted once guardDeletion lets it.
     virtual bool storeModified();
     virtual bool storeAdded();
     virtual bool removeRecord(int row);

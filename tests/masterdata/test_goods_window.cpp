@@ -426,6 +426,27 @@ private slots:
         QCOMPARE(window.statusParts()->partText(3), QString());
     }
 
+    // Stock that arrives while the question is open still keeps the goods item.
+    void stockArrivingDuringTheQuestionKeepsTheItem()
+    {
+        TestWorld world;
+        GoodsWindow window;
+        addGoods(world, window, goods("螺丝刀", "十字", "0"));
+        world.messages->clear();
+        window.grid()->setCursorRow(1);
+        world.messages->answers = {true};
+        world.messages->onShow = [&] {
+            if (world.messages->shown.size() == 1)
+                setStock("SPMC001", 2);
+        };
+        press(&window, "超级按钮3");
+        world.messages->onShow = {};
+        QCOMPARE(world.messages->texts(),
+                 QStringList({"你确定要删除‘螺丝刀十字’的商品信息吗？", "仓库中有数据不能删除"}));
+        QCOMPARE(goodsCount(), 1);
+        QCOMPARE(gridColumn(window.grid(), 0), QStringList({"SPMC001"}));
+    }
+
     void deleteWithoutStockRowDoesNothing()
     {
         TestWorld world;
