@@ -65,8 +65,7 @@ void LoginWindow::login()
         return;
     const QString name = userName->text();
     const QString password = passwordBox->text();
-    users.moveFirst();
-    if (!users.find(equalsCondition(QStringLiteral("用户名"), name)))
+    if (!users.findFirst(QStringLiteral("用户名"), name))
         return;
     // The store finds names in any letter case; only the exact name may log in.
     if (!findUserExactly(users, name)) {

@@ -75,8 +75,7 @@ void UserRegistrationWindow::registerUser()
         return;
     }
     const QString name = userNameBox->text();
-    users.moveFirst();
-    if (users.find(equalsCondition(QStringLiteral("用户名"), name))) {
+    if (users.findFirst(QStringLiteral("用户名"), name)) {
         services::inform(this, QStringLiteral("此用户已存在"));
         accountForm::clearForRetry({userNameBox});
         return;

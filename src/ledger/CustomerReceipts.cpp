@@ -20,7 +20,7 @@ void checkCustomerTie(const MoneyDocumentEntry& entry)
 {
     StoreTable customers;
     openForPosting(customers, customerAccount().table);
-    if (entry.partnerCode.isEmpty() || !findFirst(customers, QStringLiteral("编码"), entry.partnerCode)
+    if (entry.partnerCode.isEmpty() || !customers.findFirst(QStringLiteral("编码"), entry.partnerCode)
         || customerIdentityText(customers.readText(QStringLiteral("类别")), customers.readText(QStringLiteral("客户名称")))
                != entry.partnerName)
         throw Refusal(QStringLiteral("请选择客户"));

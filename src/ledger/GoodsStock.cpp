@@ -42,7 +42,7 @@ Result openGoodsStock(qint64 goodsId, const GoodsStock& entry)
         const QString code = postOpeningQuantity(goodsId, entry).second;
         StoreTable stock;
         openForPosting(stock, stockTable);
-        if (findFirst(stock, codeField, code))
+        if (stock.findFirst(codeField, code))
             return;
         stock.addNew();
         writeStockRow(stock, code, entry);
@@ -57,7 +57,7 @@ Result changeGoodsStock(qint64 goodsId, const GoodsStock& entry)
         const auto [stored, code] = postOpeningQuantity(goodsId, entry);
         StoreTable stock;
         openForPosting(stock, stockTable);
-        if (!findFirst(stock, codeField, code))
+        if (!stock.findFirst(codeField, code))
             return;
         writeStockRow(stock, code, entry);
         addToStock(stock, qint64(entry.initialQuantity) - stored);
@@ -74,7 +74,7 @@ void guardGoodsDeletion(const QString& code)
 {
     StoreTable stock;
     openForPosting(stock, stockTable);
-    if (!findFirst(stock, codeField, code))
+    if (!stock.findFirst(codeField, code))
         throw Missing();
     if (stock.readInteger(QStringLiteral("库存数量")) > 0)
         throw Refusal(QStringLiteral("仓库中有数据不能删除"));
@@ -84,7 +84,7 @@ bool moveGoodsStock(const QString& goodsCode, qint64 change)
 {
     StoreTable stock;
     openForPosting(stock, stockTable);
-    if (!findFirst(stock, codeField, goodsCode))
+    if (!stock.findFirst(codeField, goodsCode))
         return false;
     addToStock(stock, change);
     stock.update();

@@ -66,7 +66,7 @@ bool moveRunningBalance(const PartnerAccount& account, const QString& code, std:
 {
     StoreTable records;
     openForPosting(records, account.table);
-    if (!findFirst(records, QStringLiteral("编码"), code))
+    if (!records.findFirst(QStringLiteral("编码"), code))
         return false;
     addToAmount(records, account.runningField, changes);
     records.update();
@@ -82,7 +82,7 @@ void guardPartnerDeletion(const PartnerAccount& account, const QString& code)
 {
     StoreTable records;
     openForPosting(records, account.table);
-    if (!findFirst(records, QStringLiteral("编码"), code))
+    if (!records.findFirst(QStringLiteral("编码"), code))
         throw Missing();
     if (!isZeroBalance(records.readText(account.runningField), records.readText(account.openingField)))
         throw Refusal(account.refusal);

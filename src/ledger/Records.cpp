@@ -23,7 +23,7 @@ void openForPosting(StoreTable& table, const QString& name)
 
 void findStored(StoreTable& table, qint64 id)
 {
-    if (!findFirst(table, keyColumn(table), QString::number(id)))
+    if (!table.findFirst(keyColumn(table), QString::number(id)))
         throw Missing();
 }
 
@@ -31,12 +31,6 @@ void openStored(StoreTable& table, const QString& name, qint64 id)
 {
     openForPosting(table, name);
     findStored(table, id);
-}
-
-bool findFirst(StoreTable& table, const QString& field, const QString& value)
-{
-    table.moveFirst();
-    return table.find(equalsCondition(field, value));
 }
 
 qint64 storedId(const StoreTable& table) { return table.readText(keyColumn(table)).toLongLong(); }

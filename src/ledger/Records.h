@@ -17,7 +17,6 @@ void findStored(StoreTable& table, qint64 id);
 // posting with Missing.
 void openStored(StoreTable& table, const QString& name, qint64 id);
 // Makes the first record in stored order whose field equals value current; false when none is.
-bool findFirst(StoreTable& table, const QString& field, const QString& value);
 // The stored id of the current record.
 qint64 storedId(const StoreTable& table);
 

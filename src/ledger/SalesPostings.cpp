@@ -43,7 +43,7 @@ void checkLineEntry(int quantity, const QString& price)
 bool findStockRow(StoreTable& stock, const QString& goodsCode)
 {
     openForPosting(stock, stockTable);
-    return findFirst(stock, goodsCodeField, goodsCode);
+    return stock.findFirst(goodsCodeField, goodsCode);
 }
 
 // The open line of a stored id, refused with refusal once it is settled.
@@ -59,7 +59,7 @@ QString goodsPrice(const QString& goodsCode, const QString& field, const QString
 {
     StoreTable goods;
     openForPosting(goods, QStringLiteral("商品资料表"));
-    if (!storeTable(QStringLiteral("商品资料表"))->field(field) || !findFirst(goods, goodsCodeField, goodsCode))
+    if (!storeTable(QStringLiteral("商品资料表"))->field(field) || !goods.findFirst(goodsCodeField, goodsCode))
         return fallback;
     return goods.readText(field);
 }
@@ -103,7 +103,7 @@ void checkCredit(const Settlement& settlement, double received, double due)
 {
     StoreTable customers;
     openForPosting(customers, customerAccount().table);
-    if (!findFirst(customers, QStringLiteral("编码"), settlement.customerCode))
+    if (!customers.findFirst(QStringLiteral("编码"), settlement.customerCode))
         throw Refusal(QStringLiteral("请选择客户"));
     if (customers.readLogical(QStringLiteral("可否欠账")))
         throw Refusal(customerIdentityText(settlement.customerCategory, settlement.customerName)

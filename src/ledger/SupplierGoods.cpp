@@ -37,7 +37,7 @@ double storedPayable(const QString& supplierCode)
 {
     StoreTable suppliers;
     openForPosting(suppliers, supplierAccount().table);
-    if (!findFirst(suppliers, QStringLiteral("编码"), supplierCode))
+    if (!suppliers.findFirst(QStringLiteral("编码"), supplierCode))
         throw Missing();
     return amountIn(suppliers.readText(supplierAccount().runningField));
 }

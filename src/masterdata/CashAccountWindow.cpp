@@ -30,13 +30,6 @@ const QString injectionTable = QStringLiteral("现金账户表");
 const QString cashTable = QStringLiteral("现金表");
 const QStringList injectionFields = {"编号", "日期", "注入人", "身份证号", "币种", "注入金额", "备注"};
 
-QLineEdit* box(const QString& name, const QString& caption, bool readOnly)
-{
-    auto* edit = named(new QLineEdit, name, caption);
-    setBoxReadOnly(edit, readOnly);
-    return edit;
-}
-
 
 } // namespace
 
@@ -56,21 +49,21 @@ void CashAccountWindow::buildCashAccountWindow()
 {
     formDate = named(new QDateTimeEdit(services::clock().now(), this), QStringLiteral("日期框1"));
     formDate->hide();
-    dateBox = box(QStringLiteral("编辑框10"), QStringLiteral("日期："), true);
-    injectorBox = box(QStringLiteral("编辑框6"), QStringLiteral("注入人："), false);
-    identityBox = box(QStringLiteral("编辑框8"), QStringLiteral("身份证："), false);
-    currencyBox = box(QStringLiteral("编辑框3"), QStringLiteral("币种："), true);
+    dateBox = namedBox(QStringLiteral("编辑框10"), QStringLiteral("日期："), true);
+    injectorBox = namedBox(QStringLiteral("编辑框6"), QStringLiteral("注入人："), false);
+    identityBox = namedBox(QStringLiteral("编辑框8"), QStringLiteral("身份证："), false);
+    currencyBox = namedBox(QStringLiteral("编辑框3"), QStringLiteral("币种："), true);
     currencyBox->setText(currencies.first());
     currencyList = named(new QComboBox, QStringLiteral("组合框1"), QStringLiteral("币种："));
     currencyList->addItems(currencies);
-    amountBox = box(QStringLiteral("编辑框1"), QStringLiteral("金额："), false);
+    amountBox = namedBox(QStringLiteral("编辑框1"), QStringLiteral("金额："), false);
     setDecimalInput(amountBox);
     noteBox = named(new QPlainTextEdit, QStringLiteral("编辑框2"), QStringLiteral("注入说明："));
     noteBox->setFixedHeight(2 * noteBox->fontMetrics().lineSpacing() + 12);
-    injectedTotalBox = box(QStringLiteral("编辑框7"), QStringLiteral("注入总额："), true);
-    discountTotalBox = box(QStringLiteral("编辑框5"), QStringLiteral("折扣总额："), true);
-    rebateTotalBox = box(QStringLiteral("编辑框9"), QStringLiteral("回扣总额："), true);
-    accountTotalBox = box(QStringLiteral("编辑框4"), QStringLiteral("账户总额："), true);
+    injectedTotalBox = namedBox(QStringLiteral("编辑框7"), QStringLiteral("注入总额："), true);
+    discountTotalBox = namedBox(QStringLiteral("编辑框5"), QStringLiteral("折扣总额："), true);
+    rebateTotalBox = namedBox(QStringLiteral("编辑框9"), QStringLiteral("回扣总额："), true);
+    accountTotalBox = namedBox(QStringLiteral("编辑框4"), QStringLiteral("账户总额："), true);
 
     auto* toolbar = new QHBoxLayout;
     const struct {
@@ -186,8 +179,7 @@ void CashAccountWindow::onCapitalInjectionSelected()
     const QList<QTreeWidgetItem*> selected = injectionList->selectedItems();
     if (selected.isEmpty())
         return;
-    injections.moveFirst();
-    if (injections.find(equalsCondition("编号", selected.first()->text(0))))
+    if (injections.findFirst("编号", selected.first()->text(0)))
         showCapitalInjectionRecord();
 }
 

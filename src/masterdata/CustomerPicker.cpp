@@ -46,8 +46,6 @@ void CustomerPicker::loadCustomerPickerByName() { loadList(RowFilter().contains(
 
 void CustomerPicker::loadCustomerPickerByContact() { loadList(RowFilter().contains(QStringLiteral("联系人"), filterText())); }
 
-void CustomerPicker::loadCustomerPickerByCategory() { loadList(RowFilter().equals(QStringLiteral("类别"), filterText())); }
-
 void CustomerPicker::onCustomerPickerItemSelected()
 {
     if (findSelectedRecord())

@@ -19,9 +19,6 @@ public:
     void loadCustomerPicker();
     void loadCustomerPickerByName();
     void loadCustomerPickerByContact();
-    void loadCustomerPickerByCategory();
-    // CategoryListTarget
-    void loadListByCategory() override { loadCustomerPickerByCategory(); }
 
 public slots:
     void onCustomerPickerItemSelected();

@@ -62,8 +62,7 @@ DocumentWindow::DocumentWindow(Member member, Document description)
 
 QLineEdit* DocumentWindow::formBox(const QString& name, const QString& caption)
 {
-    auto* box = named(new QLineEdit, name, caption);
-    setBoxReadOnly(box, true);
+    QLineEdit* box = namedBox(name, caption, true);
     box->setMinimumWidth(72);
     return box;
 }
@@ -140,8 +139,7 @@ bool DocumentWindow::findRowRecord(int row)
     const qint64 id = rowRecordId(row);
     if (id == 0)
         return false;
-    listTable().moveFirst();
-    return listTable().find(equalsCondition(keyColumnOf(listTable().tableName()), QString::number(id)));
+    return listTable().findFirst(keyColumnOf(listTable().tableName()), QString::number(id));
 }
 
 void DocumentWindow::showRecord(const StoreTable& record)

@@ -158,8 +158,7 @@ void GoodsDocumentWindow::choosePriceSource()
         return;
     }
     setBoxReadOnly(price, true);
-    goodsTable.moveFirst();
-    if (goodsTable.find(equalsCondition(QStringLiteral("商品编码"), *goods.goodsCode)))
+    if (goodsTable.findFirst(QStringLiteral("商品编码"), *goods.goodsCode))
         readGoodsPrice();
 }
 

@@ -62,8 +62,6 @@ void GoodsPicker::loadGoodsPickerByCode() { loadList(RowFilter().contains(QStrin
 
 void GoodsPicker::loadGoodsPickerByName() { loadList(RowFilter().contains(QStringLiteral("商品名称"), filterText())); }
 
-void GoodsPicker::loadGoodsPickerByCategory() { loadList(RowFilter().equals(QStringLiteral("类别"), filterText())); }
-
 void GoodsPicker::chooseGoods()
 {
     QStringList row;

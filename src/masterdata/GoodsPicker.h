@@ -18,9 +18,6 @@ public:
     void loadGoodsPicker();
     void loadGoodsPickerByCode();
     void loadGoodsPickerByName();
-    void loadGoodsPickerByCategory();
-    // CategoryListTarget
-    void loadListByCategory() override { loadGoodsPickerByCategory(); }
 
 public slots:
     void chooseGoods();

@@ -209,8 +209,7 @@ void GoodsWindow::saveUnit(bool adding)
     if (!units.isOpen())
         return;
     const QString text = unit->box()->text();
-    units.moveFirst();
-    const bool found = units.find(equalsCondition(QStringLiteral("单位"), text));
+    const bool found = units.findFirst(QStringLiteral("单位"), text);
     if (found && adding)
         return;
     if (!found)

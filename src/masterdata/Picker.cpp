@@ -106,8 +106,7 @@ bool Picker::findSelectedRecord()
     const QStringList row = selectedRow();
     if (row.isEmpty())
         return false;
-    table.moveFirst();
-    return table.find(equalsCondition(QStringLiteral("编码"), row.first()));
+    return table.findFirst(QStringLiteral("编码"), row.first());
 }
 
 const Picker::SearchMode* Picker::chosenMode() const
@@ -142,3 +141,5 @@ void Picker::tellNoRow(const QString& text) { services::inform(this, text); }
 QString CategoryPicker::categoryFilterText() const { return filterText(); }
 
 void CategoryPicker::setCategoryFilterText(const QString& category) { filterBox()->setText(category); }
+
+void CategoryPicker::loadListByCategory() { loadList(RowFilter().equals(QStringLiteral("类别"), filterText())); }

@@ -115,13 +115,15 @@ private:
 };
 
 // A picker whose list a category dialog narrows (the goods and customer pickers): the dialog
-// writes the category into the filter box and has the member list by it.
+// writes the category into the filter box and has the member list by it. loadListByCategory is
+// loadGoodsPickerByCategory and loadCustomerPickerByCategory.
 class CategoryPicker : public Picker, public CategoryListTarget {
     Q_OBJECT
 public:
     QString searchModeText() const override { return {}; }
     QString categoryFilterText() const override;
     void setCategoryFilterText(const QString& category) override;
+    void loadListByCategory() override;
 
 protected:
     using Picker::Picker;

@@ -206,8 +206,7 @@ QString RecordListWindow::cursorKey() const
 
 bool RecordListWindow::findByKey(const QString& key)
 {
-    records.moveFirst();
-    return records.find(equalsCondition(member.keyField, key));
+    return records.findFirst(member.keyField, key);
 }
 
 bool RecordListWindow::findRowRecord(int row) { return findByKey(listGrid->cellText(row, 0)); }

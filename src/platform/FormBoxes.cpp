@@ -75,6 +75,13 @@ void BoxOverList::resizeEvent(QResizeEvent* event)
     overBox->setGeometry(0, 0, qMax(0, arrow.left()), height());
 }
 
+QLineEdit* namedBox(const QString& name, const QString& caption, bool readOnly)
+{
+    auto* box = named(new QLineEdit, name, caption);
+    setBoxReadOnly(box, readOnly);
+    return box;
+}
+
 int gbkByteLength(const QString& text)
 {
     QStringEncoder gbk("GBK");

@@ -7,6 +7,8 @@ class QLineEdit;
 
 // Read-only boxes are grey (0xC0C0C0), typeable ones white (0xFFFFFF).
 void setBoxReadOnly(QLineEdit* box, bool readOnly);
+// A new box of this name and caption, read-only or typeable.
+QLineEdit* namedBox(const QString& name, const QString& caption, bool readOnly);
 // A box that takes only the characters of a decimal number; quantities are typed in such boxes
 // too and read as whole numbers.
 void setDecimalInput(QLineEdit* box);

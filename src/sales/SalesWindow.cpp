@@ -65,13 +65,6 @@ constexpr int listTop = groupTop + groupHeight + 2;
 constexpr int detailWidth = 720;
 constexpr int detailHeight = 150;
 
-QLineEdit* box(const QString& name, const QString& caption, bool readOnly)
-{
-    auto* edit = named(new QLineEdit, name, caption);
-    setBoxReadOnly(edit, readOnly);
-    return edit;
-}
-
 QLineEdit* hiddenBox(const QString& name, QWidget* parent)
 {
     auto* edit = named(new QLineEdit(parent), name);
@@ -148,7 +141,7 @@ void SalesWindow::buildSalesWindow()
     salesGrid = named(new Grid(listGroup), QStringLiteral("高级表格1"), QStringLiteral("销售列表"));
     customerGroup = buildCustomerGroup();
     dayTotalGroup = named(new QGroupBox(area), QStringLiteral("分组框5"));
-    dayTotalBox = box(QStringLiteral("编辑框15"), QStringLiteral("当天实收金额："), true);
+    dayTotalBox = namedBox(QStringLiteral("编辑框15"), QStringLiteral("当天实收金额："), true);
     auto* dayTotal = new QHBoxLayout(dayTotalGroup);
     dayTotal->addWidget(new QLabel(QStringLiteral("当天实收金额：")));
     dayTotal->addWidget(dayTotalBox, 1);
@@ -194,7 +187,7 @@ QGroupBox* SalesWindow::buildFilterGroup()
     filterMode = new BoxOverList(QStringLiteral("编辑框10"), QStringLiteral("组合框1"), QStringLiteral("筛选条件："), group);
     filterMode->setItems(filterModes);
     setBoxReadOnly(filterMode->box(), true);
-    filterBox = box(QStringLiteral("编辑框8"), QStringLiteral("筛选内容："), true);
+    filterBox = namedBox(QStringLiteral("编辑框8"), QStringLiteral("筛选内容："), true);
     auto* row = new QHBoxLayout(group);
     row->setContentsMargins(6, 2, 6, 2);
     row->addWidget(new QLabel(QStringLiteral("筛选条件：")));
@@ -209,8 +202,8 @@ QGroupBox* SalesWindow::buildFilterGroup()
 QGroupBox* SalesWindow::buildCustomerGroup()
 {
     auto* group = named(new QGroupBox(QStringLiteral("客户选择"), area), QStringLiteral("分组框4"));
-    customerCategoryBox = box(QStringLiteral("编辑框11"), QStringLiteral("类别："), true);
-    customerBox = box(QStringLiteral("编辑框18"), QStringLiteral("客户："), true);
+    customerCategoryBox = namedBox(QStringLiteral("编辑框11"), QStringLiteral("类别："), true);
+    customerBox = namedBox(QStringLiteral("编辑框18"), QStringLiteral("客户："), true);
     QToolButton* customerButton = counterButton(QStringLiteral("超级按钮6"), QString(), QStyle::SP_FileDialogContentsView,
                                                 this, QStringLiteral("客户"));
     saleMode = new BoxOverList(QStringLiteral("编辑框12"), QStringLiteral("组合框3"), QStringLiteral("销售方式："), group);
@@ -233,24 +226,24 @@ QGroupBox* SalesWindow::buildCustomerGroup()
 QGroupBox* SalesWindow::buildDetailGroup()
 {
     auto* group = named(new QGroupBox(QStringLiteral("销售详细"), area), QStringLiteral("分组框1"));
-    dateBox = box(QStringLiteral("编辑框21"), QStringLiteral("日期："), true);
+    dateBox = namedBox(QStringLiteral("编辑框21"), QStringLiteral("日期："), true);
     hiddenSaleDate = named(new QDateTimeEdit(group), QStringLiteral("日期框1"), QStringLiteral("日期："));
     hiddenSaleDate->setDateTimeRange(QDateTime(QDate(100, 1, 1), QTime(0, 0)),
                                      QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
     hiddenSaleDate->hide();
-    codeBox = box(QStringLiteral("编辑框1"), QStringLiteral("销售编码："), true);
-    nameBox = box(QStringLiteral("编辑框2"), QStringLiteral("商品名称："), true);
-    goodsCategoryBox = box(QStringLiteral("编辑框9"), QStringLiteral("类别："), true);
-    modelBox = box(QStringLiteral("编辑框3"), QStringLiteral("规格型号："), true);
-    unitBox = box(QStringLiteral("编辑框4"), QStringLiteral("单位："), true);
-    priceBox = box(QStringLiteral("编辑框5"), QStringLiteral("单价："), true);
-    quantityBox = box(QStringLiteral("编辑框6"), QStringLiteral("数量："), false);
+    codeBox = namedBox(QStringLiteral("编辑框1"), QStringLiteral("销售编码："), true);
+    nameBox = namedBox(QStringLiteral("编辑框2"), QStringLiteral("商品名称："), true);
+    goodsCategoryBox = namedBox(QStringLiteral("编辑框9"), QStringLiteral("类别："), true);
+    modelBox = namedBox(QStringLiteral("编辑框3"), QStringLiteral("规格型号："), true);
+    unitBox = namedBox(QStringLiteral("编辑框4"), QStringLiteral("单位："), true);
+    priceBox = namedBox(QStringLiteral("编辑框5"), QStringLiteral("单价："), true);
+    quantityBox = namedBox(QStringLiteral("编辑框6"), QStringLiteral("数量："), false);
     setWholeNumberInput(quantityBox);
-    amountBox = box(QStringLiteral("编辑框7"), QStringLiteral("应收款："), true);
-    receivedBox = box(QStringLiteral("编辑框13"), QStringLiteral("实收款："), false);
+    amountBox = namedBox(QStringLiteral("编辑框7"), QStringLiteral("应收款："), true);
+    receivedBox = namedBox(QStringLiteral("编辑框13"), QStringLiteral("实收款："), false);
     setDecimalInput(receivedBox);
     receivedBox->installEventFilter(this);
-    changeBox = box(QStringLiteral("编辑框14"), QStringLiteral("找零："), true);
+    changeBox = namedBox(QStringLiteral("编辑框14"), QStringLiteral("找零："), true);
     QToolButton* goodsButton = counterButton(QStringLiteral("超级按钮8"), QString(), QStyle::SP_FileDialogContentsView, this,
                                              QStringLiteral("商品"));
     QToolButton* submitButton =
@@ -297,7 +290,7 @@ QGroupBox* SalesWindow::buildPaymentGroup()
     for (QRadioButton* radio : {cashRadio, cardRadio, creditRadio})
         radios->addButton(radio);
     cashRadio->setChecked(true);
-    discountBox = box(QStringLiteral("编辑框17"), QStringLiteral("折扣："), false);
+    discountBox = namedBox(QStringLiteral("编辑框17"), QStringLiteral("折扣："), false);
     setDecimalInput(discountBox);
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(6, 2, 6, 4);
@@ -367,8 +360,7 @@ void SalesWindow::initSalesWindow()
         customers.moveFirst();
         readDefaultSaleCustomer();
     } else {
-        sales.moveFirst();
-        if (sales.find(equalsCondition(QStringLiteral("结算"), openText)))
+        if (sales.findFirst(QStringLiteral("结算"), openText))
             readOpenTicketCustomer();
     }
     sumAmountDue();
@@ -407,8 +399,7 @@ void SalesWindow::readOpenTicketCustomer()
     saleCustomerContact = sales.readText(QStringLiteral("联系人"));
     if (salePaymentMode == cashText || salePaymentMode == creditText)
         selectPayment(salePaymentMode == creditText);
-    customers.moveFirst();
-    if (customers.find(equalsCondition(QStringLiteral("编码"), saleCustomerCode)))
+    if (customers.findFirst(QStringLiteral("编码"), saleCustomerCode))
         saleCustomerNoCredit = customers.readLogical(QStringLiteral("可否欠账"));
 }
 
@@ -507,8 +498,7 @@ void SalesWindow::submitSaleLine()
 
 void SalesWindow::readSaleStockQuantity()
 {
-    stock.moveFirst();
-    if (stock.find(equalsCondition(QStringLiteral("商品编码"), saleGoodsCode)))
+    if (stock.findFirst(QStringLiteral("商品编码"), saleGoodsCode))
         saleStockQuantity = stock.readInteger(QStringLiteral("库存数量"));
 }
 
@@ -556,8 +546,7 @@ void SalesWindow::readSaleCashTotals()
 
 void SalesWindow::readSaleCustomerAccount()
 {
-    customers.moveFirst();
-    if (customers.find(equalsCondition(QStringLiteral("编码"), saleCustomerCode)))
+    if (customers.findFirst(QStringLiteral("编码"), saleCustomerCode))
         saleCustomerReceivable = customers.readText(QStringLiteral("应收款"));
 }
 
@@ -639,8 +628,7 @@ void SalesWindow::onCreditChosen()
 
 void SalesWindow::chooseSaleMode()
 {
-    goods.moveFirst();
-    if (goods.find(equalsCondition(QStringLiteral("商品编码"), saleGoodsCode)))
+    if (goods.findFirst(QStringLiteral("商品编码"), saleGoodsCode))
         readSaleGoodsPrice();
 }
 
@@ -671,8 +659,7 @@ void SalesWindow::openGoodsPickerForSale()
 
 void SalesWindow::openCustomerPickerForSale()
 {
-    sales.moveFirst();
-    if (sales.find(equalsCondition(QStringLiteral("结算"), openText))) {
+    if (sales.findFirst(QStringLiteral("结算"), openText)) {
         services::inform(this, QStringLiteral("此客户未结算不能选择其他客户"));
         return;
     }
@@ -701,8 +688,7 @@ bool SalesWindow::customerPickFiltersList() const { return filterMode->text() ==
 // Whoever opened the picker: while a line is open the ticket keeps its customer.
 QString SalesWindow::takePickedCustomer(const PickedCustomer& customer)
 {
-    sales.moveFirst();
-    if (sales.find(equalsCondition(QStringLiteral("结算"), openText)))
+    if (sales.findFirst(QStringLiteral("结算"), openText))
         return QStringLiteral("此客户未结算不能选择其他客户");
     saleCustomerCode = customer.code;
     customerBox->setText(customer.name);
@@ -749,8 +735,7 @@ void SalesWindow::onSaleRowSelected(int row)
     saleOldQuantity = int(std::trunc(toAmount(salesGrid->cellText(row, 6))));
     if (salesGrid->cellText(row, 8) != openText)
         return;
-    sales.moveFirst();
-    if (sales.find(equalsCondition(QStringLiteral("id"), salesGrid->cellText(row, idCell))))
+    if (sales.findFirst(QStringLiteral("id"), salesGrid->cellText(row, idCell)))
         showSaleLine(sales);
 }
 

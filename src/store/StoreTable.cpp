@@ -237,6 +237,12 @@ void StoreTable::movePrevious()
         step(Direction::Backward);
 }
 
+bool StoreTable::findFirst(const QString& field, const QString& value)
+{
+    moveFirst();
+    return find(equalsCondition(field, value));
+}
+
 bool StoreTable::find(const Condition& condition)
 {
     if (!connection || position == Position::AfterLast || !columnIndex.contains(condition.field))

@@ -84,6 +84,8 @@ public:
     void movePrevious();
     bool atRecord() const;  // false before the first and after the last record
     bool find(const Condition& condition);
+    // The first record whose field holds value.
+    bool findFirst(const QString& field, const QString& value);
     int recordCount() const;
 
     QString readText(const QString& field) const;
