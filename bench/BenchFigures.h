@@ -2,6 +2,7 @@
 // The timings of the benchmarks and the figures they print, as "name: value unit" lines.
 #include "BenchRows.h"
 #include "ledger/Posting.h"
+#include "platform/Grid.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -70,6 +71,27 @@ inline int benchOutcome(bool sameRows, bool allDone)
     if (!allDone)
         std::printf("a posting was not done\n");
     return sameRows && allDone ? 0 : 1;
+}
+
+// A list that a window shows in its grid, and the raw read of the same rows.
+struct GridListRead {
+    const char* name;
+    const Grid* grid;
+    std::function<void()> show;
+    QString rawSql;
+    QVariantList rawValues;
+};
+
+// compareList for a window's grid, its codes in column 0 below the caption row.
+inline bool compareGridList(const GridListRead& read, int runs, const RawStore& raw)
+{
+    const auto listedCodes = [&read] {
+        QStringList codes;
+        for (int row = 1; row < read.grid->rowCount(); ++row)
+            codes << read.grid->cellText(row, 0);
+        return codes;
+    };
+    return compareList(read.name, runs, read.show, listedCodes, raw, read.rawSql, read.rawValues);
 }
 
 // An operation's CPU time at 1,000 and at 100,000 records.

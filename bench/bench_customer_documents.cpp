@@ -139,14 +139,6 @@ Postings postings(int count, bool& allDone)
     return best;
 }
 
-struct ListRead {
-    const char* name;
-    Grid* grid;
-    std::function<void()> show;
-    QString rawSql;
-    QVariantList rawValues;
-};
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -177,7 +169,7 @@ int main(int argc, char* argv[])
     const QString receiptColumns =
         columnList({"编码", "日期", "收款项目", "客户名称", "联系人", "应收款", "实收款", "折扣", "id"});
     const QString byDay = " WHERE \"日期\" >= ? AND \"日期\" < ? ORDER BY CAST(\"日期\" AS INTEGER) DESC, id";
-    const QList<ListRead> reads = {
+    const QList<GridListRead> reads = {
         {"returns_today", returns.grid(),
          [&] {
              returns.startAdd();
@@ -198,9 +190,8 @@ int main(int argc, char* argv[])
     };
     const RawStore raw;
     bool sameRows = true;
-    for (const ListRead& read : reads)
-        sameRows = compareList(read.name, runs, read.show, [&] { return ui::gridColumn(read.grid, 0); }, raw,
-                               read.rawSql, read.rawValues) && sameRows;
+    for (const GridListRead& read : reads)
+        sameRows = compareGridList(read, runs, raw) && sameRows;
 
     printScalings({
         {"add_customer_return", small.addReturn, large.addReturn},

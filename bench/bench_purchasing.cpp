@@ -137,14 +137,6 @@ Postings postings(int count, bool& allDone)
 }
 
 
-struct ListRead {
-    const char* name;
-    Grid* grid;
-    std::function<void()> show;
-    QString rawSql;
-    QVariantList rawValues;
-};
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -175,7 +167,7 @@ int main(int argc, char* argv[])
         columnList({"编码", "日期", "商品名称", "规格型号", "单位", "进货单价", "数量", "应付款", "供货商名称", "id"});
     const QString paymentColumns =
         columnList({"编码", "日期", "付款项目", "供货商名称", "联系人", "应付款", "实付款", "回扣", "id"});
-    const QList<ListRead> reads = {
+    const QList<GridListRead> reads = {
         {"receipts_all", purchases.grid(), [&] { emit modes->activated(0); },
          "SELECT " + receiptColumns + " FROM \"进货入库表\" ORDER BY id", {}},
         {"receipts_30_days", purchases.grid(), [&] { purchases.listDateRange(rangeStart, today); },
@@ -194,9 +186,8 @@ int main(int argc, char* argv[])
     };
     const RawStore raw;
     bool sameRows = true;
-    for (const ListRead& read : reads)
-        sameRows = compareList(read.name, runs, read.show, [&] { return ui::gridColumn(read.grid, 0); }, raw,
-                               read.rawSql, read.rawValues) && sameRows;
+    for (const GridListRead& read : reads)
+        sameRows = compareGridList(read, runs, raw) && sameRows;
 
     printScalings({
         {"add_purchase", small.addReceipt, large.addReceipt},
