@@ -14,6 +14,12 @@ namespace {
 constexpr qint64 largestSettingsFile = 1 << 20;
 const QByteArray byteOrderMark("\xEF\xBB\xBF");
 const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+const QByteArray generalPart = "General";
+// Every key that the accessors at the end read.
+const QList<QByteArray> programKeys{"shopName", "storeDatabasePassword", "installFolder", "backupFolder",
+                                    "webSiteAddress", "updateServerHost", "updateServerAccount",
+                                    "updateServerPassword", "releaseArchiveName", "installerName",
+                                    "updatePublicKey"};
 
 // store.ini line by line, each kept as read so that writing one setting leaves the others alone.
 struct SettingsFile {
@@ -79,6 +85,41 @@ QByteArray encodedValue(const QString& value)
     return '"' + quoted.toUtf8() + '"';
 }
 
+// Why a line in section would not be read as its writer meant: a setting under "General" in
+// another case, one of our keys in another section, or a key that is ours only in another case.
+QString misreadSetting(const QByteArray& line, const QByteArray& section)
+{
+    QByteArray key, value;
+    if (!splitSetting(line, key, value))
+        return {};
+    const bool general = section == generalPart;
+    if (!general && section.compare(generalPart, Qt::CaseInsensitive) == 0)
+        return QStringLiteral("所在的小节“[%1]”应写作“[General]”（小节名区分大小写）").arg(QString::fromUtf8(section));
+    for (const QByteArray& ours : programKeys) {
+        if (key == ours && !general)
+            return QStringLiteral("的“%1”写在“[%2]”下，应写在“[General]”下")
+                .arg(QString::fromUtf8(key), QString::fromUtf8(section));
+        if (key != ours && key.compare(ours, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("的键“%1”应写作“%2”（键名区分大小写）")
+                .arg(QString::fromUtf8(key), QString::fromUtf8(ours));
+    }
+    return {};
+}
+
+// The first line that would not be read as meant, so that no setting is dropped without a word.
+QString misreadProblem(const SettingsFile& file)
+{
+    QByteArray section = generalPart;  // lines before any section belong to the general part
+    for (qsizetype i = 0; i < file.lines.size(); ++i) {
+        if (opensSection(file.lines.at(i), section))
+            continue;
+        const QString why = misreadSetting(file.lines.at(i), section);
+        if (!why.isEmpty())
+            return QStringLiteral("第 %1 行%2").arg(QString::number(i + 1), why);
+    }
+    return {};
+}
+
 SettingsFile readSettingsFile()
 {
     SettingsFile file;
@@ -125,6 +166,7 @@ SettingsFile readSettingsFile()
             return file;
         }
     }
+    file.problem = misreadProblem(file);
     return file;
 }
 
@@ -137,7 +179,7 @@ qsizetype settingLine(const SettingsFile& file, const QByteArray& key)
     for (qsizetype i = 0; i < file.lines.size(); ++i) {
         QByteArray name, value;
         if (opensSection(file.lines.at(i), name))
-            general = name == "General";
+            general = name == generalPart;
         else if (general && splitSetting(file.lines.at(i), name, value) && name == key)
             found = i;
     }
@@ -152,7 +194,7 @@ qsizetype newSettingLine(const SettingsFile& file)
     for (qsizetype i = 0; i < file.lines.size(); ++i) {
         QByteArray name, value;
         if (opensSection(file.lines.at(i), name)) {
-            general = name == "General";
+            general = name == generalPart;
             if (general)
                 after = i;
         } else if (general && splitSetting(file.lines.at(i), name, value)) {

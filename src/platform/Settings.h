@@ -4,10 +4,12 @@
 // The data folder and the settings file store.ini inside it.
 //
 // store.ini holds "key=value" lines, optionally under "[General]"; lines in other sections,
-// comments (";" or "#" first) and anything else are kept as they are. A value is read exactly
-// as written after the first "=", without the blanks around it; a value that begins and ends
-// with a double quote is quoted: the quotes are dropped and inside them \" stands for " and
-// \\ for \. When a key is written twice, the last line counts.
+// comments (";" or "#" first) and anything else are kept as they are. Keys and the section name
+// compare exactly: a setting under "General" in another case, one of our keys in another
+// section, or a key that is ours only in another case makes the file unreadable. A value is
+// read exactly as written after the first "=", without the blanks around it; a value that
+// begins and ends with a double quote is quoted: the quotes are dropped and inside them \"
+// stands for " and \\ for \. When a key is written twice, the last line counts.
 namespace settings {
 
 // STORE_DATA_DIR, or the per-user application data location.
@@ -18,8 +20,9 @@ QString settingsPath();
 // store.ini. False when the folder cannot be made or written.
 bool prepareDataFolder();
 
-// Why store.ini cannot be read as written (it is not a file, cannot be read, is too large or
-// is not UTF-8); empty when it can be, or when there is none. Values then read as their default.
+// Why store.ini cannot be read as written (it is not a file, cannot be read, is too large, is
+// not UTF-8 or a line would be misread); empty when it can be, or when there is none. Values
+// then read as their default.
 QString readProblem();
 
 QString value(const QString& key, const QString& fallback = {});

@@ -76,6 +76,38 @@ private slots:
         QCOMPARE(readFile(settings::settingsPath()), settingsFile + "shopName=蓝麓商店\n");
     }
 
+    // A password the reader would not see must not leave the new store unencrypted.
+    void aMisplacedStorePasswordStopsTheFirstRun_data()
+    {
+        QTest::addColumn<QByteArray>("settingsFile");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("under [general]") << QByteArray("[general]\nstoreDatabasePassword=Secret1\n")
+                                         << "第 2 行所在的小节“[general]”应写作“[General]”（小节名区分大小写）";
+        QTest::newRow("under [Other]") << QByteArray("[Other]\nstoreDatabasePassword=Secret1\n")
+                                       << "第 2 行的“storeDatabasePassword”写在“[Other]”下，应写在“[General]”下";
+        QTest::newRow("key in another case")
+            << QByteArray("[General]\nStoreDatabasePassword=Secret1\n")
+            << "第 2 行的键“StoreDatabasePassword”应写作“storeDatabasePassword”（键名区分大小写）";
+    }
+
+    void aMisplacedStorePasswordStopsTheFirstRun()
+    {
+        QFETCH(QByteArray, settingsFile);
+        QFETCH(QString, problem);
+        TestWorld world;
+        QFile::remove(store::storePath());
+        writeFile(settings::settingsPath(), settingsFile);
+        world.modal->handler = [](QDialog* dialog) { return fillSetup(dialog, "张三", "开门", "开门"); };
+
+        QVERIFY(!prepareStore());
+        QCOMPARE(world.messages->texts(),
+                 QStringList{QString("无法读取设置文件“%1”：%2。\n程序没有改动任何文件，现在退出。")
+                                 .arg(settings::settingsPath(), problem)});
+        QVERIFY(world.modal->opened.isEmpty());
+        QVERIFY(!QFile::exists(store::storePath()));
+        QCOMPARE(readFile(settings::settingsPath()), settingsFile);
+    }
+
     void badEntriesCreateNothing_data()
     {
         QTest::addColumn<QString>("name");

@@ -14,7 +14,7 @@ const QByteArray otherLines = "; kept as it is\n"
                               "# a comment\n"
                               "\n"
                               "[Other]\n"
-                              "shopName=not ours\n";
+                              "name=not ours\n";
 
 // The lines of store.ini but those holding key.
 QList<QByteArray> linesWithout(const QByteArray& key)
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(readFile(settings::settingsPath()),
                  QByteArray("; kept as it is\n[General]\nbackupFolder = /srv/备份,旧\nstoreDatabasePassword=old\n"
                             "shopName=星光\nwebSiteAddress=https://shop.example/\n# a comment\n\n"
-                            "[Other]\nshopName=not ours\n"));
+                            "[Other]\nname=not ours\n"));
         QCOMPARE(settings::shopName(), QString("星光"));
 
         // The last of two lines counts, and is the one written.
@@ -130,6 +130,17 @@ private slots:
         QTest::newRow("not UTF-8") << QByteArray("[General]\nshopName=x\nstoreDatabasePassword=\xc9\xcc\xb5\xea\n")
                                    << "第 3 行不是 UTF-8 文字";
         QTest::newRow("too large") << QByteArray("shopName=x\n") + QByteArray(2 << 20, '#') << "大于 1 MB";
+        QTest::newRow("our key under [Other]")
+            << QByteArray("[General]\nshopName=x\n[Other]\nshopName=not ours\n")
+            << "第 4 行的“shopName”写在“[Other]”下，应写在“[General]”下";
+        QTest::newRow("password under [general]") << QByteArray("shopName=x\n[general]\nstoreDatabasePassword=Secret1\n")
+                                                  << "第 3 行所在的小节“[general]”应写作“[General]”（小节名区分大小写）";
+        QTest::newRow("other key under [ GENERAL ]") << QByteArray("[General]\nshopName=x\n[ GENERAL ]\nnote=1\n")
+                                                     << "第 4 行所在的小节“[GENERAL]”应写作“[General]”（小节名区分大小写）";
+        QTest::newRow("key in another case") << QByteArray("[General]\nStoreDatabasePassword=Secret1\n")
+                                             << "第 2 行的键“StoreDatabasePassword”应写作“storeDatabasePassword”（键名区分大小写）";
+        QTest::newRow("key in another case under [Other]") << QByteArray("shopName=x\n[Other]\nSHOPNAME = y\n")
+                                                           << "第 3 行的键“SHOPNAME”应写作“shopName”（键名区分大小写）";
     }
 
     void aFileThatCannotBeReadIsNeverRewritten()
@@ -141,6 +152,27 @@ private slots:
         QVERIFY2(settings::readProblem().contains(problem), qPrintable(settings::readProblem()));
         QVERIFY(!settings::setValue("shopName", "新"));
         QCOMPARE(readFile(settings::settingsPath()), content);
+    }
+
+    // Only our keys, exactly as spelled, and only outside the general part stop the start.
+    void otherSectionsAndKeysStayAllowed_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("other key under [Other]") << QByteArray("[Other]\nname=x\n");
+        QTest::newRow("longer keys") << QByteArray("shopNames=x\n[Other]\nstoreDatabasePassword2=y\n");
+        QTest::newRow("section that only begins like General") << QByteArray("[Generals]\nnote=1\n[general2]\nx=2\n");
+        QTest::newRow("[general] without settings") << QByteArray("[general]\n; shopName=x\n\n[Other]\nx=1\n");
+        QTest::newRow("our key as a value elsewhere") << QByteArray("[Other]\nname=shopName\nnote=[General]\n");
+    }
+
+    void otherSectionsAndKeysStayAllowed()
+    {
+        QFETCH(QByteArray, content);
+        TestWorld world;
+        writeFile(settings::settingsPath(), content);
+        QCOMPARE(settings::readProblem(), QString());
+        QVERIFY(settings::setValue("shopName", "新"));
+        QCOMPARE(settings::shopName(), QString("新"));
     }
 
     void aFolderInPlaceOfTheSettingsCannotBeRead()
