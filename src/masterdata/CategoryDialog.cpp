@@ -210,14 +210,16 @@ void CategoryDialog::deleteCategory()
 void CategoryDialog::chooseCategory()
 {
     QTreeWidgetItem* item = categories->currentItem();
+    QStringList names;
+    for (const Serving& serving : order)
+        names.append(serving.window);
+    QWidget* window = windowRegistry::servedWindow(parentWidget(), names);
     bool closes = false;
-    if (item) {
-        for (const Serving& serving : order) {
-            if (QWidget* window = windowRegistry::find(serving.window)) {
+    if (item && window) {
+        const QString name = windowRegistry::nameOf(window);
+        for (const Serving& serving : order)
+            if (serving.window == name)
                 closes = serve(serving, window, item->text(0));
-                break;
-            }
-        }
     }
     saveTree();
     if (closes)

@@ -27,9 +27,10 @@ QString damagedFileName(const QString& path);
 } // namespace categoryTree
 
 // A category tree dialog: the tree (树型框1), the box "类别：" (编辑框1) and the buttons "选中"
-// (按钮1), "增加" (按钮2) and "删除" (按钮3). "选中" serves the first loaded window of the
-// dialog's fixed order, as that window's serving rule says, through the interfaces of
-// CategoryTargets.h. The twins below state their file, caption, order and editing rule.
+// (按钮1), "增加" (按钮2) and "删除" (按钮3). "选中" serves the window that opened the dialog
+// (its parent) when that is one of the dialog's fixed order, otherwise the first loaded window of
+// that order, as that window's serving rule says, through the interfaces of CategoryTargets.h.
+// The twins below state their file, caption, order and editing rule.
 class CategoryDialog : public QDialog {
     Q_OBJECT
 public:

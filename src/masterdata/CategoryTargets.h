@@ -1,9 +1,10 @@
 #pragma once
 #include <QString>
 
-// What the category dialogs need of the windows they serve. A dialog finds the window to serve
-// in the window registry (the first loaded one of its fixed order) and reaches it only through
-// these interfaces, which the serving windows implement.
+// What the category dialogs need of the windows they serve. A dialog serves the window that
+// opened it when that window is one of its fixed order, otherwise the first loaded one of that
+// order (window registry), and reaches it only through these interfaces, which the serving
+// windows implement.
 
 // A window whose list a category dialog narrows to the records of one category.
 class CategoryListTarget {

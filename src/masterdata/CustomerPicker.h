@@ -6,8 +6,9 @@
 extern QString pickedCustomerReceivable;
 extern bool pickedCustomerNoCredit;
 
-// "客户列表": a customer of 客户资料表, passed to the first loaded of the sales counter, customer
-// returns and customer receipts (CustomerPickTarget): into its form, or as its list filter.
+// "客户列表": a customer of 客户资料表, passed to the sales counter, customer returns or customer
+// receipts (CustomerPickTarget), the one that opened it, else the first loaded of them: into its
+// form, or as its list filter.
 // "选中" without a row: "请选择客户".
 class CustomerPicker : public CategoryPicker {
     Q_OBJECT

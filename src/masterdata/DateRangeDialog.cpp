@@ -115,7 +115,7 @@ void DateRangeDialog::checkStartDate()
 
 void DateRangeDialog::applyDateRange()
 {
-    auto* target = windowRegistry::firstLoadedAs<DateRangeTarget>(dateRangeOpenerOrder);
+    auto* target = windowRegistry::servedWindowAs<DateRangeTarget>(parentWidget(), dateRangeOpenerOrder);
     if (!target)
         return;
     // Counted between the dates, so that the end day is listed whatever the two times of day.

@@ -46,7 +46,7 @@ GoodsPicker::GoodsPicker(QWidget* parent)
 
 void GoodsPicker::initGoodsPicker()
 {
-    if (const auto* target = windowRegistry::firstLoadedAs<GoodsPickTarget>(goodsOpenerOrder))
+    if (const auto* target = windowRegistry::servedWindowAs<GoodsPickTarget>(parentWidget(), goodsOpenerOrder))
         priceKind = target->goodsPriceKind();
     QStringList fields = {"商品编码", "商品名称", "类别", "规格型号", "单位"};
     if (const QString price = goodsPriceField(priceKind); !price.isEmpty())

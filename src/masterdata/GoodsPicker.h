@@ -7,7 +7,8 @@ extern QString priceKind;
 
 // "商品列表": a goods item of 商品资料表 with the unit price of the served window's price kind,
 // passed into that window's goods boxes (GoodsPickTarget): purchases, supplier returns, the sales
-// counter, customer returns, the first loaded of them. "选中" without a row: "请选择商品".
+// counter, customer returns; the one that opened it, else the first loaded of them. "选中"
+// without a row: "请选择商品".
 class GoodsPicker : public CategoryPicker {
     Q_OBJECT
 public:

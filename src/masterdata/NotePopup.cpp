@@ -27,7 +27,7 @@ NotePopup::NotePopup(QWidget* parent) : QDialog(parent), box(named(new QPlainTex
 void NotePopup::initNotePopup()
 {
     move(700, 50);
-    if (const NoteSource* source = windowRegistry::firstLoadedAs<NoteSource>(noteWindowOrder)) {
+    if (const NoteSource* source = windowRegistry::servedWindowAs<NoteSource>(parentWidget(), noteWindowOrder)) {
         setWindowTitle(QStringLiteral("备注详细"));
         box->setPlainText(source->noteText());
     }

@@ -12,7 +12,8 @@ public:
     virtual QString noteText() const = 0;
 };
 
-// The whole note of the open document window, in a larger read-only box.
+// The whole note of a document window, in a larger read-only box: of the one that opened it,
+// else of the first loaded of noteWindowOrder.
 class NotePopup : public QDialog {
     Q_OBJECT
 public:

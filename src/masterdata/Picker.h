@@ -15,9 +15,10 @@ class QPushButton;
 class QTreeView;
 
 // A picker: the modal window in which the user chooses one record of a table for the window it
-// serves, the first loaded one of the member's fixed order (whichever window opened it). Written
-// once here; GoodsPicker, CustomerPicker and SupplierPicker state how they differ: their table,
-// columns and search modes, their loaders, and what "选中" passes to the served window.
+// serves: the window that opened it (its parent) when that is one of the member's fixed order,
+// otherwise the first loaded one of that order. Written once here; GoodsPicker, CustomerPicker
+// and SupplierPicker state how they differ: their table, columns and search modes, their
+// loaders, and what "选中" passes to the served window.
 //
 // The window: the search-mode box 编辑框1 over the list 组合框1 ("筛选条件："), the filter box
 // 编辑框2 ("筛选内容："), read-only and grey until a typed mode is chosen, the "选中" button and
@@ -83,12 +84,12 @@ protected:
     bool findSelectedRecord();
     StoreTable& records() { return table; }
 
-    // The window to serve and the selected row: null when none of order is loaded (nothing to
+    // The window to serve and the selected row: null when there is none to serve (nothing to
     // do) or when no row is selected (noRowText is shown).
     template <typename Target>
     Target* windowToServe(const QStringList& order, const QString& noRowText, QStringList& row)
     {
-        auto* target = windowRegistry::firstLoadedAs<Target>(order);
+        auto* target = windowRegistry::servedWindowAs<Target>(parentWidget(), order);
         if (!target)
             return nullptr;
         row = selectedRow();

@@ -4,10 +4,10 @@
 class QLineEdit;
 
 // What the goods, customer and supplier pickers and the date-range dialog need of the document
-// windows they serve. Each finds the window to serve in the window registry (the first loaded one
-// of its fixed order, whichever window opened it) and reaches it only through these interfaces,
-// which the served windows implement. The picker writes what the list row shows; the postings
-// read the stored records again when they save.
+// windows they serve. Each serves the window that opened it when that window is one of its fixed
+// order, otherwise the first loaded one of that order (window registry), and reaches it only
+// through these interfaces, which the served windows implement. The picker writes what the list
+// row shows; the postings read the stored records again when they save.
 
 // The goods group of a document window: purchases, supplier returns, the sales counter and
 // customer returns.

@@ -5,9 +5,9 @@
 // from 供货商资料表 when the selection moved to it, kept for the whole run.
 extern QString pickedSupplierPayable;
 
-// "供货商列表": a supplier of 供货商资料表, passed to the first loaded of purchases, supplier
-// returns and supplier payments (SupplierPickTarget): into its form, or as the payments' list
-// filter. "选中" without a row: "请选择供货商".
+// "供货商列表": a supplier of 供货商资料表, passed to purchases, supplier returns or supplier
+// payments (SupplierPickTarget), the one that opened it, else the first loaded of them: into its
+// form, or as the payments' list filter. "选中" without a row: "请选择供货商".
 class SupplierPicker : public Picker {
     Q_OBJECT
 public:

@@ -37,4 +37,17 @@ QWidget* firstLoaded(const QStringList& order)
     return nullptr;
 }
 
+QString nameOf(const QWidget* window)
+{
+    for (auto it = loaded().cbegin(); it != loaded().cend(); ++it)
+        if (it.value() == window)
+            return it.key();
+    return {};
+}
+
+QWidget* servedWindow(QWidget* opener, const QStringList& order)
+{
+    return opener && order.contains(nameOf(opener)) ? opener : firstLoaded(order);
+}
+
 } // namespace windowRegistry

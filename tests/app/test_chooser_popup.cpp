@@ -93,30 +93,44 @@ private slots:
         QTEST(result, "result");
     }
 
-    void popupShowsFirstLoadedNote_data()
+    void popupShowsItsOpenersNoteOrTheFirstLoaded_data()
     {
         QTest::addColumn<QStringList>("loaded");
+        QTest::addColumn<QString>("opener");  // the loaded window it is opened from; none: ""
         QTest::addColumn<QString>("shown");
-        QTest::newRow("receipts first") << QStringList{"SupplierReturnWindow", "CustomerReceiptWindow"}
+        QTest::newRow("receipts first") << QStringList{"SupplierReturnWindow", "CustomerReceiptWindow"} << ""
                                         << "CustomerReceiptWindow";
         QTest::newRow("payments before purchases")
-            << QStringList{"PurchaseWindow", "SupplierPaymentWindow"} << "SupplierPaymentWindow";
+            << QStringList{"PurchaseWindow", "SupplierPaymentWindow"} << "" << "SupplierPaymentWindow";
         QTest::newRow("purchases before returns")
-            << QStringList{"SupplierReturnWindow", "CustomerReturnWindow", "PurchaseWindow"} << "PurchaseWindow";
+            << QStringList{"SupplierReturnWindow", "CustomerReturnWindow", "PurchaseWindow"} << "" << "PurchaseWindow";
         QTest::newRow("customer returns") << QStringList{"SupplierReturnWindow", "CustomerReturnWindow"}
-                                          << "CustomerReturnWindow";
-        QTest::newRow("supplier returns alone") << QStringList{"SupplierReturnWindow"} << "SupplierReturnWindow";
-        QTest::newRow("another window only") << QStringList{"SalesWindow"} << "";
-        QTest::newRow("none") << QStringList{} << "";
+                                          << "CustomerReturnWindow" << "CustomerReturnWindow";
+        QTest::newRow("supplier returns alone") << QStringList{"SupplierReturnWindow"} << "SupplierReturnWindow"
+                                                << "SupplierReturnWindow";
+        QTest::newRow("opened from purchases beside payments")
+            << QStringList{"PurchaseWindow", "SupplierPaymentWindow"} << "PurchaseWindow" << "PurchaseWindow";
+        QTest::newRow("opened from supplier returns beside receipts")
+            << QStringList{"SupplierReturnWindow", "CustomerReceiptWindow"} << "SupplierReturnWindow"
+            << "SupplierReturnWindow";
+        QTest::newRow("opened from a window it does not serve") << QStringList{"SalesWindow", "PurchaseWindow"}
+                                                                << "SalesWindow" << "PurchaseWindow";
+        QTest::newRow("another window only") << QStringList{"SalesWindow"} << "SalesWindow" << "";
+        QTest::newRow("none") << QStringList{} << "" << "";
     }
-    void popupShowsFirstLoadedNote()
+    void popupShowsItsOpenersNoteOrTheFirstLoaded()
     {
         QFETCH(QStringList, loaded);
+        QFETCH(QString, opener);
         QFETCH(QString, shown);
         std::vector<std::unique_ptr<StandInDocument>> windows;
-        for (const QString& name : loaded)
+        QWidget* from = nullptr;
+        for (const QString& name : loaded) {
             windows.push_back(std::make_unique<StandInDocument>(name, name + " 第一行\n第二行\r\n\n末行"));
-        NotePopup popup;
+            if (name == opener)
+                from = windows.back().get();
+        }
+        NotePopup popup(from);
         QCOMPARE(popup.pos(), QPoint(700, 50));
         QVERIFY(popupBox(popup)->isReadOnly());
         if (shown.isEmpty()) {

@@ -1,11 +1,31 @@
 // The main window's menu items embed the document windows; "返回" gives the menus back.
 #include "TestSupport.h"
 #include "app/MainWindow.h"
+#include "masterdata/Picker.h"
 #include "platform/StatusParts.h"
 #include "platform/WindowNames.h"
 #include "platform/WindowRegistry.h"
+#include "purchasing/PurchaseWindow.h"
+#include "sales/SalesGlobals.h"
 
+#include <QTreeView>
 #include <QtTest>
+
+namespace {
+
+// A picker handler that notes the price column of the list before it chooses the first row.
+std::function<int(QDialog*)> choosingFirstRowNoting(QStringList& prices)
+{
+    return [&prices](QDialog* dialog) {
+        const QAbstractItemModel* list = static_cast<Picker*>(dialog)->list()->model();
+        prices.clear();
+        for (int row = 0; row < list->rowCount(); ++row)
+            prices << list->index(row, 5).data().toString();
+        return choosingRow(0)(dialog);
+    };
+}
+
+} // namespace
 
 class DocumentOpenersTest : public QObject {
     Q_OBJECT
@@ -43,6 +63,64 @@ private slots:
         QVERIFY(main.menusShown());
         QVERIFY(!windowRegistry::isLoaded(window));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The tray embeds the counter beside an embedded purchase window: what each window opens
+    // serves that window.
+    void eachWindowSideBySideIsServedByWhatItOpens()
+    {
+        TestWorld world;
+        records::addRecord("商品资料表", {{"商品编码", "SPMC001"}, {"商品名称", "螺钉"}, {"类别", "五金"},
+                                          {"规格型号", "M6"}, {"单位", "盒"}, {"进货单价", "12.5"},
+                                          {"零售单价", "15"}, {"批发单价", "14"}});
+        saleGoodsCode.clear();
+        purchaseGoodsCode.clear();
+        MainWindow main;
+        actAsAdministrator(main);
+        main.menuAction("进货入库")->trigger();
+        main.trayAction("进入销售")->trigger();
+        QWidget* purchases = windowRegistry::find(windowName::purchase);
+        QWidget* counter = windowRegistry::find(windowName::sales);
+        QVERIFY(purchases && counter);
+        QCOMPARE(purchases->parentWidget(), &main);
+        QCOMPARE(counter->parentWidget(), &main);
+
+        world.modal->handler = choosingDays(QDate(2026, 12, 19), QDate(2026, 12, 21));
+        ui::chooseItem(counter, "组合框1", "日期查找");
+        QCOMPARE(ui::box(counter, "编辑框8")->text(), QString("2026-12-19 2026-12-21"));
+        QCOMPARE(ui::box(purchases, "编辑框10")->text(), QString());
+        world.modal->handler = choosingDays(QDate(2026, 12, 1), QDate(2026, 12, 20));
+        ui::chooseItem(purchases, "组合框1", "日期查找");
+        QCOMPARE(ui::box(purchases, "编辑框10")->text(), QString("2026-12-01 2026-12-20"));
+        QCOMPARE(ui::box(counter, "编辑框8")->text(), QString("2026-12-19 2026-12-21"));
+
+        world.modal->handler = choosingCategory("五金");
+        ui::chooseItem(counter, "组合框1", "商品类别查找");
+        QCOMPARE(ui::box(counter, "编辑框8")->text(), QString("五金"));
+        QCOMPARE(ui::box(purchases, "编辑框10")->text(), QString("2026-12-01 2026-12-20"));
+
+        // The counter's goods picker lists its retail prices and fills the counter.
+        QStringList prices;
+        world.modal->handler = choosingFirstRowNoting(prices);
+        ui::press(counter, "超级按钮8");
+        QCOMPARE(prices, QStringList({"15"}));
+        QCOMPARE(saleGoodsCode, QString("SPMC001"));
+        QCOMPARE(ui::box(counter, "编辑框2")->text(), QString("螺钉"));
+        QCOMPARE(ui::box(counter, "编辑框5")->text(), QString("15"));
+        QCOMPARE(purchaseGoodsCode, QString());
+        QCOMPARE(ui::box(purchases, "编辑框2")->text(), QString());
+
+        // The purchase window's lists purchase prices and fills the purchase window.
+        ui::press(purchases, "超级按钮1");
+        ui::press(purchases, "超级按钮8");
+        QCOMPARE(prices, QStringList({"12.5"}));
+        QCOMPARE(purchaseGoodsCode, QString("SPMC001"));
+        QCOMPARE(ui::box(purchases, "编辑框2")->text(), QString("螺钉"));
+        QCOMPARE(ui::box(purchases, "编辑框5")->text(), QString("12.5"));
+        QCOMPARE(ui::box(counter, "编辑框5")->text(), QString("15"));
+        QCOMPARE(world.messages->texts(), QStringList());
+        QCOMPARE(world.modal->opened, QStringList({"DateRangeDialog", "DateRangeDialog", "GoodsCategoryDialog",
+                                                   "GoodsPicker", "GoodsPicker"}));
     }
 };
 

@@ -71,60 +71,84 @@ QStringList treeLines(const QTreeWidget* tree)
 class CategoryDialogTest : public QObject {
     Q_OBJECT
 private slots:
-    void servesTheFirstLoadedOpener_data()
+    void servesItsOpenerOrTheFirstLoaded_data()
     {
         QTest::addColumn<bool>("customer");
         QTest::addColumn<QStringList>("loaded");
+        QTest::addColumn<QString>("opener");    // the loaded window it is opened from; none: ""
         QTest::addColumn<QString>("served");    // the window that receives the category
         QTest::addColumn<QString>("writes");    // "box", "filter" or "none"
         QTest::addColumn<bool>("reloads");
         QTest::addColumn<bool>("closes");
 
-        QTest::newRow("stock in category search") << false << QStringList{"StockWindow:类别查找", "GoodsWindow"}
+        QTest::newRow("stock in category search") << false << QStringList{"StockWindow:类别查找", "GoodsWindow"} << ""
                                                   << "StockWindow" << "filter" << true << true;
-        QTest::newRow("stock in another search") << false << QStringList{"StockWindow:编码查找", "GoodsWindow"}
+        QTest::newRow("stock in another search") << false << QStringList{"StockWindow:编码查找", "GoodsWindow"} << ""
                                                  << "StockWindow" << "none" << false << true;
-        QTest::newRow("goods editing") << false << QStringList{"GoodsWindow:edit", "GoodsPicker"}
+        QTest::newRow("goods editing") << false << QStringList{"GoodsWindow:edit", "GoodsPicker"} << ""
                                        << "GoodsWindow" << "box" << false << true;
-        QTest::newRow("goods browsing") << false << QStringList{"GoodsWindow:类别查找", "GoodsPicker"}
+        QTest::newRow("goods browsing") << false << QStringList{"GoodsWindow:类别查找", "GoodsPicker"} << ""
                                         << "GoodsWindow" << "filter" << true << true;
-        QTest::newRow("goods picker") << false << QStringList{"GoodsPicker", "SalesWindow:商品类别查找"}
+        QTest::newRow("goods picker") << false << QStringList{"GoodsPicker", "SalesWindow:商品类别查找"} << ""
                                       << "GoodsPicker" << "filter" << true << true;
-        QTest::newRow("customer returns in search") << false << QStringList{"CustomerReturnWindow:类别查找"}
+        QTest::newRow("customer returns in search") << false << QStringList{"CustomerReturnWindow:类别查找"} << ""
                                                     << "CustomerReturnWindow" << "filter" << true << true;
-        QTest::newRow("customer returns elsewhere") << false << QStringList{"CustomerReturnWindow:日期查找"}
+        QTest::newRow("customer returns elsewhere") << false << QStringList{"CustomerReturnWindow:日期查找"} << ""
                                                     << "CustomerReturnWindow" << "filter" << false << false;
         QTest::newRow("supplier returns") << false << QStringList{"SupplierReturnWindow:类别查找", "PurchaseWindow"}
-                                          << "SupplierReturnWindow" << "filter" << true << true;
+                                          << "" << "SupplierReturnWindow" << "filter" << true << true;
         QTest::newRow("purchases elsewhere") << false << QStringList{"PurchaseWindow:", "SalesWindow:商品类别查找"}
-                                             << "PurchaseWindow" << "filter" << false << false;
-        QTest::newRow("sales in search") << false << QStringList{"SalesWindow:商品类别查找"}
+                                             << "" << "PurchaseWindow" << "filter" << false << false;
+        QTest::newRow("sales in search") << false << QStringList{"SalesWindow:商品类别查找"} << "SalesWindow"
                                          << "SalesWindow" << "filter" << true << true;
-        QTest::newRow("sales with the other text") << false << QStringList{"SalesWindow:类别查找"}
+        QTest::newRow("sales with the other text") << false << QStringList{"SalesWindow:类别查找"} << ""
                                                    << "SalesWindow" << "filter" << false << false;
-        QTest::newRow("no goods opener") << false << QStringList{"CustomerWindow", "CustomerPicker"}
+        QTest::newRow("no goods opener") << false << QStringList{"CustomerWindow", "CustomerPicker"} << "CustomerWindow"
                                          << "" << "none" << false << false;
-        QTest::newRow("customer window before picker") << true << QStringList{"CustomerPicker", "CustomerWindow:edit"}
-                                                       << "CustomerWindow" << "box" << false << true;
-        QTest::newRow("customer picker") << true << QStringList{"CustomerPicker"}
+        QTest::newRow("customer window before picker")
+            << true << QStringList{"CustomerPicker", "CustomerWindow:edit"} << "" << "CustomerWindow" << "box" << false
+            << true;
+        QTest::newRow("customer picker") << true << QStringList{"CustomerPicker"} << "CustomerPicker"
                                          << "CustomerPicker" << "filter" << true << true;
-        QTest::newRow("no customer opener") << true << QStringList{"GoodsWindow:edit"} << "" << "none" << false << false;
+        QTest::newRow("no customer opener") << true << QStringList{"GoodsWindow:edit"} << "" << "" << "none" << false
+                                            << false;
+        // Opened from a window that is loaded beside an earlier one of the order: the opener.
+        QTest::newRow("opened from the counter beside purchases")
+            << false << QStringList{"PurchaseWindow:类别查找", "SalesWindow:商品类别查找"} << "SalesWindow"
+            << "SalesWindow" << "filter" << true << true;
+        QTest::newRow("opened from purchases beside the counter")
+            << false << QStringList{"PurchaseWindow:类别查找", "SalesWindow:商品类别查找"} << "PurchaseWindow"
+            << "PurchaseWindow" << "filter" << true << true;
+        QTest::newRow("opened from the goods picker over the goods window")
+            << false << QStringList{"GoodsWindow:edit", "GoodsPicker"} << "GoodsPicker" << "GoodsPicker" << "filter"
+            << true << true;
+        QTest::newRow("opened from the customer picker over the customer window")
+            << true << QStringList{"CustomerWindow:edit", "CustomerPicker"} << "CustomerPicker" << "CustomerPicker"
+            << "filter" << true << true;
+        QTest::newRow("opened from a window it does not serve")
+            << false << QStringList{"CustomerWindow", "StockWindow:类别查找"} << "CustomerWindow" << "StockWindow"
+            << "filter" << true << true;
     }
-    void servesTheFirstLoadedOpener()
+    void servesItsOpenerOrTheFirstLoaded()
     {
         QFETCH(bool, customer);
         QFETCH(QStringList, loaded);
+        QFETCH(QString, opener);
         QFETCH(QString, served);
         QFETCH(QString, writes);
         QFETCH(bool, reloads);
         QFETCH(bool, closes);
         TestWorld world;
         const auto windows = load(loaded);
+        QWidget* from = nullptr;
+        for (const auto& window : windows)
+            if (window->objectName() == opener)
+                from = window.get();
         std::unique_ptr<CategoryDialog> dialog;
         if (customer)
-            dialog = std::make_unique<CustomerCategoryDialog>();
+            dialog = std::make_unique<CustomerCategoryDialog>(from);
         else
-            dialog = std::make_unique<GoodsCategoryDialog>();
+            dialog = std::make_unique<GoodsCategoryDialog>(from);
         QTreeWidgetItem* chosen = addUnder(dialog->tree()->topLevelItem(0), "饮料");
         dialog->tree()->setCurrentItem(chosen);
         QSignalSpy accepted(dialog.get(), &QDialog::accepted);

@@ -92,7 +92,7 @@ private slots:
         addPartner(customer, "KH001", "甲");
         CustomerWindow window;
         window.grid()->setCursorRow(1);
-        CustomerCategoryDialog dialog;  // as the customer picker would open it
+        CustomerCategoryDialog dialog;  // opened from no window: the customer window comes first
         QVERIFY(child<QPushButton>(&dialog, "按钮2")->isEnabled());
         QCOMPARE(chooseNewCategory(&dialog, "批发客户"), int(QDialog::Accepted));
         QCOMPARE(box(&window, "编辑框6")->text(), QString("批发客户"));

@@ -197,30 +197,46 @@ private slots:
         QCOMPARE(windows[0]->filterText, QString("2025-11-19 2025-12-20"));
     }
 
-    void servesTheFirstLoadedOpener_data()
+    void servesItsOpenerOrTheFirstLoaded_data()
     {
         QTest::addColumn<QStringList>("loaded");
+        QTest::addColumn<QString>("opener");  // the loaded window it is opened from; none: ""
         QTest::addColumn<QString>("served");
-        QTest::newRow("purchase before sales") << QStringList{"SalesWindow", "PurchaseWindow"} << "PurchaseWindow";
-        QTest::newRow("supplier return") << QStringList{"CustomerReceiptWindow", "SupplierReturnWindow"}
+        QTest::newRow("purchase before sales") << QStringList{"SalesWindow", "PurchaseWindow"} << ""
+                                               << "PurchaseWindow";
+        QTest::newRow("supplier return") << QStringList{"CustomerReceiptWindow", "SupplierReturnWindow"} << ""
                                          << "SupplierReturnWindow";
-        QTest::newRow("sales before customer return") << QStringList{"CustomerReturnWindow", "SalesWindow"}
+        QTest::newRow("sales before customer return") << QStringList{"CustomerReturnWindow", "SalesWindow"} << ""
                                                       << "SalesWindow";
-        QTest::newRow("customer return") << QStringList{"SupplierPaymentWindow", "CustomerReturnWindow"}
+        QTest::newRow("customer return") << QStringList{"SupplierPaymentWindow", "CustomerReturnWindow"} << ""
                                          << "CustomerReturnWindow";
         QTest::newRow("payment") << QStringList{"CustomerReceiptWindow", "SupplierPaymentWindow"}
-                                 << "SupplierPaymentWindow";
-        QTest::newRow("receipt") << QStringList{"CustomerReceiptWindow", "GoodsWindow"} << "CustomerReceiptWindow";
-        QTest::newRow("none of them") << QStringList{"GoodsWindow", "StockWindow"} << "";
+                                 << "SupplierPaymentWindow" << "SupplierPaymentWindow";
+        QTest::newRow("receipt") << QStringList{"CustomerReceiptWindow", "GoodsWindow"} << "CustomerReceiptWindow"
+                                 << "CustomerReceiptWindow";
+        // The tray embeds the counter beside another window: each serves the window it was opened from.
+        QTest::newRow("opened from the counter beside purchases") << QStringList{"PurchaseWindow", "SalesWindow"}
+                                                                  << "SalesWindow" << "SalesWindow";
+        QTest::newRow("opened from receipts beside the counter")
+            << QStringList{"SalesWindow", "CustomerReceiptWindow"} << "CustomerReceiptWindow"
+            << "CustomerReceiptWindow";
+        QTest::newRow("opened from a window it does not serve") << QStringList{"GoodsWindow", "CustomerReturnWindow"}
+                                                                << "GoodsWindow" << "CustomerReturnWindow";
+        QTest::newRow("none of them") << QStringList{"GoodsWindow", "StockWindow"} << "StockWindow" << "";
     }
-    void servesTheFirstLoadedOpener()
+    void servesItsOpenerOrTheFirstLoaded()
     {
         QFETCH(QStringList, loaded);
+        QFETCH(QString, opener);
         QFETCH(QString, served);
         TestWorld world;
         world.clock->current = morning;
         const auto windows = load(loaded);
-        DateRangeDialog dialog;
+        QWidget* from = nullptr;
+        for (const auto& window : windows)
+            if (window->objectName() == opener)
+                from = window.get();
+        DateRangeDialog dialog(from);
         ui::press(&dialog, "按钮1");
         QCOMPARE(closed(dialog), !served.isEmpty());
         for (const auto& window : windows) {

@@ -177,35 +177,49 @@ bool closed(const QDialog& dialog) { return dialog.result() == QDialog::Accepted
 class PickersTest : public QObject {
     Q_OBJECT
 private slots:
-    void goodsPickerServesTheFirstLoadedOpener_data()
+    void goodsPickerServesItsOpenerOrTheFirstLoaded_data()
     {
         QTest::addColumn<QString>("kindBefore");
         QTest::addColumn<QStringList>("loaded");
+        QTest::addColumn<QString>("opener");  // the loaded window it is opened from; none: ""
         QTest::addColumn<QStringList>("prices");  // the price column
         QTest::addColumn<QString>("served");
         QTest::addColumn<QString>("priceBefore");  // in the served window's price box
 
         const QStringList purchase = {"2", "4", "1.2", "5"};
-        QTest::newRow("purchase") << "" << QStringList{"PurchaseWindow:进货"} << purchase << "PurchaseWindow" << "";
+        const QStringList retail = {"3", "6", "2", "8"};
+        const QStringList wholesale = {"2.5", "5", "1.8", "7"};
+        QTest::newRow("purchase") << "" << QStringList{"PurchaseWindow:进货"} << "PurchaseWindow" << purchase
+                                  << "PurchaseWindow" << "";
         QTest::newRow("supplier return") << "零售" << QStringList{"SupplierReturnWindow:进货", "SalesWindow:零售"}
-                                         << purchase << "SupplierReturnWindow" << "";
-        QTest::newRow("sales retail") << "" << QStringList{"SalesWindow:零售", "CustomerReturnWindow:批发"}
-                                      << QStringList{"3", "6", "2", "8"} << "SalesWindow" << "";
-        QTest::newRow("sales wholesale, same price") << "" << QStringList{"SalesWindow:批发"}
-                                                     << QStringList{"2.5", "5", "1.8", "7"} << "SalesWindow" << "2.5";
-        QTest::newRow("customer return custom") << "进货" << QStringList{"CustomerReturnWindow:自定义"}
+                                         << "" << purchase << "SupplierReturnWindow" << "";
+        QTest::newRow("sales retail") << "" << QStringList{"SalesWindow:零售", "CustomerReturnWindow:批发"} << ""
+                                      << retail << "SalesWindow" << "";
+        QTest::newRow("sales wholesale, same price") << "" << QStringList{"SalesWindow:批发"} << "SalesWindow"
+                                                     << wholesale << "SalesWindow" << "2.5";
+        QTest::newRow("customer return custom") << "进货" << QStringList{"CustomerReturnWindow:自定义"} << ""
                                                 << QStringList{"", "", "", ""} << "CustomerReturnWindow" << "";
-        QTest::newRow("customer return, no source") << "零售" << QStringList{"CustomerReturnWindow:"}
+        QTest::newRow("customer return, no source") << "零售" << QStringList{"CustomerReturnWindow:"} << ""
                                                     << QStringList{"", "", "", ""} << "CustomerReturnWindow" << "";
-        QTest::newRow("sales beside purchase") << "" << QStringList{"SalesWindow:批发", "PurchaseWindow:进货"}
-                                               << purchase << "PurchaseWindow" << "";
+        // The tray embeds the counter beside a purchase window: each serves the window it was
+        // opened from, at that window's prices; opened from neither, the first loaded.
+        const QStringList besidePurchase = {"SalesWindow:批发", "PurchaseWindow:进货"};
+        QTest::newRow("opened from the counter beside purchases") << "" << besidePurchase << "SalesWindow"
+                                                                  << wholesale << "SalesWindow" << "";
+        QTest::newRow("opened from purchases beside the counter") << "" << besidePurchase << "PurchaseWindow"
+                                                                  << purchase << "PurchaseWindow" << "";
+        QTest::newRow("opened from neither") << "" << besidePurchase << "" << purchase << "PurchaseWindow" << "";
+        QTest::newRow("opened from a window it does not serve")
+            << "" << QStringList{"GoodsWindow", "CustomerReturnWindow:零售"} << "GoodsWindow" << retail
+            << "CustomerReturnWindow" << "";
         QTest::newRow("none loaded keeps the kind") << "批发" << QStringList{"GoodsWindow", "CustomerReceiptWindow"}
-                                                    << QStringList{"2.5", "5", "1.8", "7"} << "" << "";
+                                                    << "GoodsWindow" << wholesale << "" << "";
     }
-    void goodsPickerServesTheFirstLoadedOpener()
+    void goodsPickerServesItsOpenerOrTheFirstLoaded()
     {
         QFETCH(QString, kindBefore);
         QFETCH(QStringList, loaded);
+        QFETCH(QString, opener);
         QFETCH(QStringList, prices);
         QFETCH(QString, served);
         QFETCH(QString, priceBefore);
@@ -218,7 +232,7 @@ private slots:
             target->writes.clear();
         }
 
-        GoodsPicker picker;
+        GoodsPicker picker(loadedWindow(windows, opener));
         QCOMPARE(picker.windowTitle(), QString("商品列表"));
         QCOMPARE(listColumn(picker, 0), QStringList({"SPMC001", "SPMC002", "SPMC010", "SPMC011"}));
         QCOMPARE(picker.list()->model()->headerData(5, Qt::Horizontal).toString(), QString("单价"));
@@ -332,36 +346,50 @@ private slots:
         QCOMPARE(listColumn(picker, 0), QStringList({"SPMC010"}));
     }
 
-    void customerPickerServesTheFirstLoadedOpener_data()
+    void customerPickerServesItsOpenerOrTheFirstLoaded_data()
     {
         QTest::addColumn<QStringList>("loaded");
+        QTest::addColumn<QString>("opener");  // none: ""
         QTest::addColumn<QString>("served");
         QTest::addColumn<QString>("received");
         QTest::addColumn<QString>("message");
 
         const QString form = "form KH001 张三 零售 张小明 30 可以欠账";
-        QTest::newRow("sales form") << QStringList{"SalesWindow"} << "SalesWindow" << form << "";
-        QTest::newRow("sales filter") << QStringList{"SalesWindow:filter", "CustomerReceiptWindow"} << "SalesWindow"
-                                      << "filter 零售：张三" << "";
-        QTest::newRow("sales with an open line") << QStringList{"SalesWindow:refuse", "CustomerReturnWindow"}
+        QTest::newRow("sales form") << QStringList{"SalesWindow"} << "SalesWindow" << "SalesWindow" << form << "";
+        QTest::newRow("sales filter") << QStringList{"SalesWindow:filter", "CustomerReceiptWindow"} << ""
+                                      << "SalesWindow" << "filter 零售：张三" << "";
+        QTest::newRow("sales with an open line") << QStringList{"SalesWindow:refuse", "CustomerReturnWindow"} << ""
                                                  << "SalesWindow" << "" << "此客户未结算不能选择其他客户";
-        QTest::newRow("return") << QStringList{"CustomerReturnWindow", "CustomerReceiptWindow:filter"}
+        QTest::newRow("return") << QStringList{"CustomerReturnWindow", "CustomerReceiptWindow:filter"} << ""
                                 << "CustomerReturnWindow" << form << "";
-        QTest::newRow("receipt form") << QStringList{"CustomerReceiptWindow"} << "CustomerReceiptWindow" << form << "";
+        QTest::newRow("receipt form") << QStringList{"CustomerReceiptWindow"} << "" << "CustomerReceiptWindow" << form
+                                      << "";
         QTest::newRow("receipt filter") << QStringList{"CustomerReceiptWindow:filter"} << "CustomerReceiptWindow"
-                                        << "filter 零售：张三" << "";
-        QTest::newRow("none of them") << QStringList{"CustomerWindow", "PurchaseWindow"} << "" << "" << "";
+                                        << "CustomerReceiptWindow" << "filter 零售：张三" << "";
+        // The counter embedded beside a return or receipt window: each serves its opener.
+        QTest::newRow("opened from returns beside the counter")
+            << QStringList{"SalesWindow:refuse", "CustomerReturnWindow"} << "CustomerReturnWindow"
+            << "CustomerReturnWindow" << form << "";
+        QTest::newRow("opened from receipts beside the counter")
+            << QStringList{"SalesWindow", "CustomerReceiptWindow:filter"} << "CustomerReceiptWindow"
+            << "CustomerReceiptWindow" << "filter 零售：张三" << "";
+        QTest::newRow("opened from the counter beside receipts")
+            << QStringList{"SalesWindow", "CustomerReceiptWindow:filter"} << "SalesWindow" << "SalesWindow" << form
+            << "";
+        QTest::newRow("none of them") << QStringList{"CustomerWindow", "PurchaseWindow"} << "CustomerWindow" << ""
+                                      << "" << "";
     }
-    void customerPickerServesTheFirstLoadedOpener()
+    void customerPickerServesItsOpenerOrTheFirstLoaded()
     {
         QFETCH(QStringList, loaded);
+        QFETCH(QString, opener);
         QFETCH(QString, served);
         QFETCH(QString, received);
         QFETCH(QString, message);
         TestWorld world;
         addSampleCustomers();
         const auto windows = load(loaded);
-        CustomerPicker picker;
+        CustomerPicker picker(loadedWindow(windows, opener));
         QCOMPARE(picker.windowTitle(), QString("客户列表"));
         QCOMPARE(listColumn(picker, 0), QStringList({"KH001", "KH002", "KH003"}));
         QCOMPARE(listColumn(picker, 3), QStringList({"张小明", "李大成", "王明"}));
@@ -426,30 +454,38 @@ private slots:
         QCOMPARE(listColumn(picker, 0).size(), 3);
     }
 
-    void supplierPickerServesTheFirstLoadedOpener_data()
+    void supplierPickerServesItsOpenerOrTheFirstLoaded_data()
     {
         QTest::addColumn<QStringList>("loaded");
+        QTest::addColumn<QString>("opener");  // none: ""
         QTest::addColumn<QString>("served");
         QTest::addColumn<QString>("received");
 
         const QString form = "form GHS001 湖光商贸 李四 30";
-        QTest::newRow("purchase") << QStringList{"PurchaseWindow", "SupplierPaymentWindow:filter"} << "PurchaseWindow" << form;
+        QTest::newRow("purchase") << QStringList{"PurchaseWindow", "SupplierPaymentWindow:filter"} << ""
+                                  << "PurchaseWindow" << form;
         QTest::newRow("supplier return") << QStringList{"SupplierReturnWindow", "SupplierPaymentWindow"}
-                                         << "SupplierReturnWindow" << form;
-        QTest::newRow("payment form") << QStringList{"SupplierPaymentWindow"} << "SupplierPaymentWindow" << form;
+                                         << "SupplierReturnWindow" << "SupplierReturnWindow" << form;
+        QTest::newRow("payment form") << QStringList{"SupplierPaymentWindow"} << "" << "SupplierPaymentWindow" << form;
         QTest::newRow("payment filter") << QStringList{"SupplierPaymentWindow:filter", "SalesWindow"}
-                                        << "SupplierPaymentWindow" << "filter 湖光商贸";
-        QTest::newRow("none of them") << QStringList{"SupplierWindow", "SalesWindow"} << "" << "";
+                                        << "SupplierPaymentWindow" << "SupplierPaymentWindow" << "filter 湖光商贸";
+        QTest::newRow("opened from payments beside purchases")
+            << QStringList{"PurchaseWindow", "SupplierPaymentWindow:filter"} << "SupplierPaymentWindow"
+            << "SupplierPaymentWindow" << "filter 湖光商贸";
+        QTest::newRow("opened from a window it does not serve") << QStringList{"SalesWindow", "SupplierReturnWindow"}
+                                                                << "SalesWindow" << "SupplierReturnWindow" << form;
+        QTest::newRow("none of them") << QStringList{"SupplierWindow", "SalesWindow"} << "SalesWindow" << "" << "";
     }
-    void supplierPickerServesTheFirstLoadedOpener()
+    void supplierPickerServesItsOpenerOrTheFirstLoaded()
     {
         QFETCH(QStringList, loaded);
+        QFETCH(QString, opener);
         QFETCH(QString, served);
         QFETCH(QString, received);
         TestWorld world;
         addSampleSuppliers();
         const auto windows = load(loaded);
-        SupplierPicker picker;
+        SupplierPicker picker(loadedWindow(windows, opener));
         QCOMPARE(picker.windowTitle(), QString("供货商列表"));
         QCOMPARE(picker.list()->model()->headerData(0, Qt::Horizontal).toString(), QString("供货商编码"));
         QCOMPARE(listColumn(picker, 0), QStringList({"GHS001", "GHS002", "GHS003"}));

@@ -180,7 +180,7 @@ private slots:
         StockWindow window;
         chooseMode(window, "名称查找");
         type(filterBox(window), "可乐");
-        GoodsCategoryDialog dialog;  // as another window would open it
+        GoodsCategoryDialog dialog;  // opened from no window: the stock window comes first
         QCOMPARE(choosingCategory("零食")(&dialog), int(QDialog::Accepted));
         QCOMPARE(filterBox(window)->text(), QString("可乐"));
         QCOMPARE(codes(window), QStringList({"SPMC001", "SPMC010"}));

@@ -419,8 +419,8 @@ private slots:
         QCOMPARE(world.messages->texts(), QStringList({"请选择数据"}));
     }
 
-    // The picker serves the purchasing windows in order; the payment window's hidden supplier
-    // button makes it the list's filter.
+    // The picker serves the window that opened it; the payment window's hidden supplier button
+    // makes it the list's filter.
     void theSupplierPickerFillsTheFormOrFiltersTheList()
     {
         TestWorld world;
@@ -444,13 +444,17 @@ private slots:
         QCOMPARE(paymentSupplierCode, QString("GHS002"));
         QCOMPARE(box(&window, "编辑框2")->text(), QString("湖光"));
 
-        // With the return window loaded too, that one is served.
+        // With the return window loaded too, earlier in the picker's order, the payment window
+        // that opened the picker is still the one served.
         SupplierReturnWindow returns;
+        supplierReturnSupplierCode.clear();
+        paymentSupplierCode.clear();
         press(&window, "超级按钮1");
         pickSupplier(world, &window, 1);
-        QCOMPARE(supplierReturnSupplierCode, QString("GHS002"));
-        QCOMPARE(box(&returns, "编辑框8")->text(), QString("山城"));
-        QCOMPARE(box(&window, "编辑框2")->text(), QString());
+        QCOMPARE(paymentSupplierCode, QString("GHS002"));
+        QCOMPARE(box(&window, "编辑框2")->text(), QString("山城"));
+        QCOMPARE(supplierReturnSupplierCode, QString());
+        QCOMPARE(box(&returns, "编辑框8")->text(), QString());
     }
 
     void listsAndSearches()
