@@ -115,6 +115,12 @@ const QList<customers::Refusal<CustomerReceiptWindow>>& refusals()
              enterReceipt(world, window, "10", 1);
              typedName(window, "零售：张三");
          }, "请选择客户"},
+        {"a name typed while modifying", [](TestWorld& world, CustomerReceiptWindow& window) {
+             enterReceipt(world, window, "200");
+             save(world, window);
+             modifyRow(window, 1);
+             typedName(window, "王五");
+         }, "请选择客户"},
         {"a customer no longer stored", [](TestWorld& world, CustomerReceiptWindow& window) {
              enterReceipt(world, window, "10");
              changeRecord("客户资料表", equalsCondition("编码", "KH001"), {{"编码", "KH009"}});
