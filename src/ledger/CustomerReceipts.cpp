@@ -87,7 +87,9 @@ Result modifyReceipt(qint64 id, const MoneyDocumentEntry& entry)
         const MoneyPosted old = moneyPostedBy(receipts, record);
         const MoneyPosted now = moneyPostedBy(receipts, entry);
         const bool sameAccount = now.postsAs(old);
-        if (!sameAccount && now.toPartner)
+        // A name left as stored keeps the receipt of a customer renamed since.
+        const bool renamed = entry.partnerName != record.readText(receipts.partnerName);
+        if (now.toPartner && (!sameAccount || renamed))
             checkCustomerTie(entry);
         if (!sameAccount)
             writePartnerCode(record, receipts, now);

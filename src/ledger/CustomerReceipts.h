@@ -21,7 +21,7 @@ inline const QString receiptNoteMarker = QStringLiteral("总欠款： ");
 // is refused with "请选择客户".
 Result addReceipt(const MoneyDocumentEntry& entry, StoredDocument* stored = nullptr);
 // Rewrites every field but 编码, 结算编码 and 备注; 客户编码 too when the item or the customer
-// changes, which is then tied as for an add.
+// changes. A "客户收款" is tied as for an add when its item, its customer or its name changes.
 Result modifyReceipt(qint64 id, const MoneyDocumentEntry& entry);
 Result removeReceipt(qint64 id);
 

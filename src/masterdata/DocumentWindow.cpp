@@ -176,7 +176,12 @@ bool DocumentWindow::storeModified()
     return showResult(this, postChanged(selected ? rowRecordId(grid()->cursorRow()) : shownId));
 }
 
-bool DocumentWindow::removeRecord(int row) { return showResult(this, postRemoved(rowRecordId(row))); }
+// A record deleted meanwhile is not posted again; the list and the form are refreshed as after a
+// deletion.
+bool DocumentWindow::removeRecord(int row)
+{
+    return !findRowRecord(row) || showResult(this, postRemoved(rowRecordId(row)));
+}
 
 QString DocumentWindow::deleteQuestion(int row) const
 {

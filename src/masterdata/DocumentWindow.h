@@ -25,7 +25,8 @@ class QPlainTextEdit;
 //   which reads what it changes from the stored records in its own transaction; the member
 //   builds the posting's entry from its form. A refusal shows its text and a failure "保存失败",
 //   both keeping form and mode. There is no "exists" message: a code stored meanwhile gives way
-//   in the posting to the next free one, which the code box then shows.
+//   in the posting to the next free one, which the code box then shows. "删除" of a row whose
+//   record is gone deletes and posts nothing, and rebuilds the list and empties the form.
 // - The mode flag is the window's own (标签9 or a text it keeps), emptied by "取消" and the end
 //   of a save; while modifying, "增加" stays under "保存", disabled. So a window closed while
 //   modifying leaves nothing behind.

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 namespace {
@@ -132,8 +133,8 @@ void MoneyDocumentWindow::chooseItem()
         money.partnerCode->clear();
 }
 
-// With a discount the amount is the balance less the discount; without one it is typed, in edit
-// mode.
+// With a discount the amount is the balance less the discount; without one it is typed, in browse
+// mode too, where it stays form text.
 void MoneyDocumentWindow::applyDiscount()
 {
     if (!discount->text().isEmpty())
@@ -141,7 +142,15 @@ void MoneyDocumentWindow::applyDiscount()
     lockAmount();
 }
 
-void MoneyDocumentWindow::lockAmount() { amount->setReadOnly(!inEditMode() || !discount->text().isEmpty()); }
+void MoneyDocumentWindow::lockAmount() { amount->setReadOnly(!discount->text().isEmpty()); }
+
+// Every write of the discount runs its rule, one that leaves the text as it was too.
+void MoneyDocumentWindow::writeDiscount(const QString& text)
+{
+    const QSignalBlocker quiet(discount);
+    discount->setText(text);
+    applyDiscount();
+}
 
 void MoneyDocumentWindow::openPartnerPickerForForm()
 {
@@ -177,7 +186,11 @@ void MoneyDocumentWindow::modeChanged(bool editing, bool modifying)
 {
     DocumentWindow::modeChanged(editing, modifying);
     discount->setReadOnly(!editing);
-    lockAmount();
+    // "取消" closes the amount whatever the discount.
+    if (editing)
+        lockAmount();
+    else
+        amount->setReadOnly(true);
     noteBox()->setReadOnly(modifying && money.noteReadOnlyWhileModifying);
     if (modifying) {
         filterBox()->clear();
@@ -216,13 +229,19 @@ void MoneyDocumentWindow::showDocument(const StoreTable& record)
     const QString storedDiscount = record.readText(money.discountField);
     if (money.shownAmountFollowsDiscount) {
         amount->setText(storedAmount);
-        discount->setText(storedDiscount);
+        writeDiscount(storedDiscount);
     } else {
-        discount->setText(storedDiscount);
+        writeDiscount(storedDiscount);
         amount->setText(storedAmount);
     }
     const QString shownWith = money.noteShownWith.isEmpty() ? QString() : record.readText(money.noteShownWith);
     noteBox()->setPlainText(record.readText(QStringLiteral("备注")) + shownWith);
+}
+
+void MoneyDocumentWindow::clearFormAfterDelete()
+{
+    DocumentWindow::clearFormAfterDelete();
+    writeDiscount({});
 }
 
 ledger::MoneyDocumentEntry MoneyDocumentWindow::entry() const

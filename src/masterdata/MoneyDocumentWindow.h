@@ -11,7 +11,8 @@ class QToolButton;
 // partner item ("供货商付款", "客户收款") names a partner chosen in the partner picker, which
 // fills the name, the contact and the balance ("应付款：", "应收款："); one of the other item
 // ("其他付款", "其他收款") names a payee or payer typed in. A discount fixes the amount at the
-// balance less the discount; without one the amount is typed, in edit mode. The partner button
+// balance less the discount; without one the amount is typed, in browse mode too once a write
+// of the discount (showing a document, emptying the form) left it empty. The partner button
 // shows while a partner document is entered: the picker then fills the form, and otherwise
 // (its list filter) narrows the list to that partner's name. The members state their names,
 // texts and postings in a Money description, and pass what their picker chose to takePartner or
@@ -78,6 +79,7 @@ protected:
 
     bool checkForm() override;
     void showDocument(const StoreTable& record) override;
+    void clearFormAfterDelete() override;
     ledger::Result postNew(const DocumentCode& code, ledger::StoredDocument* stored) override;
     ledger::Result postChanged(qint64 id) override;
     ledger::Result postRemoved(qint64 id) override;
@@ -89,6 +91,7 @@ private:
     ledger::MoneyDocumentEntry entry() const;
     bool ofPartner() const;
     void lockAmount();
+    void writeDiscount(const QString& text);
 
     Money money;
     BoxOverList* item;          // 编辑框1 over 组合框2

@@ -53,6 +53,20 @@ void WorkingWindow::returnToMain()
     deleteLater();
 }
 
+void WorkingWindow::setOpeningFocus(QWidget* control)
+{
+    openingFocus = control;
+    control->setFocus();
+}
+
+void WorkingWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (openingFocus)
+        openingFocus->setFocus();
+    openingFocus = nullptr;
+}
+
 void WorkingWindow::closeEvent(QCloseEvent* event)
 {
     leave();

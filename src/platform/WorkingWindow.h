@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QWidget>
 
 class QVBoxLayout;
@@ -34,11 +35,17 @@ public slots:
     void returnToMain();
 
 protected:
+    // Gives control the focus now and again when the window is first shown: embedding re-parents
+    // the window, which takes the focus from it.
+    void setOpeningFocus(QWidget* control);
+
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void leave();
 
     StatusParts* ownStatus;
     QVBoxLayout* bodyLayout;
+    QPointer<QWidget> openingFocus;
 };

@@ -178,7 +178,7 @@ void ComprehensiveReportWindow::buildPages()
 
 void ComprehensiveReportWindow::initReportWindow()
 {
-    filterBox->setFocus();
+    setOpeningFocus(filterBox);
     modeChoice->setItems(pages()[0].choices);
     setWindowTitle(caption);
     // The clock is read once, so that the day and the month it counts back in agree.
@@ -294,16 +294,6 @@ void ComprehensiveReportWindow::onReportStartDateChanged()
 }
 
 // Layout
-
-// Embedding gives the window a parent, which takes the focus from it: it goes to the filter box
-// again when the window is first shown.
-void ComprehensiveReportWindow::showEvent(QShowEvent* event)
-{
-    WorkingWindow::showEvent(event);
-    if (!shownOnce)
-        filterBox->setFocus();
-    shownOnce = true;
-}
 
 void ComprehensiveReportWindow::resizeEvent(QResizeEvent* event)
 {

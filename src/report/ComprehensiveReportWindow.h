@@ -46,7 +46,6 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildToolbar();
@@ -73,7 +72,6 @@ private:
     std::array<QLabel*, reportBoxCount> totalLabels{};
     std::array<QLineEdit*, reportBoxCount> totalBoxes{};
     ReportTables tables;
-    bool shownOnce = false;
     bool refreshing = false;
     bool refreshAgain = false;
 };

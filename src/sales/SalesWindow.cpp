@@ -340,7 +340,7 @@ void SalesWindow::initSalesWindow()
     clock->start(1000);
     setSaleDateNow();
     dateBox->setText(dateText(saleDate()));
-    quantityBox->setFocus();
+    setOpeningFocus(quantityBox);
     salesGrid->setCaptions(listCaptions);
     salesGrid->horizontalHeader()->setHighlightSections(false);
     copyMainStatusParts(statusParts());

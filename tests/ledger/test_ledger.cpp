@@ -213,12 +213,21 @@ Record storedReturn(int quantity, const QString& amount, const QString& goodsCod
     return {customerReturns, {{"编码", "KHT261221001"}, {"商品编码", goodsCode}, {"客户编码", "KH001"},
                               {"数量", QString::number(quantity)}, {"应退款", amount}, {"备注", "旧"}}};
 }
-Record storedReceipt(const QString& item, const QString& customerCode, const QString& received,
-                     const QString& discount)
+// The name that a receipt's form shows: its customer's identity text, or the payer typed in.
+QString receiptName(const QString& item, const QString& customerCode)
 {
+    if (item != "客户收款")
+        return "路人甲";
+    return customerCode == "KH001" ? "零售：张三" : "零售：李四";
+}
+// Stored under the name that its form shows, unless another is given.
+Record storedReceipt(const QString& item, const QString& customerCode, const QString& received,
+                     const QString& discount, const QString& name = {})
+{
+    const QString shown = name.isEmpty() ? receiptName(item, customerCode) : name;
     return {customerReceipts, {{"编码", "SK261221001"}, {"结算编码", "JS261221001"}, {"收款项目", item},
-                               {"客户编码", customerCode}, {"实收款", received}, {"折扣", discount},
-                               {"备注", "货款总欠款：100"}}};
+                               {"客户编码", customerCode}, {"客户名称", shown}, {"实收款", received},
+                               {"折扣", discount}, {"备注", "货款总欠款：100"}}};
 }
 
 // A return of the goods entry's item by the customer KH001.
@@ -238,7 +247,7 @@ ledger::MoneyDocumentEntry receiptEntry(const QString& item, const QString& cust
     entry.partnerCode = customerCode;
     entry.date = day;
     entry.item = item;
-    entry.partnerName = customerCode == "KH001" ? "零售：张三" : "零售：李四";
+    entry.partnerName = receiptName("客户收款", customerCode);
     entry.contact = "小张";
     entry.balance = receivable;
     entry.amount = received;
@@ -250,7 +259,7 @@ ledger::MoneyDocumentEntry receiptEntry(const QString& item, const QString& cust
 ledger::MoneyDocumentEntry otherReceipt(const QString& received)
 {
     ledger::MoneyDocumentEntry entry = receiptEntry("其他收款", "KH001", received, "", "");
-    entry.partnerName = "路人甲";
+    entry.partnerName = receiptName("其他收款", "KH001");
     return entry;
 }
 
@@ -802,6 +811,29 @@ const QList<Case>& cases()
          {customerOwing("KH001", "0"), cashRow("790", "17"), storedReceipt("客户收款", "KH001", "290", "10")},
          [] { return modifyReceipt(1, receiptEntry("客户收款", "KH001", "200", "5")); }, Kind::Done, {},
          {receivableIs("95"), cashTotalsAre("700", "12")}},
+        {"a customer receipt given another name in a modify is refused",
+         {customerOwing("KH001", "100"), cashRow("700", "7"), storedReceipt("客户收款", "KH001", "200", "")},
+         [] {
+             ledger::MoneyDocumentEntry typed = receiptEntry("客户收款", "KH001", "150", "");
+             typed.partnerName = "王五";
+             return modifyReceipt(1, typed);
+         },
+         Kind::Refused, "请选择客户", {}},
+        {"a receipt of a customer renamed since is modified under its stored name",
+         {customerOwing("KH001", "100"), cashRow("700", "7"),
+          storedReceipt("客户收款", "KH001", "200", "", "零售：张老三")},
+         [] {
+             ledger::MoneyDocumentEntry kept = receiptEntry("客户收款", "KH001", "150", "");
+             kept.partnerName = "零售：张老三";
+             return modifyReceipt(1, kept);
+         },
+         Kind::Done, {},
+         {receivableIs("150"), cashTotalsAre("650", "7"), {customerReceipts, "", "", {{"客户名称", "零售：张老三"}}}}},
+        {"a receipt of a customer renamed since takes the customer's new name",
+         {customerOwing("KH001", "100"), cashRow("700", "7"),
+          storedReceipt("客户收款", "KH001", "200", "", "零售：张老三")},
+         [] { return modifyReceipt(1, receiptEntry("客户收款", "KH001", "150", "")); }, Kind::Done, {},
+         {receivableIs("150"), cashTotalsAre("650", "7"), {customerReceipts, "", "", {{"客户名称", "零售：张三"}}}}},
         {"a receipt modified without a stored customer moves the cash",
          {cashRow("700", "7"), storedReceipt("客户收款", "KH001", "200", "")},
          [] { return modifyReceipt(1, receiptEntry("客户收款", "KH001", "150", "")); }, Kind::Done, {},

@@ -50,7 +50,7 @@ void refusalRows(const QList<Refusal<Window>>& refusals)
 }
 
 // Fills the form as the refusal says and saves: its message alone is shown, nothing is stored,
-// and the form and the edit mode stay.
+// and the form and the edit mode (adding or modifying) stay.
 template <typename Window>
 void checkRefusal(const Refusal<Window>& refusal, const std::function<QStringList(QWidget*)>& form)
 {
@@ -59,13 +59,17 @@ void checkRefusal(const Refusal<Window>& refusal, const std::function<QStringLis
     Window window;
     refusal.fill(world, window);
     const QStringList filled = form(&window);
+    const QStringList buttons = ui::shownButtons(&window);
+    const QString mode = window.modeFlag();
     const auto before = records::everything();
     world.messages->clear();
     ui::press(&window, "超级按钮6");
     QCOMPARE(world.messages->texts(), QStringList({refusal.message}));
     QCOMPARE(records::everything(), before);
     QCOMPARE(form(&window), filled);
-    QCOMPARE(ui::shownButtons(&window), QStringList({"保存", "取消"}));
+    QVERIFY(window.inEditMode());
+    QCOMPARE(ui::shownButtons(&window), buttons);
+    QCOMPARE(window.modeFlag(), mode);
 }
 
 // The text that the note popup shows when the note box is double-clicked.

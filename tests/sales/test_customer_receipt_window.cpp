@@ -115,6 +115,12 @@ const QList<customers::Refusal<CustomerReceiptWindow>>& refusals()
              enterReceipt(world, window, "10", 1);
              typedName(window, "零售：张三");
          }, "请选择客户"},
+        {"a name typed while modifying", [](TestWorld& world, CustomerReceiptWindow& window) {
+             enterReceipt(world, window, "200");
+             save(world, window);
+             modifyRow(window, 1);
+             typedName(window, "王五");
+         }, "请选择客户"},
         {"a customer no longer stored", [](TestWorld& world, CustomerReceiptWindow& window) {
              enterReceipt(world, window, "10");
              changeRecord("客户资料表", equalsCondition("编码", "KH001"), {{"编码", "KH009"}});
@@ -284,6 +290,14 @@ private slots:
         };
         const QStringList browse = {"增加", "修改", "删除", "打印", "返回", "search"};
         QCOMPARE(state(), browse);
+        // A receipt shown without a discount opens the amount received; what is typed there stays
+        // form text.
+        window.grid()->setCursorRow(1);
+        QCOMPARE(state(), browse + QStringList{"received typed"});
+        const auto stored = everything();
+        QTest::keyClicks(box(&window, "编辑框6"), "5");
+        QCOMPARE(box(&window, "编辑框6")->text(), QString("1005"));
+        QCOMPARE(everything(), stored);
         window.grid()->setCursorRow(2);
         QCOMPARE(box(&window, "编辑框6")->text(), QString("290"));  // the discount fixes it at 300 − 10
         QCOMPARE(state(), browse);
@@ -425,9 +439,13 @@ private slots:
         storeReceipt("SK261221002", day(2026, 12, 21), "客户收款", "KH002", "批发：李四", "40", "2");
         storeReceipt("SK261221003", day(2026, 12, 21), "其他收款", "", "房租", "5", "");
         CustomerReceiptWindow window;
+        modifyRow(window, 1);
+        press(&window, "超级按钮7");
+        QVERIFY(box(&window, "编辑框6")->isReadOnly());
         deleteRow(world, window, 1);
         QCOMPARE(books(), QStringList({"400", "0", "4900", "0"}));
         QCOMPARE(form(&window), QStringList({"客户收款", "", "", "", "", "", "", ""}));
+        QVERIFY(typeable(box(&window, "编辑框6")));  // emptying the discount opens it
         world.messages->answers = {true};
         press(&window, "超级按钮3");
         QCOMPARE(world.messages->last(), QString("你确定要删除‘客户收款批发：李四’的收款信息吗？"));

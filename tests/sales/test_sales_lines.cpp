@@ -406,6 +406,7 @@ private slots:
         TestWorld world;
         MainWindow main;
         actAsAdministrator(main);
+        main.show();
         main.openGoodsWindow();
         if (way == "销售") {
             main.menuAction("销售")->trigger();
@@ -420,6 +421,7 @@ private slots:
         QCOMPARE(sales->parentWidget(), &main);
         QVERIFY(!main.menusShown());
         QCOMPARE(sales->statusParts()->partText(1), main.status()->partText(1));
+        QCOMPARE(sales->focusWidget(), box(sales, "编辑框6"));  // ready for the quantity
         // Leaving it gives the menus back, though the goods window is still embedded beside it.
         press(sales, "超级按钮5");
         QVERIFY(main.menusShown());

@@ -127,6 +127,13 @@ void changeRecord(const QString& table, const Condition& where, const Fields& fi
     QVERIFY(records.update());
 }
 
+void deleteRecord(const QString& table, const Condition& where)
+{
+    StoreTable records;
+    QVERIFY2(findFirst(records, table, where), qPrintable(where.text()));
+    QVERIFY(records.deleteCurrent());
+}
+
 Fields storedRecord(const QString& table, const Condition& where, const QStringList& fields)
 {
     StoreTable records;

@@ -136,6 +136,8 @@ using Fields = QMap<QString, QString>;  // field name, text
 void addRecord(const QString& table, const Fields& fields);
 // Rewrites fields of the first record that matches where.
 void changeRecord(const QString& table, const Condition& where, const Fields& fields);
+// Deletes the first record that matches where, as another window would.
+void deleteRecord(const QString& table, const Condition& where);
 // The fields of the first record in stored order that matches where, or of the first record
 // when where names no field; empty when there is none. 日期 reads as its date text.
 Fields storedRecord(const QString& table, const Condition& where, const QStringList& fields);
