@@ -68,7 +68,7 @@ CustomerWindow::CustomerWindow()
     addFieldBox(QStringLiteral("地址"), QStringLiteral("编辑框5"), QStringLiteral("地址："), QStringLiteral("请输入地址"));
     addFieldBox(QStringLiteral("初始应收款"), QStringLiteral("编辑框7"), QStringLiteral("初始应收款："));
     initRecordList();
-    name->setFocus();
+    setOpeningFocus(name);
 }
 
 void CustomerWindow::setCategoryBoxText(const QString& category) { categoryBox->setText(category); }

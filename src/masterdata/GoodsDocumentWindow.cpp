@@ -118,7 +118,7 @@ void GoodsDocumentWindow::initGoodsDocument()
     initRecordList();
     if (priceSource)
         goodsTable.openStoreTable(QStringLiteral("商品资料表"));
-    quantity->setFocus();
+    setOpeningFocus(quantity);
 }
 
 // Price times quantity, each box's number (0 when empty), unrounded.

@@ -41,5 +41,5 @@ SupplierWindow::SupplierWindow()
     addFieldBox(QStringLiteral("初始应付款"), QStringLiteral("编辑框6"), QStringLiteral("初始应付款："));
     addFieldBox(QStringLiteral("地址"), QStringLiteral("编辑框5"), QStringLiteral("地址："), QStringLiteral("请输入地址"));
     initRecordList();
-    name->setFocus();
+    setOpeningFocus(name);
 }

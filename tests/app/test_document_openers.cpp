@@ -35,25 +35,32 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("title");
-        QTest::newRow("进货入库") << "进货入库" << windowName::purchase << "进货入库";
-        QTest::newRow("退货") << "退货" << windowName::supplierReturn << "退货";
-        QTest::newRow("增加付款") << "增加付款" << windowName::supplierPayment << "增加付款";
-        QTest::newRow("客户退货") << "客户退货" << windowName::customerReturn << "客户退货";
-        QTest::newRow("增加收款") << "增加收款" << windowName::customerReceipt << "增加收款";
+        QTest::addColumn<QString>("ready");  // the box that has the focus once shown; none: no check
+        QTest::newRow("供货商资料") << "供货商资料" << windowName::supplier << "供货商资料" << "编辑框2";
+        QTest::newRow("客户资料") << "客户资料" << windowName::customer << "客户资料" << "编辑框2";
+        QTest::newRow("进货入库") << "进货入库" << windowName::purchase << "进货入库" << "编辑框6";
+        QTest::newRow("退货") << "退货" << windowName::supplierReturn << "退货" << "编辑框6";
+        QTest::newRow("增加付款") << "增加付款" << windowName::supplierPayment << "增加付款" << "";
+        QTest::newRow("客户退货") << "客户退货" << windowName::customerReturn << "客户退货" << "编辑框6";
+        QTest::newRow("增加收款") << "增加收款" << windowName::customerReceipt << "增加收款" << "";
     }
     void menuItemsEmbedTheirWindows()
     {
         QFETCH(QString, item);
         QFETCH(QString, window);
         QFETCH(QString, title);
+        QFETCH(QString, ready);
         TestWorld world;
         MainWindow main;
         actAsAdministrator(main);
         main.resize(1000, 700);
+        main.show();
         main.status()->setPartText(1, "用户名：  管理员");
         main.menuAction(item)->trigger();
         QWidget* embedded = windowRegistry::find(window);
         QVERIFY(embedded);
+        if (!ready.isEmpty())
+            QCOMPARE(embedded->focusWidget(), ui::box(embedded, ready));
         QCOMPARE(embedded->parentWidget(), &main);
         QCOMPARE(embedded->windowTitle(), title);
         QCOMPARE(embedded->size(), QSize(1000, 672));
