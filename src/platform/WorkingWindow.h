@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 
+class QScrollArea;
 class QVBoxLayout;
 class StatusParts;
 
@@ -20,13 +21,18 @@ void copyMainStatusParts(StatusParts* parts);
 
 // A window embedded in the main window: it registers under its class name, copies parts 1
 // and 2 of the main status bar into its own, and gives the menus back when it is left.
+//
+// Its controls lie on a page above the status bar. On every size change the status parts take
+// their shares of the width and the window places its controls for its size (placeControls);
+// where they reach beyond the window, the page scrolls, and they are placed again for the size
+// less the scroll bars, so that every control can be reached.
 class WorkingWindow : public QWidget {
     Q_OBJECT
 public:
     WorkingWindow(const QString& className, const QString& caption);
 
     StatusParts* statusParts() const { return ownStatus; }
-    // Where a window puts its controls, above the status bar.
+    // Where a window puts its controls, on the page above the status bar.
     QVBoxLayout* body() const { return bodyLayout; }
 
 public slots:
@@ -34,11 +40,18 @@ public slots:
     void returnToMain();
 
 protected:
+    // Places the controls for a window of this width and height (the status bar included).
+    virtual void placeControls(int width, int height);
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void fitControls();
+    QRect controlsRect() const;
     void leave();
 
     StatusParts* ownStatus;
+    QScrollArea* scroller;
+    QWidget* page;
     QVBoxLayout* bodyLayout;
 };

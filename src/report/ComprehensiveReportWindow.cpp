@@ -305,19 +305,10 @@ void ComprehensiveReportWindow::showEvent(QShowEvent* event)
     shownOnce = true;
 }
 
-void ComprehensiveReportWindow::resizeEvent(QResizeEvent* event)
+void ComprehensiveReportWindow::placeControls(int w, int h)
 {
-    WorkingWindow::resizeEvent(event);
-    layoutReportWindow();
-}
-
-void ComprehensiveReportWindow::layoutReportWindow()
-{
-    const int w = width();
-    const int h = height();
     filterGroup->move(dateGroup->width() + 10, dateGroup->y());
     separator->resize(w, separator->height());
-    statusParts()->fitToWidth(w);
     tabs->resize(w - 20, h - 160);
     placePages();
 }

@@ -45,7 +45,7 @@ public slots:
     void closeReportWindow();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void placeControls(int width, int height) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -53,7 +53,6 @@ private:
     void buildPeriodAndFilter();
     void buildPages();
     void initReportWindow();
-    void layoutReportWindow();
     void placePages();
     void showFigures();
 
