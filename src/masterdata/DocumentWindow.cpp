@@ -67,6 +67,14 @@ QLineEdit* DocumentWindow::formBox(const QString& name, const QString& caption)
     return box;
 }
 
+// The longest code: a two-digit month and day, and a sequence of three digits.
+QLineEdit* DocumentWindow::codeFormBox(const QString& name, const QString& caption) const
+{
+    QLineEdit* box = formBox(name, caption);
+    fitBoxToText(box, DocumentCode{codePrefix, QDate(2000, 12, 28), 888}.text());
+    return box;
+}
+
 QLabel* DocumentWindow::addToForm(int row, const QString& caption, QWidget* control)
 {
     int& column = placed[row];

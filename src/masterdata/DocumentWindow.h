@@ -67,6 +67,8 @@ public:
 
     // A read-only box of a document form (grey), with its name and caption.
     static QLineEdit* formBox(const QString& name, const QString& caption);
+    // The form box of the document's code, wide enough for the longest code the window makes.
+    QLineEdit* codeFormBox(const QString& name, const QString& caption) const;
 
     QPlainTextEdit* noteBox() const { return note; }
 

@@ -64,7 +64,7 @@ QToolButton* pickerButton(const QString& name, const QString& text)
 GoodsDocumentWindow::GoodsDocumentWindow(Goods description)
     : DocumentWindow(goodsMember(description), goodsDocument(description)),
       goods(std::move(description)),
-      code(formBox(QStringLiteral("编辑框1"), goods.codeCaption)),
+      code(codeFormBox(QStringLiteral("编辑框1"), goods.codeCaption)),
       goodsName(formBox(QStringLiteral("编辑框2"), QStringLiteral("商品名称："))),
       model(formBox(QStringLiteral("编辑框3"), QStringLiteral("规格型号："))),
       unit(formBox(QStringLiteral("编辑框4"), QStringLiteral("单位："))),

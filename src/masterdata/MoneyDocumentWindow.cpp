@@ -83,7 +83,7 @@ MoneyDocumentWindow::MoneyDocumentWindow(Money description)
       item(new BoxOverList(QStringLiteral("编辑框1"), QStringLiteral("组合框2"), money.itemCaption)),
       name(formBox(QStringLiteral("编辑框2"), money.partnerCaption)),
       partnerButton(named(new QToolButton, QStringLiteral("超级按钮8"), money.partnerButtonText)),
-      code(formBox(QStringLiteral("编辑框3"), QStringLiteral("编码："))),
+      code(codeFormBox(QStringLiteral("编辑框3"), QStringLiteral("编码："))),
       contact(formBox(QStringLiteral("编辑框4"), QStringLiteral("联系人："))),
       balance(formBox(QStringLiteral("编辑框5"), money.balanceCaption)),
       amount(amountBox(QStringLiteral("编辑框6"), money.amountCaption)),

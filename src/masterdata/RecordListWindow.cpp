@@ -125,8 +125,10 @@ void RecordListWindow::buildGroups()
 
 void RecordListWindow::initRecordList()
 {
-    if (dateTextBox)
+    if (dateTextBox) {
         dateTextBox->setText(dateText(recordDate()));
+        fitBoxToText(dateTextBox, dateTextBox->text());
+    }
     listGrid->setCaptions(member.captions);
     listGrid->setAlternatingRowColors(true);
     listGrid->horizontalHeader()->setHighlightSections(false);
@@ -497,12 +499,6 @@ void RecordListWindow::loadListContaining(const QString& field, const QString& t
 
 // Layout
 
-void RecordListWindow::resizeEvent(QResizeEvent* event)
-{
-    WorkingWindow::resizeEvent(event);
-    layoutRecordList();
-}
-
 int RecordListWindow::groupsTop() { return groupTop; }
 
 void RecordListWindow::placeGroups(int width, int)
@@ -520,11 +516,8 @@ void RecordListWindow::placeGroups(int width, int)
     }
 }
 
-void RecordListWindow::layoutRecordList()
+void RecordListWindow::placeControls(int w, int h)
 {
-    const int w = width();
-    const int h = height();
-    statusParts()->fitToWidth(w);
     toolbar->setGeometry(0, 0, w, toolbarHeight);
     separator->setGeometry(0, toolbarHeight, w, 2);
     placeGroups(w, h);
@@ -533,7 +526,9 @@ void RecordListWindow::layoutRecordList()
         if (group)
             top = std::max(top, group->geometry().bottom() + 6);
     const int listWidth = std::max(w - 22, 0);
-    const int listHeight = std::max(h - member.listHeightLess, 0);
+    // The list ends above the status bar, where H less listHeightLess would reach under it.
+    const int room = std::max(h - statusParts()->sizeHint().height() - 6 - top, 0);
+    const int listHeight = std::clamp(h - member.listHeightLess, 0, room);
     listBox->setGeometry(10, top, listWidth, listHeight);
     const int gridWidth = std::max(listWidth - 20, 0);
     listGrid->setGeometry(10, 25, gridWidth, std::max(listHeight - member.gridHeightLess, 0));

@@ -45,7 +45,7 @@ struct FieldDef;
 //   themselves (DocumentWindow.h).
 //
 // The routines of the pattern have one name here for every member: initRecordList (created),
-// layoutRecordList (size changed), startAdd, startModify, deleteSelected, printList,
+// placeControls (size changed), startAdd, startModify, deleteSelected, printList,
 // closeWindow, save, cancelEdit, onRowSelected, chooseSearchMode, filterListByText,
 // loadList (the loaders) and showRecord.
 //
@@ -214,7 +214,7 @@ protected:
     // Shows the current record's operator in status part 3.
     void showOperator(const StoreTable& record);
 
-    void resizeEvent(QResizeEvent* event) override;
+    void placeControls(int width, int height) override;
 
 private slots:
     void onRowSelected(int row);
@@ -222,7 +222,6 @@ private slots:
 private:
     void buildToolbar();
     void buildGroups();
-    void layoutRecordList();
     void setEditMode(bool editing, bool modifying);
     void setModeFlag(const QString& text);
     QString cursorKey() const;

@@ -7,6 +7,8 @@
 #include <QRegularExpressionValidator>
 #include <QStringEncoder>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <algorithm>
 
 void setBoxReadOnly(QLineEdit* box, bool readOnly)
 {
@@ -64,6 +66,8 @@ void BoxOverList::copyChoice(int index)
 
 QSize BoxOverList::sizeHint() const { return underList->sizeHint().expandedTo({160, 0}); }
 
+QSize BoxOverList::minimumSizeHint() const { return underList->minimumSizeHint(); }
+
 void BoxOverList::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -80,6 +84,21 @@ QLineEdit* namedBox(const QString& name, const QString& caption, bool readOnly)
     auto* box = named(new QLineEdit, name, caption);
     setBoxReadOnly(box, readOnly);
     return box;
+}
+
+// As a line edit measures itself: the text between margins of 2 pixels, the cursor's pixel and the
+// font's overhang after it, within the box's text margins and frame.
+void fitBoxToText(QLineEdit* box, const QString& text)
+{
+    const QFontMetrics metrics = box->fontMetrics();
+    const QMargins margins = box->textMargins();
+    const int textWidth = metrics.horizontalAdvance(text) + 1 + std::max(0, -metrics.minRightBearing());
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QSize contents(textWidth + 4 + margins.left() + margins.right(), metrics.height());
+    const int width = box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, box).width();
+    box->setMinimumWidth(std::max(box->minimumWidth(), width));
 }
 
 int gbkByteLength(const QString& text)

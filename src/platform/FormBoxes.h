@@ -9,6 +9,8 @@ class QLineEdit;
 void setBoxReadOnly(QLineEdit* box, bool readOnly);
 // A new box of this name and caption, read-only or typeable.
 QLineEdit* namedBox(const QString& name, const QString& caption, bool readOnly);
+// Makes the box's smallest width wide enough to show text whole.
+void fitBoxToText(QLineEdit* box, const QString& text);
 // A box that takes only the characters of a decimal number; quantities are typed in such boxes
 // too and read as whole numbers.
 void setDecimalInput(QLineEdit* box);
@@ -38,6 +40,8 @@ public:
     void setItems(const QStringList& items);
 
     QSize sizeHint() const override;
+    // As narrow as the list shows its longest item.
+    QSize minimumSizeHint() const override;
 
 signals:
     // An item was chosen and its text copied into the box.

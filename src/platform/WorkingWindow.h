@@ -2,6 +2,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QScrollArea;
 class QVBoxLayout;
 class StatusParts;
 
@@ -21,13 +22,18 @@ void copyMainStatusParts(StatusParts* parts);
 
 // A window embedded in the main window: it registers under its class name, copies parts 1
 // and 2 of the main status bar into its own, and gives the menus back when it is left.
+//
+// Its controls lie on a page above the status bar. On every size change the status parts take
+// their shares of the width and the window places its controls for its size (placeControls);
+// where they reach beyond the window, the page scrolls, and they are placed again for the size
+// less the scroll bars, so that every control can be reached.
 class WorkingWindow : public QWidget {
     Q_OBJECT
 public:
     WorkingWindow(const QString& className, const QString& caption);
 
     StatusParts* statusParts() const { return ownStatus; }
-    // Where a window puts its controls, above the status bar.
+    // Where a window puts its controls, on the page above the status bar.
     QVBoxLayout* body() const { return bodyLayout; }
 
 public slots:
@@ -39,13 +45,20 @@ protected:
     // the window, which takes the focus from it.
     void setOpeningFocus(QWidget* control);
 
+    // Places the controls for a window of this width and height (the status bar included).
+    virtual void placeControls(int width, int height);
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    void fitControls();
+    QRect controlsRect() const;
     void leave();
 
     StatusParts* ownStatus;
+    QScrollArea* scroller;
+    QWidget* page;
     QVBoxLayout* bodyLayout;
     QPointer<QWidget> openingFocus;
 };

@@ -295,19 +295,10 @@ void ComprehensiveReportWindow::onReportStartDateChanged()
 
 // Layout
 
-void ComprehensiveReportWindow::resizeEvent(QResizeEvent* event)
+void ComprehensiveReportWindow::placeControls(int w, int h)
 {
-    WorkingWindow::resizeEvent(event);
-    layoutReportWindow();
-}
-
-void ComprehensiveReportWindow::layoutReportWindow()
-{
-    const int w = width();
-    const int h = height();
     filterGroup->move(dateGroup->width() + 10, dateGroup->y());
     separator->resize(w, separator->height());
-    statusParts()->fitToWidth(w);
     tabs->resize(w - 20, h - 160);
     placePages();
 }

@@ -45,14 +45,13 @@ public slots:
     void closeReportWindow();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void placeControls(int width, int height) override;
 
 private:
     void buildToolbar();
     void buildPeriodAndFilter();
     void buildPages();
     void initReportWindow();
-    void layoutReportWindow();
     void placePages();
     void showFigures();
 

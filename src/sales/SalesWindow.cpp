@@ -60,7 +60,7 @@ constexpr double tolerance = 1e-7;
 
 constexpr int toolbarHeight = 36;
 constexpr int groupTop = toolbarHeight + 4;
-constexpr int groupHeight = 44;
+constexpr int groupHeight = 47;
 constexpr int listTop = groupTop + groupHeight + 2;
 constexpr int detailWidth = 720;
 constexpr int detailHeight = 150;
@@ -143,6 +143,7 @@ void SalesWindow::buildSalesWindow()
     dayTotalGroup = named(new QGroupBox(area), QStringLiteral("分组框5"));
     dayTotalBox = namedBox(QStringLiteral("编辑框15"), QStringLiteral("当天实收金额："), true);
     auto* dayTotal = new QHBoxLayout(dayTotalGroup);
+    dayTotal->setContentsMargins(6, 0, 6, 0);
     dayTotal->addWidget(new QLabel(QStringLiteral("当天实收金额：")));
     dayTotal->addWidget(dayTotalBox, 1);
     detailGroup = buildDetailGroup();
@@ -189,7 +190,7 @@ QGroupBox* SalesWindow::buildFilterGroup()
     setBoxReadOnly(filterMode->box(), true);
     filterBox = namedBox(QStringLiteral("编辑框8"), QStringLiteral("筛选内容："), true);
     auto* row = new QHBoxLayout(group);
-    row->setContentsMargins(6, 2, 6, 2);
+    row->setContentsMargins(6, 0, 6, 0);
     row->addWidget(new QLabel(QStringLiteral("筛选条件：")));
     row->addWidget(filterMode, 2);
     row->addWidget(new QLabel(QStringLiteral("筛选内容：")));
@@ -211,7 +212,7 @@ QGroupBox* SalesWindow::buildCustomerGroup()
     setBoxReadOnly(saleMode->box(), true);
     saleMode->box()->setText(QStringLiteral("零售"));
     auto* row = new QHBoxLayout(group);
-    row->setContentsMargins(6, 2, 6, 2);
+    row->setContentsMargins(6, 0, 6, 0);
     row->addWidget(new QLabel(QStringLiteral("类别：")));
     row->addWidget(customerCategoryBox, 2);
     row->addWidget(new QLabel(QStringLiteral("客户：")));
@@ -940,16 +941,8 @@ void SalesWindow::printSalesList() { salesGrid->print(QStringLiteral("销售"));
 
 void SalesWindow::closeSalesWindow() { returnToMain(); }
 
-void SalesWindow::resizeEvent(QResizeEvent* event)
+void SalesWindow::placeControls(int w, int h)
 {
-    WorkingWindow::resizeEvent(event);
-    layoutSalesWindow();
-}
-
-void SalesWindow::layoutSalesWindow()
-{
-    const int w = width();
-    const int h = height();
     toolbar->setGeometry(0, 0, w, toolbarHeight);
     filterGroup->setGeometry(8, groupTop, 430, groupHeight);
     customerGroup->setGeometry(446, groupTop, 505, groupHeight);
@@ -962,7 +955,6 @@ void SalesWindow::layoutSalesWindow()
     warningBox->move(w / 2 - 244, h / 2 - 200);
     clockLabel->setGeometry(w - 200, 8, 196, 20);
     clockCaption->setGeometry(clockLabel->x() - 72, 8, 70, 20);
-    statusParts()->fitToWidth(w);
     salesGrid->setGeometry(10, 20, std::max(listGroup->width() - 20, 0), std::max(listGroup->height() - 30, 0));
     const int gw = salesGrid->width();
     const int divisors[] = {15, 9, 7, 9, 15, 9, 9, 9, 6};

@@ -68,7 +68,7 @@ public slots:
     void tickSalesClock();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void placeControls(int width, int height) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
@@ -87,7 +87,6 @@ private:
     QGroupBox* buildPaymentGroup();
     QGroupBox* buildWarningBox();
     void initSalesWindow();
-    void layoutSalesWindow();
 
     // The open ticket, its customer, its amount due and the day's takings.
     void loadOpenTicket();

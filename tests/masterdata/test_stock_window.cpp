@@ -214,7 +214,9 @@ private slots:
             groups.insert(group->title(), group->geometry());
         QCOMPARE(groups.value("库存查询筛选条件").left(), 1200 / 2 - 356);
         QCOMPARE(groups.value("库存列表").width(), 1200 - 22);
-        QCOMPARE(groups.value("库存列表").height(), 700 - 170);
+        // H − 170 would reach under the status bar: the list ends above it.
+        QCOMPARE(groups.value("库存列表").bottom() + 7, window.statusParts()->y());
+        QVERIFY(groups.value("库存列表").height() < 700 - 170);
         QCOMPARE(window.grid()->columnWidth(3), (1200 - 22 - 20) / 7);
     }
 

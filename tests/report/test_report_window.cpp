@@ -305,13 +305,18 @@ private slots:
         ComprehensiveReportWindow* window = report.window;
         QCOMPARE(window->size(), size);
         QCOMPARE(ui::child<QGroupBox>(window, "分组框1")->geometry(), QRect(434, 40, 392, 56));
-        QCOMPARE(tabs(window)->geometry(), QRect(QPoint(8, 104), tabSize));
+        // A window narrower than its filter group scrolls across: its controls are placed for its
+        // height less the scroll bar.
+        const QSize bar(0, ui::acrossScrollBarHeight(window));
+        QCOMPARE(bar.height() > 0, 434 + 392 > size.width());
+        totalsTop -= bar.height();
+        QCOMPARE(tabs(window)->geometry(), QRect(QPoint(8, 104), tabSize - bar));
         for (int page = 0; page < 7; ++page) {
             tabs(window)->setCurrentIndex(page);
             auto* group = ui::child<QGroupBox>(window, QString("分组框%1").arg(page + 2));
             QCOMPARE(group->mapTo(tabs(window), QPoint(0, 0)), QPoint(8, 32));
-            QCOMPARE(group->size(), groupSize);
-            QCOMPARE(grid(window, page + 1)->geometry(), QRect(QPoint(8, 16), gridSize));
+            QCOMPARE(group->size(), groupSize - bar);
+            QCOMPARE(grid(window, page + 1)->geometry(), QRect(QPoint(8, 16), gridSize - bar));
         }
         for (const QString& name : boxNames) {
             QLineEdit* box = ui::box(window, name);

@@ -615,8 +615,11 @@ private slots:
         window.resize(1000, 700);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.grid()->parentWidget()->size(), QSize(978, 480));
-        QCOMPARE(window.grid()->size(), QSize(958, 445));
+        // The note group reaches beyond 1000 pixels: the window scrolls across.
+        const int bar = acrossScrollBarHeight(&window);
+        QVERIFY(bar > 0);
+        QCOMPARE(window.grid()->parentWidget()->size(), QSize(978, 480 - bar));
+        QCOMPARE(window.grid()->size(), QSize(958, 445 - bar));
         QCOMPARE(window.grid()->columnWidth(0), 119);
         const StatusParts* parts = window.statusParts();
         QCOMPARE(QList<int>({parts->partWidth(0), parts->partWidth(1), parts->partWidth(2), parts->partWidth(3)}),

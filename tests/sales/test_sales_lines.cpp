@@ -351,19 +351,23 @@ private slots:
         QCOMPARE(window.statusParts()->partWidth(1), 200);
         QCOMPARE(window.statusParts()->partWidth(2), 200);
         QCOMPARE(window.statusParts()->partWidth(3), 285);
+        // The day-total group reaches beyond 1000 pixels: the window scrolls across, and the groups
+        // are placed for its height less the scroll bar.
+        const int h = 700 - acrossScrollBarHeight(&window);
+        QVERIFY(h < 700);
         const auto group = [&](const char* name) { return child<QGroupBox>(&window, name)->geometry(); };
-        QCOMPARE(group("分组框2").size(), QSize(978, 430));
-        QCOMPARE(group("分组框1").topLeft(), QPoint(8, 520));
+        QCOMPARE(group("分组框2").size(), QSize(978, h - 270));
+        QCOMPARE(group("分组框1").topLeft(), QPoint(8, h - 180));
         QCOMPARE(group("分组框4").left(), 446);
         QCOMPARE(group("分组框5").topLeft(), QPoint(960, group("分组框4").top()));
-        QCOMPARE(group("分组框6").topLeft(), QPoint(group("分组框1").width() + 12, 520));
-        QCOMPARE(group("分组框7").topLeft(), QPoint(256, 150));
+        QCOMPARE(group("分组框6").topLeft(), QPoint(group("分组框1").width() + 12, h - 180));
+        QCOMPARE(group("分组框7").topLeft(), QPoint(256, h / 2 - 200));
         QCOMPARE(group("分组框7").size(), QSize(488, 360));
         QCOMPARE(child<QLabel>(&window, "标签17")->x(), 800);
         QCOMPARE(child<QLabel>(&window, "标签18")->x(), 728);
         QCOMPARE(child<QFrame>(&window, "分隔条1")->width(), 1000);
         const Grid* grid = window.grid();
-        QCOMPARE(grid->size(), QSize(958, 400));
+        QCOMPARE(grid->size(), QSize(958, h - 300));
         QList<int> widths;
         for (int column = 0; column < 9; ++column)
             widths << grid->columnWidth(column);

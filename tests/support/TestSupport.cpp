@@ -11,6 +11,8 @@
 #include <QDateTimeEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -107,6 +109,12 @@ bool typeable(const QLineEdit* box)
 bool greyReadOnly(const QLineEdit* box)
 {
     return box->isReadOnly() && box->palette().color(QPalette::Base) == QColor(0xC0C0C0);
+}
+
+int acrossScrollBarHeight(QWidget* window)
+{
+    const QScrollBar* bar = child<QScrollArea>(window, QString())->horizontalScrollBar();
+    return bar->maximum() > 0 ? bar->sizeHint().height() : 0;
 }
 
 } // namespace ui

@@ -65,5 +65,8 @@ QString note(QWidget* window, const QString& name);
 // A white box that can be typed in, and a grey read-only one.
 bool typeable(const QLineEdit* box);
 bool greyReadOnly(const QLineEdit* box);
+// The height of the working window's horizontal scroll bar where its controls reach beyond its
+// width, else 0: the height its controls are placed for is the window's less this.
+int acrossScrollBarHeight(QWidget* window);
 
 } // namespace ui
