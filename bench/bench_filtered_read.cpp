@@ -86,7 +86,7 @@ int main(int argc, char* argv[])
         {"filtered_read_contains", RowFilter().contains("商品名称", "99"), "WHERE instr(\"商品名称\", ?) > 0 ORDER BY id",
          {"99"}},
         {"filtered_read_report", RowFilter()
-                                     .equals(saleCustomerIdentity, "零售：客户7")
+                                     .equals(tables::sales::customerIdentity, "零售：客户7")
                                      .contains("商品名称", "7")
                                      .onDays(rangeStart, rangeEnd)
                                      .inOrder(RowOrder::LatestDayFirstLastStoredFirst),

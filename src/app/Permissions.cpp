@@ -14,7 +14,7 @@ const QList<PermissionFlag>& permissionFlags()
         const QHash<QString, QString> captions = {{QStringLiteral("恢复数据"), QStringLiteral("备份数据")},
                                                   {QStringLiteral("权限设置窗口删除按钮"), QStringLiteral("删除用户")}};
         QList<PermissionFlag> list;
-        for (const QString& field : permissionFields())
+        for (const QString& field : tables::users::permissions())
             list.append({field, captions.value(field, field)});
         return list;
     }();

@@ -49,8 +49,8 @@ const std::array<ReportList, reportDetailCount>& reportLists()
     static const std::array<ReportList, reportDetailCount> lists = {{
         {"进货入库表", movementFields + QStringList{"进货单价", "数量", "应付款", supplierName},
          containing(goodsName), containing(supplierName), {}},
-        {"销售表", movementFields + QStringList{"销售单价", "数量", "应收款", saleCustomerIdentity},
-         containing(goodsName), {}, containing(saleCustomerIdentity)},
+        {"销售表", movementFields + QStringList{"销售单价", "数量", "应收款", tables::sales::customerIdentity},
+         containing(goodsName), {}, containing(tables::sales::customerIdentity)},
         {"退货表", movementFields + QStringList{"退货单价", "数量", "应退款", supplierName},
          containing(goodsName), containing(supplierName), {}},
         {"客户退货表", movementFields + QStringList{"退货单价", "数量", "应退款", customerName},
@@ -68,7 +68,7 @@ QStringList ReportList::captions() const
     QStringList captions = fields;
     // The sale line's customer identity is captioned as the customer's name.
     for (QString& caption : captions)
-        if (caption == saleCustomerIdentity)
+        if (caption == tables::sales::customerIdentity)
             caption = customerName;
     return captions;
 }

@@ -884,7 +884,7 @@ void SalesWindow::loadSalesListByName()
 void SalesWindow::loadSalesListByCustomer()
 {
     if (!filterBox->text().isEmpty())
-        showSales(RowFilter().equals(saleCustomerIdentity, filterBox->text()));
+        showSales(RowFilter().equals(tables::sales::customerIdentity, filterBox->text()));
 }
 
 void SalesWindow::loadSalesListByCategory() { showSales(RowFilter().equals(QStringLiteral("类别"), filterBox->text())); }

@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace tables;
+
 FieldDef text(const QString& name) { return {name, FieldKind::Text, QStringLiteral("''")}; }
 FieldDef integer(const QString& name) { return {name, FieldKind::Integer, QStringLiteral("0")}; }
 FieldDef logical(const QString& name, bool value = false)
@@ -22,74 +24,146 @@ QList<FieldDef> texts(const QStringList& names)
 
 TableDef usersTable()
 {
-    TableDef table{QStringLiteral("用户表"), QStringLiteral("id"),
-                   texts({QStringLiteral("用户名"), QStringLiteral("密码"), QStringLiteral("姓名")}),
-                   {QStringLiteral("用户名")}};
+    using namespace tables::users;
+    TableDef table{users::table, tables::storedKey, texts({userName, password, fullName}), {userName}};
     // A new user may do nothing until the administrator grants rights.
-    for (const QString& flag : permissionFields())
+    for (const QString& flag : permissions())
         table.fields.append(logical(flag, true));
     return table;
 }
 
+TableDef goodsTable()
+{
+    using namespace tables::goods;
+    return {goods::table,
+            tables::storedKey,
+            {text(goodsCode), date(goods::date), text(goodsName), text(model), text(unit), text(purchasePrice),
+             text(retailPrice), text(wholesalePrice), text(category), integer(openingQuantity), integer(minimumStock),
+             text(operatorName)},
+            {goodsCode, category, goodsName}};
+}
+
+TableDef stockTable()
+{
+    using namespace tables::stock;
+    return {stock::table,
+            tables::storedKey,
+            {text(goodsCode), text(category), text(goodsName), text(model), text(unit), integer(quantity),
+             integer(minimumStock)},
+            {goodsCode}};
+}
+
+TableDef unitsTable()
+{
+    using namespace tables::units;
+    return {units::table, tables::storedKey, {text(unit)}, {unit}};
+}
+
+TableDef suppliersTable()
+{
+    using namespace tables::suppliers;
+    return {suppliers::table,
+            tables::storedKey,
+            {text(code), date(suppliers::date), text(supplierName), text(contact), text(phone), text(openingPayable),
+             text(address), text(payable), text(operatorName)},
+            {code, supplierName}};
+}
+
+TableDef customersTable()
+{
+    using namespace tables::customers;
+    return {customers::table,
+            tables::storedKey,
+            {text(code), date(customers::date), text(category), text(customerName), text(contact), text(phone),
+             text(address), text(openingReceivable), text(receivable), logical(mayOwe), text(operatorName)},
+            {code, category, customerName}};
+}
+
+TableDef capitalTable()
+{
+    using namespace tables::capital;
+    return {capital::table,
+            key,
+            {date(capital::date), text(injector), text(idNumber), text(currency), text(amount), text(note)},
+            {}};
+}
+
+TableDef cashTable()
+{
+    using namespace tables::cash;
+    return {cash::table, tables::storedKey, texts({injected, discount, rebate, account}), {}};
+}
+
+// The three goods documents: the fields they name alike, with their partner, price and amount.
+TableDef goodsDocumentTable(const QString& name, const QString& partnerCode, const QString& price,
+                            const QString& amount, const QString& partnerName)
+{
+    using namespace tables::goodsDocument;
+    return {name,
+            tables::storedKey,
+            {text(code), text(goodsCode), text(partnerCode), date(goodsDocument::date), text(goodsName), text(model),
+             text(unit), text(price), integer(quantity), text(amount), text(partnerName), text(category), text(note),
+             text(operatorName)},
+            {code, goodsDocument::date, category}};
+}
+
+TableDef purchasesTable()
+{
+    using namespace tables::purchases;
+    return goodsDocumentTable(purchases::table, supplierCode, price, amount, supplierName);
+}
+
+TableDef supplierReturnsTable()
+{
+    using namespace tables::supplierReturns;
+    return goodsDocumentTable(supplierReturns::table, supplierCode, price, amount, supplierName);
+}
+
+TableDef customerReturnsTable()
+{
+    using namespace tables::customerReturns;
+    return goodsDocumentTable(customerReturns::table, customerCode, price, amount, customerName);
+}
+
+TableDef paymentsTable()
+{
+    using namespace tables::payments;
+    return {payments::table,
+            tables::storedKey,
+            {text(code), text(supplierCode), date(payments::date), text(item), text(supplierName), text(contact),
+             text(payable), text(paid), text(note), text(rebate), text(operatorName)},
+            {code, payments::date, supplierName}};
+}
+
+TableDef salesTable()
+{
+    using namespace tables::sales;
+    return {sales::table,
+            tables::storedKey,
+            {text(code), text(goodsCode), text(customerCode), date(sales::date), text(goodsName), text(category),
+             text(model), text(unit), text(price), integer(quantity), text(amount), text(paymentMode),
+             text(customerCategory), text(customerName), text(contact), text(settled), text(settlementCode),
+             text(operatorName), text(received), text(change)},
+            {code, sales::date, settled, settlementCode, category, customerIdentity}};
+}
+
+TableDef receiptsTable()
+{
+    using namespace tables::receipts;
+    return {receipts::table,
+            tables::storedKey,
+            {text(code), text(settlementCode), text(customerCode), date(receipts::date), text(item),
+             text(customerName), text(contact), text(receivable), text(received), text(discount), text(note),
+             text(debt), text(operatorName)},
+            {code, receipts::date, settlementCode, customerName}};
+}
+
 QList<TableDef> makeTables()
 {
-    const QString id = QStringLiteral("id");
-    QList<TableDef> tables;
-    tables.append(usersTable());
-    tables.append({QStringLiteral("商品资料表"), id,
-                   {text("商品编码"), date("日期"), text("商品名称"), text("规格型号"), text("单位"),
-                    text("进货单价"), text("零售单价"), text("批发单价"), text("类别"), integer("初始数量"),
-                    integer("最低库存"), text("操作员")},
-                   {"商品编码", "类别", "商品名称"}});
-    tables.append({QStringLiteral("仓库资料表"), id,
-                   {text("商品编码"), text("类别"), text("商品名称"), text("规格型号"), text("单位"),
-                    integer("库存数量"), integer("最低库存")},
-                   {"商品编码"}});
-    tables.append({QStringLiteral("单位表"), id, {text("单位")}, {"单位"}});
-    tables.append({QStringLiteral("供货商资料表"), id,
-                   {text("编码"), date("日期"), text("供货商名称"), text("联系人"), text("电话"),
-                    text("初始应付款"), text("地址"), text("应付款"), text("操作员")},
-                   {"编码", "供货商名称"}});
-    tables.append({QStringLiteral("客户资料表"), id,
-                   {text("编码"), date("日期"), text("类别"), text("客户名称"), text("联系人"), text("电话"),
-                    text("地址"), text("初始应收款"), text("应收款"), logical("可否欠账"), text("操作员")},
-                   {"编码", "类别", "客户名称"}});
-    tables.append({QStringLiteral("现金账户表"), QStringLiteral("编号"),
-                   {date("日期"), text("注入人"), text("身份证号"), text("币种"), text("注入金额"), text("备注")},
-                   {}});
-    tables.append({QStringLiteral("现金表"), id,
-                   texts({"注入总额", "折扣总额", "回扣总额", "账户总额"}), {}});
-    tables.append({QStringLiteral("进货入库表"), id,
-                   {text("编码"), text("商品编码"), text("供货商编码"), date("日期"), text("商品名称"),
-                    text("规格型号"), text("单位"), text("进货单价"), integer("数量"), text("应付款"),
-                    text("供货商名称"), text("类别"), text("备注"), text("操作员")},
-                   {"编码", "日期", "类别"}});
-    tables.append({QStringLiteral("退货表"), id,
-                   {text("编码"), text("商品编码"), text("供货商编码"), date("日期"), text("商品名称"),
-                    text("规格型号"), text("单位"), text("退货单价"), integer("数量"), text("应退款"),
-                    text("供货商名称"), text("类别"), text("备注"), text("操作员")},
-                   {"编码", "日期", "类别"}});
-    tables.append({QStringLiteral("增加付款表"), id,
-                   {text("编码"), text("供货商编码"), date("日期"), text("付款项目"), text("供货商名称"),
-                    text("联系人"), text("应付款"), text("实付款"), text("备注"), text("回扣"), text("操作员")},
-                   {"编码", "日期", "供货商名称"}});
-    tables.append({QStringLiteral("销售表"), id,
-                   {text("编码"), text("商品编码"), text("客户编码"), date("日期"), text("商品名称"),
-                    text("类别"), text("规格型号"), text("单位"), text("销售单价"), integer("数量"),
-                    text("应收款"), text("收款方式"), text("客户类别"), text("客户名称"), text("联系人"),
-                    text("结算"), text("结算编码"), text("操作员"), text("实收款"), text("找零")},
-                   {"编码", "日期", "结算", "结算编码", "类别", saleCustomerIdentity}});
-    tables.append({QStringLiteral("增加收款表"), id,
-                   {text("编码"), text("结算编码"), text("客户编码"), date("日期"), text("收款项目"),
-                    text("客户名称"), text("联系人"), text("应收款"), text("实收款"), text("折扣"), text("备注"),
-                    text("欠款金额"), text("操作员")},
-                   {"编码", "日期", "结算编码", "客户名称"}});
-    tables.append({QStringLiteral("客户退货表"), id,
-                   {text("编码"), text("商品编码"), text("客户编码"), date("日期"), text("商品名称"),
-                    text("规格型号"), text("单位"), text("退货单价"), integer("数量"), text("应退款"),
-                    text("客户名称"), text("类别"), text("备注"), text("操作员")},
-                   {"编码", "日期", "类别"}});
-    return tables;
+    return {usersTable(),     goodsTable(),   stockTable(),          unitsTable(),
+            suppliersTable(), customersTable(), capitalTable(),      cashTable(),
+            purchasesTable(), supplierReturnsTable(), paymentsTable(), salesTable(),
+            receiptsTable(),  customerReturnsTable()};
 }
 
 QString indexSql()
@@ -118,7 +192,7 @@ QString columnSql(const FieldDef& field)
     }
     QString sql = quotedName(field.name) + ' ' + type + " NOT NULL DEFAULT " + field.defaultSql;
     // User names are found without regard to letter case; the login then compares exactly.
-    if (field.name == QStringLiteral("用户名"))
+    if (field.name == tables::users::userName)
         sql += QStringLiteral(" COLLATE NOCASE");
     return sql;
 }
@@ -136,30 +210,21 @@ const FieldDef* TableDef::field(const QString& name) const
 bool TableDef::hasValue(const QString& name) const
 {
     return name == keyColumn || field(name)
-           || (name == saleCustomerIdentity && this->name == QStringLiteral("销售表"));
+           || (name == tables::sales::customerIdentity && this->name == tables::sales::table);
 }
 
 QString TableDef::valueSql(const QString& name) const
 {
-    if (name == saleCustomerIdentity)
-        return QStringLiteral("(\"客户类别\" || '：' || \"客户名称\")");
+    if (name == tables::sales::customerIdentity)
+        return '(' + quotedName(tables::sales::customerCategory) + QStringLiteral(" || '：' || ")
+               + quotedName(tables::sales::customerName) + ')';
     return quotedName(name);
-}
-
-const QStringList& permissionFields()
-{
-    static const QStringList flags = {
-        "基本数据", "供货商资料", "客户资料", "商品资料", "仓库资料", "现金账户", "入库管理", "进货入库",
-        "退货", "销售管理", "销售", "客户退货", "账款来往", "增加付款", "增加收款", "综合报表",
-        "综合明细表", "员工管理", "员工资料", "系统管理", "操作员权限分配", "操作员个人设置", "恢复数据",
-        "用户注册", "更换用户", "帮助", "使用教程", "链接本站", "权限设置窗口删除按钮"};
-    return flags;
 }
 
 const QList<TableDef>& storeTables()
 {
-    static const QList<TableDef> tables = makeTables();
-    return tables;
+    static const QList<TableDef> all = makeTables();
+    return all;
 }
 
 const TableDef* storeTable(const QString& name)

@@ -1,4 +1,6 @@
 #pragma once
+#include "store/Tables.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,18 +15,14 @@ struct FieldDef {
     QString defaultSql;  // the column's default, as SQL
 };
 
-// 销售表's customer identity text, 客户类别 + "：" + 客户名称: the one value beside the stored
-// fields that a read may list, compare or search, with an index of its own.
-inline const QString saleCustomerIdentity = QStringLiteral("客户类别：客户名称");
-
 struct TableDef {
     QString name;
     QString keyColumn;      // INTEGER PRIMARY KEY AUTOINCREMENT: the stored order
     QList<FieldDef> fields; // in the table's field order, the key column not included
-    QStringList indexed;    // fields (or saleCustomerIdentity) that are looked up; index "<table>_<field>"
+    QStringList indexed;    // fields (or tables::sales::customerIdentity) that are looked up; index "<table>_<field>"
 
     const FieldDef* field(const QString& name) const;
-    // A value that reads may name: the key column, a field, or on 销售表 saleCustomerIdentity.
+    // A value that reads may name: the key column, a field, or on 销售表 its customerIdentity.
     bool hasValue(const QString& name) const;
     // That value as SQL; only for names that hasValue accepts.
     QString valueSql(const QString& name) const;
@@ -33,9 +31,6 @@ struct TableDef {
 // The fourteen tables of the store.
 const QList<TableDef>& storeTables();
 const TableDef* storeTable(const QString& name);
-
-// The 29 permission fields of 用户表, in field order.
-const QStringList& permissionFields();
 
 // Creates every table and index; false on failure.
 bool createSchema(sqlite3* db);

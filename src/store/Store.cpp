@@ -232,7 +232,7 @@ bool createStore(const QString& path, const QString& password, const QString& ad
         return false;
     QString columns = QStringLiteral("\"用户名\", \"密码\", \"姓名\"");
     QString values = QStringLiteral("'管理员', ?, ?");
-    for (const QString& flag : permissionFields()) {
+    for (const QString& flag : tables::users::permissions()) {
         columns += ", " + quotedName(flag);
         values += QStringLiteral(", 0");
     }

@@ -491,7 +491,7 @@ namespace {
 const QString dateField = QStringLiteral("日期");
 
 // The kind of a value that reads may name: the key column counts as an integer, and
-// saleCustomerIdentity as a text.
+// tables::sales::customerIdentity as a text.
 FieldKind valueKind(const TableDef& table, const QString& name)
 {
     const FieldDef* field = table.field(name);

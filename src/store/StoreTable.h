@@ -31,7 +31,7 @@ enum class RowOrder {
 };
 
 // What a filtered read keeps, and in which order. A record is kept when every condition holds.
-// Each condition names a field of the table, or saleCustomerIdentity (Schema.h) on 销售表; its
+// Each condition names a field of the table, or tables::sales::customerIdentity (Schema.h) on 销售表; its
 // value is always bound, never pasted into SQL.
 class RowFilter {
 public:
@@ -110,7 +110,7 @@ public:
     // The records that filter keeps, in its order, read in one query whose statement is reset
     // before it returns: per record the cells of fields as a list shows them. Text fields as
     // stored, integers and logicals as decimal text, date-times as dateText; fields may name
-    // the key column and, on 销售表, saleCustomerIdentity. Empty when the table is closed or a
+    // the key column and, on 销售表, tables::sales::customerIdentity. Empty when the table is closed or a
     // name is not the table's (also a "contains" on a field that is no text, and a day range
     // or day order on a table without 日期).
     //
@@ -127,9 +127,9 @@ public:
     //     StoreTable sales;
     //     sales.openStoreTable("销售表");
     //     const QList<QStringList> rows = sales.readFilteredRows(
-    //         {"编码", "日期", "商品名称", "数量", "应收款", saleCustomerIdentity},
+    //         {"编码", "日期", "商品名称", "数量", "应收款", tables::sales::customerIdentity},
     //         RowFilter()
-    //             .equals(saleCustomerIdentity, "零售：张三")
+    //             .equals(tables::sales::customerIdentity, "零售：张三")
     //             .contains("商品名称", typedText)
     //             .onDays(datePart(rangeStart), datePart(rangeEnd))
     //             .inOrder(RowOrder::LatestDayFirst));

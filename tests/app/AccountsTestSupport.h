@@ -31,8 +31,8 @@ inline void addUser(const QString& name, const QString& storedPassword, const QS
         table.writeText("用户名", name);
         table.writeText("密码", storedPassword);
         table.writeText("姓名", operatorName);
-        for (int flag = 0; flag < permissionFields().size(); ++flag)
-            table.writeLogical(permissionFields().at(flag), forbidden.contains(flag));
+        for (int flag = 0; flag < tables::users::permissions().size(); ++flag)
+            table.writeLogical(tables::users::permissions().at(flag), forbidden.contains(flag));
         table.update();
     }));
 }
@@ -58,8 +58,8 @@ inline QList<int> storedForbidden(const QString& name)
     table.openStoreTable(users);
     QList<int> set;
     if (table.find(equalsCondition("用户名", name)))
-        for (int flag = 0; flag < permissionFields().size(); ++flag)
-            if (table.readLogical(permissionFields().at(flag)))
+        for (int flag = 0; flag < tables::users::permissions().size(); ++flag)
+            if (table.readLogical(tables::users::permissions().at(flag)))
                 set.append(flag);
     return set;
 }
@@ -67,7 +67,7 @@ inline QList<int> storedForbidden(const QString& name)
 inline QList<int> allFlags()
 {
     QList<int> every;
-    for (int flag = 0; flag < permissionFields().size(); ++flag)
+    for (int flag = 0; flag < tables::users::permissions().size(); ++flag)
         every.append(flag);
     return every;
 }

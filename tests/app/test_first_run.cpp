@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(users.readText("姓名"), QString("张三"));
         QVERIFY(isPasswordHash(users.readText("密码")));
         QVERIFY(passwordMatches(users.readText("密码"), "开门"));
-        for (const QString& flag : permissionFields())
+        for (const QString& flag : tables::users::permissions())
             QVERIFY2(!users.readLogical(flag), qPrintable(flag));
         QVERIFY(cash.openStoreTable("现金表"));
         QCOMPARE(cash.recordCount(), 1);

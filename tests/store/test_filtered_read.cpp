@@ -62,7 +62,7 @@ void addSaleLines()
     }));
 }
 
-const QStringList listedFields = {"id", "编码", "日期", "商品名称", "数量", saleCustomerIdentity};
+const QStringList listedFields = {"id", "编码", "日期", "商品名称", "数量", tables::sales::customerIdentity};
 
 struct Filter {
     QList<QPair<QString, QString>> equal = {}, contain = {};
@@ -89,7 +89,7 @@ QList<QStringList> walkAndFilter(const Filter& filter)
     StoreTable sales;
     sales.openStoreTable("销售表");
     const auto valueOf = [&](const QString& field) {
-        return field == saleCustomerIdentity ? sales.readText("客户类别") + "：" + sales.readText("客户名称")
+        return field == tables::sales::customerIdentity ? sales.readText("客户类别") + "：" + sales.readText("客户名称")
                                              : sales.readText(field);
     };
     struct Kept {
@@ -110,7 +110,7 @@ QList<QStringList> walkAndFilter(const Filter& filter)
             kept.append({recordDay, stored,
                          {QString::number(sales.readInteger("id")), sales.readText("编码"),
                           dateText(sales.readDateTime("日期")), sales.readText("商品名称"),
-                          QString::number(sales.readInteger("数量")), valueOf(saleCustomerIdentity)}});
+                          QString::number(sales.readInteger("数量")), valueOf(tables::sales::customerIdentity)}});
     }
     std::stable_sort(kept.begin(), kept.end(), [&](const Kept& a, const Kept& b) {
         switch (filter.order) {
@@ -166,19 +166,19 @@ private slots:
         QTest::newRow("everything, latest day and last stored first") << Filter{{}, {}, {}, latestLast} << 16;
         QTest::newRow("one equality") << Filter{Pairs{{"结算", "已结算"}}} << 8;
         QTest::newRow("two equalities") << Filter{Pairs{{"结算", "未结算"}, {"类别", "水果"}}} << 4;
-        QTest::newRow("equal customer text, not its longer names") << Filter{Pairs{{saleCustomerIdentity, "零售：张三"}}} << 9;
+        QTest::newRow("equal customer text, not its longer names") << Filter{Pairs{{tables::sales::customerIdentity, "零售：张三"}}} << 9;
         QTest::newRow("equal customer text that holds the colon twice")
-            << Filter{Pairs{{saleCustomerIdentity, "零售：张：三"}}} << 1;
+            << Filter{Pairs{{tables::sales::customerIdentity, "零售：张：三"}}} << 1;
         QTest::newRow("equality matching nothing") << Filter{Pairs{{"类别", "水"}}} << 0;
         QTest::newRow("contains Chinese") << Filter{{}, Pairs{{"商品名称", "苹果"}}} << 3;
         QTest::newRow("contains is case-sensitive") << Filter{{}, Pairs{{"商品名称", "apple"}}} << 1;
         QTest::newRow("contains percent literally") << Filter{{}, Pairs{{"商品名称", "%"}}} << 2;
         QTest::newRow("contains underscore literally") << Filter{{}, Pairs{{"商品名称", "_"}}} << 1;
         QTest::newRow("contains a quote") << Filter{{}, Pairs{{"商品名称", "'"}}} << 1;
-        QTest::newRow("contains quote in customer text") << Filter{{}, Pairs{{saleCustomerIdentity, "O'"}}} << 1;
+        QTest::newRow("contains quote in customer text") << Filter{{}, Pairs{{tables::sales::customerIdentity, "O'"}}} << 1;
         QTest::newRow("empty contains keeps all") << Filter{{}, Pairs{{"商品名称", ""}}} << 16;
-        QTest::newRow("customer text contains the colon") << Filter{{}, Pairs{{saleCustomerIdentity, "："}}} << 16;
-        QTest::newRow("customer text contains across the colon") << Filter{{}, Pairs{{saleCustomerIdentity, "售：张"}}} << 11;
+        QTest::newRow("customer text contains the colon") << Filter{{}, Pairs{{tables::sales::customerIdentity, "："}}} << 16;
+        QTest::newRow("customer text contains across the colon") << Filter{{}, Pairs{{tables::sales::customerIdentity, "售：张"}}} << 11;
         QTest::newRow("two contains") << Filter{{}, Pairs{{"商品名称", "元年"}, {"编码", "XS2512"}}} << 3;
         QTest::newRow("one day, times of day included") << Filter{{}, {}, Days{day, day}} << 5;
         QTest::newRow("one day given with a time of day") << Filter{{}, {}, Days{day + 0.9, day + 0.1}} << 5;
@@ -193,7 +193,7 @@ private slots:
         QTest::newRow("range with equality and contains")
             << Filter{Pairs{{"结算", "未结算"}}, Pairs{{"商品名称", "p"}}, Days{day - 1, day + 2}, latestLast} << 2;
         QTest::newRow("range with customer text")
-            << Filter{Pairs{{saleCustomerIdentity, "零售：张三"}}, {}, Days{day, day + 2}, latest} << 5;
+            << Filter{Pairs{{tables::sales::customerIdentity, "零售：张三"}}, {}, Days{day, day + 2}, latest} << 5;
     }
 
     void keepsWhatAWalkKeepsInTheSameOrder()
@@ -241,7 +241,7 @@ private slots:
         StoreTable sales;
         sales.openStoreTable("销售表");
         const QList<QStringList> rows = sales.readFilteredRows(
-            {"编码", "日期", "数量", saleCustomerIdentity},
+            {"编码", "日期", "数量", tables::sales::customerIdentity},
             RowFilter().contains("商品名称", "a_b").onDays(day + 1, day + 1));
         QCOMPARE(rows, QList<QStringList>({{"XS2512005", "2025-12-10 12:00:00", "-5", "批发：O'Neil"}}));
     }
@@ -260,7 +260,7 @@ private slots:
         QVERIFY(sales.readFilteredRows({"编码"}, RowFilter().contains("不存在", "")).isEmpty());
         QVERIFY(sales.readFilteredRows({"编码"}, RowFilter().contains("数量", "1")).isEmpty());
         QVERIFY(sales.readFilteredRows({"编码"}, RowFilter().equals("编码\" OR 1=1 --", "x")).isEmpty());
-        QVERIFY(users.readFilteredRows({"用户名"}, RowFilter().equals(saleCustomerIdentity, "零售：张三")).isEmpty());
+        QVERIFY(users.readFilteredRows({"用户名"}, RowFilter().equals(tables::sales::customerIdentity, "零售：张三")).isEmpty());
         QVERIFY(users.readFilteredRows({"用户名"}, RowFilter().onDays(day, day)).isEmpty());
         QVERIFY(users.readFilteredRows({"用户名"}, RowFilter().inOrder(RowOrder::LatestDayFirst)).isEmpty());
     }
@@ -268,7 +268,7 @@ private slots:
     void aStoreWithoutTheNamedIndexesGetsThemWhenItOpens()
     {
         TestWorld world;
-        const QStringList named = {"销售表_日期", "销售表_结算编码", "销售表_类别", "销售表_" + saleCustomerIdentity,
+        const QStringList named = {"销售表_日期", "销售表_结算编码", "销售表_类别", "销售表_" + tables::sales::customerIdentity,
                                    "增加收款表_结算编码", "增加收款表_客户名称", "进货入库表_类别", "退货表_类别",
                                    "增加付款表_供货商名称", "客户退货表_类别", "商品资料表_类别", "商品资料表_商品名称",
                                    "客户资料表_类别", "客户资料表_客户名称", "供货商资料表_供货商名称"};
