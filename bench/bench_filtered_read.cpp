@@ -100,7 +100,7 @@ int main(int argc, char* argv[])
         QList<QStringList> filteredRows;
         sameRows = compareList(read.name, runs, [&] { filteredRows = sales.readFilteredRows(listed, read.filter); },
                                [&] { return codes(filteredRows); }, rawStore, rawSelect() + read.rawSql,
-                               read.rawValues) && sameRows;
+                               read.rawValues).sameRows && sameRows;
     }
     return sameRows ? 0 : 1;
 }
