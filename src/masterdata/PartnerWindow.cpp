@@ -102,12 +102,12 @@ void PartnerWindow::showRecord(const StoreTable& record)
         entry.box->setText(record.readText(entry.field));
 }
 
-QStringList PartnerWindow::listCells(const QVariantList& values) const
+void PartnerWindow::shapeListRows(QList<QStringList>& rows) const
 {
-    QStringList cells = RecordListWindow::listCells(values);
-    cells[runningColumn] = ledger::balanceText(cells.at(runningColumn), cells.at(openingColumn));
-    cells.remove(openingColumn, cells.size() - openingColumn);
-    return cells;
+    for (QStringList& cells : rows) {
+        cells[runningColumn] = ledger::balanceText(cells.at(runningColumn), cells.at(openingColumn));
+        cells.remove(openingColumn, cells.size() - openingColumn);
+    }
 }
 
 // The balance as stored now, not as a list shown earlier may still show it.
