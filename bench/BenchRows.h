@@ -37,8 +37,8 @@ inline void addBenchGoods(int count)
     });
 }
 
-// A bare read: every cell's bytes as sqlite3_column_text gives them, one after another in one
-// buffer, nothing converted.
+// A bare read: every cell's stored bytes one after another in one buffer, nothing converted: a
+// text's bytes as sqlite3_column_text gives them, a number's 8 bytes as stored.
 struct BareRows {
     std::string bytes;
     std::vector<std::size_t> ends;  // per cell, row after row, where its bytes end
@@ -90,7 +90,7 @@ public:
         return result;
     }
 
-    // The same query read bare: sqlite3_step and sqlite3_column_text into one byte buffer.
+    // The same query read bare: sqlite3_step, and each cell's bytes into one buffer.
     BareRows bareRows(const QString& sql, const QVariantList& values = {}) const
     {
         sqlite3_stmt* statement = prepared(sql, values);
@@ -98,8 +98,7 @@ public:
         result.columns = sqlite3_column_count(statement);
         while (sqlite3_step(statement) == SQLITE_ROW) {
             for (int i = 0; i < result.columns; ++i) {
-                const unsigned char* text = sqlite3_column_text(statement, i);
-                result.bytes.append(reinterpret_cast<const char*>(text), std::size_t(sqlite3_column_bytes(statement, i)));
+                appendCell(result.bytes, statement, i);
                 result.ends.push_back(result.bytes.size());
             }
         }
@@ -108,6 +107,25 @@ public:
     }
 
 private:
+    static void appendCell(std::string& bytes, sqlite3_stmt* statement, int column)
+    {
+        switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 number = sqlite3_column_int64(statement, column);
+            bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
+            break;
+        }
+        case SQLITE_FLOAT: {
+            const double number = sqlite3_column_double(statement, column);
+            bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
+            break;
+        }
+        default:
+            bytes.append(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                         std::size_t(sqlite3_column_bytes(statement, column)));
+        }
+    }
+
     // The query's statement, prepared on its first read, with values bound.
     sqlite3_stmt* prepared(const QString& sql, const QVariantList& values) const
     {
