@@ -147,7 +147,7 @@ protected:
     void setFormDateNow();
 
     // Rebuilds the list whole from one filtered read of the list's table: the records that filter
-    // keeps, in its order, their cells those of listReadFields as listRows shapes them.
+    // keeps, in its order, their cells those of listReadFields as shapeListRows shapes them.
     void showRows(const RowFilter& filter);
     // The fields a list reads: listFields by default.
     virtual QStringList listReadFields() const { return member.listFields; }
