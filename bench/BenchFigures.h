@@ -40,27 +40,48 @@ inline void timePosting(double& fastest, bool& allDone, const std::function<ledg
     allDone = allDone && result.done();
 }
 
-// A list shown in its window against the raw read of the same rows, each the best of runs: prints
-// the rows, both times and their ratio, and answers whether the list's codes (its column 0) are
-// the raw read's first column, in the same order, and there are any.
-inline bool compareList(const char* name, int runs, const std::function<void()>& show,
-                        const std::function<QStringList()>& listedCodes, const RawStore& raw, const QString& rawSql,
-                        const QVariantList& rawValues = {})
+// A list shown in its window and its baselines: the times of the list, its raw read and its bare
+// read, each the best of runs, the rows, and whether the list's codes (its column 0) are the
+// first column of both reads, in the same order, and there are any.
+struct ListFigures {
+    double list = 1e300, raw = 1e300, bare = 1e300;
+    qsizetype rows = 0;
+    bool sameRows = false;
+};
+
+// Times a list against the raw and the bare read of the same query and prints the figures.
+inline ListFigures compareList(const char* name, int runs, const std::function<void()>& show,
+                               const std::function<QStringList()>& listedCodes, const RawStore& raw,
+                               const QString& rawSql, const QVariantList& rawValues = {})
 {
-    double rawTime = 1e300, listTime = 1e300;
+    ListFigures figures;
     QList<QStringList> rawRows;
-    for (int run = 0; run < runs; ++run) {
-        rawTime = std::min(rawTime, elapsed([&] { rawRows = raw.rows(rawSql, rawValues); }));
-        listTime = std::min(listTime, elapsed(show));
-    }
-    QStringList rawCodes;
+    BareRows bareRows;
+    // Each read runs on its own, so that none pays for the memory another gave back.
+    const auto best = [runs](const std::function<void()>& read) {
+        double fastest = 1e300;
+        for (int run = 0; run < runs; ++run)
+            fastest = std::min(fastest, elapsed(read));
+        return fastest;
+    };
+    figures.raw = best([&] { rawRows = raw.rows(rawSql, rawValues); });
+    figures.bare = best([&] { bareRows = raw.bareRows(rawSql, rawValues); });
+    figures.list = best(show);
+    QStringList rawCodes, bareCodes;
     for (const QStringList& row : rawRows)
         rawCodes << row.value(0);
-    std::printf("%s_rows: %lld rows\n", name, static_cast<long long>(rawRows.size()));
-    std::printf("%s_raw: %.2f ms\n", name, rawTime);
-    std::printf("%s: %.2f ms\n", name, listTime);
-    std::printf("%s_to_raw: %.2f ratio\n", name, listTime / rawTime);
-    return !rawCodes.isEmpty() && listedCodes() == rawCodes;
+    for (qsizetype row = 0; row < bareRows.size(); ++row)
+        bareCodes << QString::fromUtf8(bareRows.cell(row, 0));
+    figures.rows = rawRows.size();
+    const QStringList listed = listedCodes();
+    figures.sameRows = !rawCodes.isEmpty() && listed == rawCodes && listed == bareCodes;
+    std::printf("%s_rows: %lld rows\n", name, static_cast<long long>(figures.rows));
+    std::printf("%s_raw: %.2f ms\n", name, figures.raw);
+    std::printf("%s_bare: %.2f ms\n", name, figures.bare);
+    std::printf("%s: %.2f ms\n", name, figures.list);
+    std::printf("%s_to_raw: %.2f ratio\n", name, figures.list / figures.raw);
+    std::printf("%s_to_bare: %.2f ratio\n", name, figures.list / figures.bare);
+    return figures;
 }
 
 // The exit status of a benchmark, with a line for what went wrong.
@@ -83,7 +104,7 @@ struct GridListRead {
 };
 
 // compareList for a window's grid, its codes in column 0 below the caption row.
-inline bool compareGridList(const GridListRead& read, int runs, const RawStore& raw)
+inline ListFigures compareGridList(const GridListRead& read, int runs, const RawStore& raw)
 {
     const auto listedCodes = [&read] {
         QStringList codes;

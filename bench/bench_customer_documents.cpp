@@ -191,7 +191,7 @@ int main(int argc, char* argv[])
     const RawStore raw;
     bool sameRows = true;
     for (const GridListRead& read : reads)
-        sameRows = compareGridList(read, runs, raw) && sameRows;
+        sameRows = compareGridList(read, runs, raw).sameRows && sameRows;
 
     printScalings({
         {"add_customer_return", small.addReturn, large.addReturn},

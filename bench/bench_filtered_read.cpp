@@ -90,7 +90,8 @@ int main(int argc, char* argv[])
                                      .contains("商品名称", "7")
                                      .onDays(rangeStart, rangeEnd)
                                      .inOrder(RowOrder::LatestDayFirstLastStoredFirst),
-         "WHERE \"日期\" >= ? AND \"日期\" < ? AND \"客户类别\" || '：' || \"客户名称\" = ? "
+         // As the store reads it: "+" keeps the identity's index out, so that the 日期 index answers.
+         "WHERE \"日期\" >= ? AND \"日期\" < ? AND +(\"客户类别\" || '：' || \"客户名称\") = ? "
          "AND instr(\"商品名称\", ?) > 0 ORDER BY CAST(\"日期\" AS INTEGER) DESC, id DESC",
          {rangeStart, rangeEnd + 1, "零售：客户7", "7"}},
     };
@@ -100,7 +101,7 @@ int main(int argc, char* argv[])
         QList<QStringList> filteredRows;
         sameRows = compareList(read.name, runs, [&] { filteredRows = sales.readFilteredRows(listed, read.filter); },
                                [&] { return codes(filteredRows); }, rawStore, rawSelect() + read.rawSql,
-                               read.rawValues) && sameRows;
+                               read.rawValues).sameRows && sameRows;
     }
     return sameRows ? 0 : 1;
 }

@@ -124,7 +124,7 @@ qsizetype rawReportRows(const RawStore& raw, const QString& goodsName)
                          values)
                     .size();
     }
-    return rows + rawGoodsRows({"商品编码", "商品名称", "规格型号", "进货单价"}).size();
+    return rows + rawGoodsRows(raw, {"商品编码", "商品名称", "规格型号", "进货单价"}).size();
 }
 
 double bestOf(const std::function<void()>& prepare, const std::function<void()>& timed)

@@ -231,7 +231,7 @@ int main(int argc, char* argv[])
     for (const ListRead& read : reads)
         sameRows = compareList(read.name, runs, [&] { read.show(window); },
                                [&] { return ui::gridColumn(window.grid(), 0); }, raw, select(read.rawSql),
-                               read.rawValues) && sameRows;
+                               read.rawValues).sameRows && sameRows;
 
     // Both pickers over 100,000 records, opened from the counter: the whole list and a name search.
     GoodsPicker goodsPicker;
@@ -272,7 +272,7 @@ int main(int argc, char* argv[])
                 codes << model->index(row, 0).data().toString();
             return codes;
         };
-        sameRows = compareList(read.name, runs, read.show, pickerCodes, raw, read.rawSql, read.rawValues) && sameRows;
+        sameRows = compareList(read.name, runs, read.show, pickerCodes, raw, read.rawSql, read.rawValues).sameRows && sameRows;
     }
 
     printScalings({

@@ -12,11 +12,11 @@
 namespace {
 const QStringList fields = {"商品编码", "商品名称", "单位", "零售单价", "初始数量"};
 
-double rawRead()
+double rawRead(const RawStore& raw)
 {
     QElapsedTimer timer;
     timer.start();
-    const qsizetype rows = rawGoodsRows(fields).size();
+    const qsizetype rows = rawGoodsRows(raw, fields).size();
     return rows > 0 ? timer.nsecsElapsed() / 1e6 : -1;
 }
 
@@ -59,8 +59,9 @@ int main(int argc, char* argv[])
     const int count = 100000;
     addBenchGoods(count);
 
-    rawRead();  // once to warm the caches
-    const double raw = rawRead();
+    const RawStore rawStore;
+    rawRead(rawStore);  // once to warm the caches
+    const double raw = rawRead(rawStore);
     double walk = 0;
     const QList<QStringList> rows = walkBackwards(&walk);
     // The best of three runs, at three sizes, to show how filling grows.

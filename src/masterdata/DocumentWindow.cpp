@@ -92,8 +92,6 @@ qint64 DocumentWindow::rowRecordId(int row) const
 
 // Lists
 
-void DocumentWindow::showRows(const RowFilter& filter) { grid()->setRows(listTable().readFilteredRows(readFields, filter)); }
-
 // 日期 taken whole: a record stored with a time of day is not today's.
 void DocumentWindow::loadTodayList()
 {
@@ -117,15 +115,6 @@ void DocumentWindow::listAfterDelete()
     const QSignalBlocker quiet(grid());
     grid()->setCursorRow(std::min(row, grid()->rowCount() - 1));
 }
-
-void DocumentWindow::loadAllRecords() { showRows(RowFilter()); }
-
-void DocumentWindow::loadListContaining(const QString& field, const QString& text)
-{
-    showRows(RowFilter().contains(field, text));
-}
-
-void DocumentWindow::loadListByCategory() { showRows(RowFilter().equals(QStringLiteral("类别"), categoryFilterText())); }
 
 void DocumentWindow::listDateRange(double firstDay, double lastDay)
 {

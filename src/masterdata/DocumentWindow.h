@@ -77,8 +77,6 @@ public:
     // DateRangeTarget
     void listDateRange(double firstDay, double lastDay) override;
     void setDateRangeText(const QString& text) override;
-    // CategoryListTarget
-    void loadListByCategory() override;
 
 public slots:
     void openNotePopup();
@@ -96,8 +94,6 @@ protected:
 
     // The stored id of a list row's record; 0 for none.
     qint64 rowRecordId(int row) const;
-    // Rebuilds the list with the records that filter keeps, in its order.
-    void showRows(const RowFilter& filter);
     void loadTodayList();
     // Shown while adding only.
     void addAddOnlyWidget(QWidget* widget) { addOnlyWidgets.append(widget); }
@@ -105,10 +101,9 @@ protected:
     // laid out in rows; the caption's label.
     QLabel* addToForm(int row, const QString& caption, QWidget* control);
 
+    QStringList listReadFields() const override { return readFields; }
     void rebuildList() override;
     void listAfterDelete() override;
-    void loadAllRecords() override;
-    void loadListContaining(const QString& field, const QString& text) override;
     bool findRowRecord(int row) override;
     void showRecord(const StoreTable& record) final;
     bool storeAdded() override;

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -102,12 +103,25 @@ void PartnerWindow::showRecord(const StoreTable& record)
         entry.box->setText(record.readText(entry.field));
 }
 
-QStringList PartnerWindow::listCells(const QVariantList& values) const
+// The balance column from the running and the opening balance, which then goes. Lists repeat
+// their balances (most partners owe nothing): a pair seen before takes the text worked out then.
+// The pairs kept are bounded, so that a list of ever different balances costs little more.
+void PartnerWindow::shapeListRows(QList<QStringList>& rows) const
 {
-    QStringList cells = RecordListWindow::listCells(values);
-    cells[runningColumn] = ledger::balanceText(cells.at(runningColumn), cells.at(openingColumn));
-    cells.remove(openingColumn, cells.size() - openingColumn);
-    return cells;
+    constexpr qsizetype keptPairs = 4096;
+    QHash<std::pair<QString, QString>, QString> balances;
+    for (QStringList& cells : rows) {
+        std::pair<QString, QString> stored(cells.at(runningColumn), cells.at(openingColumn));
+        const auto known = balances.constFind(stored);
+        if (known != balances.constEnd()) {
+            cells[runningColumn] = *known;
+        } else {
+            cells[runningColumn] = ledger::balanceText(stored.first, stored.second);
+            if (balances.size() < keptPairs)
+                balances.insert(std::move(stored), cells.at(runningColumn));
+        }
+        cells.remove(openingColumn, cells.size() - openingColumn);
+    }
 }
 
 // The balance as stored now, not as a list shown earlier may still show it.

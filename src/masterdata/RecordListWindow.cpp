@@ -11,7 +11,6 @@
 #include "platform/StatusParts.h"
 #include "store/Codes.h"
 #include "store/Dates.h"
-#include "store/Schema.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -55,9 +54,6 @@ RecordListWindow::RecordListWindow(Member description)
       listGrid(named(new Grid(listBox), QStringLiteral("高级表格1"), member.listCaption))
 {
     body()->addWidget(area, 1);
-    const TableDef* table = storeTable(member.table);
-    for (const QString& field : member.listFields)
-        listFieldDefs.append(table ? table->field(field) : nullptr);
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Sunken);
     buildToolbar();
@@ -215,58 +211,18 @@ bool RecordListWindow::findRowRecord(int row) { return findByKey(listGrid->cellT
 
 // Lists
 
-// A stored value as the list shows it: dates as date text, integers as decimal text. Date texts
-// are kept for the load, since a list holds many records of the same day.
-QString RecordListWindow::fieldText(const FieldDef* field, const QVariant& value) const
+void RecordListWindow::showRows(const RowFilter& filter)
 {
-    if (!field || value.isNull())
-        return value.toString();
-    switch (field->kind) {
-    case FieldKind::DateTime: {
-        const double day = value.toDouble();
-        auto known = dateTexts.constFind(day);
-        if (known == dateTexts.constEnd())
-            known = dateTexts.insert(day, dateText(day));
-        return *known;
-    }
-    case FieldKind::Integer:
-    case FieldKind::Logical:
-        return QString::number(value.toLongLong());
-    case FieldKind::Text:
-        break;
-    }
-    return value.toString();
-}
-
-QStringList RecordListWindow::listCells(const QVariantList& values) const
-{
-    QStringList cells;
-    cells.reserve(listFieldDefs.size());
-    for (int i = 0; i < listFieldDefs.size(); ++i)
-        cells.append(fieldText(listFieldDefs[i], values.value(i)));
-    return cells;
-}
-
-void RecordListWindow::loadList(const Condition* where, const QStringList& extraFields,
-                                const std::function<bool(const QVariantList& values)>& keep)
-{
-    const QList<QVariantList> stored = records.readRows(member.listFields + extraFields, where);
-    dateTexts.clear();
-    QList<QStringList> rows;
-    rows.reserve(stored.size());
-    for (const QVariantList& values : stored)
-        if (!keep || keep(values))
-            rows.append(listCells(values));
+    QList<QStringList> rows = records.readFilteredRows(listReadFields(), filter);
+    shapeListRows(rows);
     listGrid->setRows(std::move(rows));
 }
 
-void RecordListWindow::rebuildList() { loadList(); }
+void RecordListWindow::rebuildList() { showRows(RowFilter()); }
 
-void RecordListWindow::loadListByCategory()
-{
-    const Condition category = equalsCondition(QStringLiteral("类别"), categoryFilterText());
-    loadList(&category);
-}
+void RecordListWindow::loadAllRecords() { showRows(RowFilter()); }
+
+void RecordListWindow::loadListByCategory() { showRows(RowFilter().equals(QStringLiteral("类别"), categoryFilterText())); }
 
 // Row selection
 
@@ -483,18 +439,9 @@ void RecordListWindow::filterListByText()
     loadListContaining(mode->field, text);
 }
 
-// A field that the list does not show is read after the listed ones; "contains" compares
-// characters.
 void RecordListWindow::loadListContaining(const QString& field, const QString& text)
 {
-    const TableDef* table = storeTable(member.table);
-    const FieldDef* searched = table ? table->field(field) : nullptr;
-    const qsizetype listed = member.listFields.indexOf(field);
-    const qsizetype at = listed >= 0 ? listed : member.listFields.size();
-    loadList(nullptr, listed >= 0 ? QStringList() : QStringList{field},
-             [this, searched, at, &text](const QVariantList& values) {
-                 return fieldText(searched, values.at(at)).contains(text, Qt::CaseSensitive);
-             });
+    showRows(RowFilter().contains(field, text));
 }
 
 // Layout

@@ -4,10 +4,8 @@
 #include "platform/WorkingWindow.h"
 #include "store/StoreTable.h"
 
-#include <QHash>
 #include <QList>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 class Grid;
@@ -18,7 +16,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QToolButton;
-struct FieldDef;
 
 // The record list window: a toolbar, a form that shows one record, a grid listing one table in
 // stored order, an optional search group and the status bar. It is written once here; a member
@@ -47,7 +44,7 @@ struct FieldDef;
 // The routines of the pattern have one name here for every member: initRecordList (created),
 // placeControls (size changed), startAdd, startModify, deleteSelected, printList,
 // closeWindow, save, cancelEdit, onRowSelected, chooseSearchMode, filterListByText,
-// loadList (the loaders) and showRecord.
+// showRows (the loaders) and showRecord.
 //
 // Lists are read in one ordered query and shown in one model reset; after a rebuild no row is
 // selected. "修改", "保存" and "删除" act on the record whose key is in column 0 of the selected
@@ -149,21 +146,21 @@ protected:
     void setFormDate(double dateTime);
     void setFormDateNow();
 
-    // Rebuilds the list whole from one ordered read of the list's table: the records that match
-    // where (all when null) and that keep accepts (all when empty), in stored order. keep sees
-    // the values of listFields followed by those of extraFields.
-    void loadList(const Condition* where = nullptr, const QStringList& extraFields = {},
-                  const std::function<bool(const QVariantList& values)>& keep = {});
+    // Rebuilds the list whole from one filtered read of the list's table: the records that filter
+    // keeps, in its order, their cells those of listReadFields as shapeListRows shapes them.
+    void showRows(const RowFilter& filter);
+    // The fields a list reads: listFields by default.
+    virtual QStringList listReadFields() const { return member.listFields; }
+    // The list's rows from the cells read, each as the filtered read gives it; unchanged by default.
+    virtual void shapeListRows(QList<QStringList>& rows) const { Q_UNUSED(rows) }
     // The list at creation and after every save and delete: every record.
     virtual void rebuildList();
     // The list after a deletion: the list at creation.
     virtual void listAfterDelete() { rebuildList(); }
     // "显示全部": every record.
-    virtual void loadAllRecords() { loadList(); }
+    virtual void loadAllRecords();
     // A typed search: the records whose field contains text (not empty), compared by characters.
     virtual void loadListContaining(const QString& field, const QString& text);
-    // The cells of one list row from the values of listFields: each as text, dates as date text.
-    virtual QStringList listCells(const QVariantList& values) const;
 
     // The member's checks in form order; a failing one shows its message and returns false.
     virtual bool checkForm() { return true; }
@@ -227,11 +224,8 @@ private:
     QString cursorKey() const;
     bool findByKey(const QString& key);
     const SearchMode* chosenMode() const;
-    QString fieldText(const FieldDef* field, const QVariant& value) const;
 
     Member member;
-    QList<const FieldDef*> listFieldDefs;
-    mutable QHash<double, QString> dateTexts;
     QWidget* area;
     QWidget* toolbar;
     QFrame* separator;

@@ -43,17 +43,40 @@ double dateTimeValue(const QDateTime& dateTime)
 }
 
 // Written by hand: lists show one date text per record, and a QDateTime with its time zone
-// costs several times the read of the record.
+// costs several times the read of the record; so does snprintf, kept for years beyond four digits.
 QString dateText(double dateTime)
 {
     const QDate date = dateOfValue(dateTime);
     const int seconds = int(timeOfDayMs(dateTime) % msPerDay / 1000);
-    char text[24];
-    const int length = seconds == 0
-                           ? std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year(), date.month(), date.day())
-                           : std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", date.year(),
-                                           date.month(), date.day(), seconds / 3600, seconds / 60 % 60, seconds % 60);
-    return QString::fromLatin1(text, length);
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 1 || year > 9999) {
+        char text[40];
+        const int length = seconds == 0
+                               ? std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day)
+                               : std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day,
+                                               seconds / 3600, seconds / 60 % 60, seconds % 60);
+        return QString::fromLatin1(text, length);
+    }
+    char16_t text[19];
+    const auto put = [&text](int at, int value, int digits) {
+        for (int i = at + digits - 1; i >= at; --i, value /= 10)
+            text[i] = char16_t(u'0' + value % 10);
+    };
+    put(0, year, 4);
+    text[4] = u'-';
+    put(5, month, 2);
+    text[7] = u'-';
+    put(8, day, 2);
+    if (seconds == 0)
+        return QString(reinterpret_cast<const QChar*>(text), 10);
+    text[10] = u' ';
+    put(11, seconds / 3600, 2);
+    text[13] = u':';
+    put(14, seconds / 60 % 60, 2);
+    text[16] = u':';
+    put(17, seconds % 60, 2);
+    return QString(reinterpret_cast<const QChar*>(text), 19);
 }
 
 bool isValidDateValue(double dateTime)

@@ -78,6 +78,50 @@ void setStock(const QString& code, int quantity)
     changeRecord("仓库资料表", equalsCondition("商品编码", code), {{"库存数量", QString::number(quantity)}});
 }
 
+// Goods whose codes and names differ in letter case, width, bytes and composed characters, a name
+// with LIKE's wildcards and a quote, a name that holds a code and a model that holds a name.
+struct StoredGoods {
+    QString code, name, model;
+};
+const QList<StoredGoods> searchedGoods = {
+    {"SPMC001", "Cola可乐", "瓶"},   {"SPMC002", "cola零度", "罐"},      {"SPMC003", "ＣＯＬＡ全角", "瓶"},
+    {"SPMC004", "第三", "盒"},       {"SPMC005", "单位", "盒"},          {"SPMC006", "果汁😀", "瓶"},
+    {"SPMC007", "100%_纯", "瓶"},    {"SPMC008", "O'Neil薯片", "袋"},    {"SPMC009", "caf\u00e9", "杯"},
+    {"SPMC010", "cafe\u0301", "杯"}, {"SPMC011", "SPMC001号", "可乐型"}, {"spmc012", "雪碧", "可乐型"},
+};
+
+// Each stored on its own day with a time of day, as the window stores goods.
+void storeSearchedGoods()
+{
+    for (qsizetype i = 0; i < searchedGoods.size(); ++i)
+        addRecord("商品资料表", {{"商品编码", searchedGoods[i].code}, {"日期", QString::number(46000.25 + i, 'f', 2)},
+                                 {"商品名称", searchedGoods[i].name}, {"规格型号", searchedGoods[i].model},
+                                 {"单位", "个"}, {"进货单价", "1.5"}, {"零售单价", "3"}, {"批发单价", "2.5"}});
+}
+
+// The list rows of the searched goods with these codes, in stored order.
+QList<QStringList> searchedRows(const QStringList& codes)
+{
+    QList<QStringList> rows;
+    for (qsizetype i = 0; i < searchedGoods.size(); ++i)
+        if (codes.contains(searchedGoods[i].code))
+            rows.append({searchedGoods[i].code, dateText(46000.25 + i), searchedGoods[i].name, searchedGoods[i].model,
+                         "个", "1.5", "3", "2.5"});
+    return rows;
+}
+
+QList<QStringList> gridRows(const Grid* grid)
+{
+    QList<QStringList> rows;
+    for (int row = 1; row < grid->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < grid->columnCount(); ++column)
+            cells << grid->cellText(row, column);
+        rows.append(cells);
+    }
+    return rows;
+}
+
 // A goods item with only its code, and no stock row.
 void addBareGoods(const QString& code) { addRecord("商品资料表", {{"商品编码", code}}); }
 
@@ -535,6 +579,49 @@ private slots:
         emit modes->activated(0);
         QCOMPARE(window.grid()->rowCount(), 13);
         QCOMPARE(filter->palette().color(QPalette::Base), QColor(0xC0C0C0));
+    }
+
+    // A typed search lists the whole rows of the records whose searched field holds the text as
+    // characters, exactly as typed: letter case, width and composition count; wildcards and
+    // quotes are plain; the other fields are not searched.
+    void typedSearchListsTheRowsWhoseFieldHoldsTheText_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("name, letter case") << 3 << "Cola" << QStringList{"SPMC001"};
+        QTest::newRow("name, lower case") << 3 << "cola" << QStringList{"SPMC002"};
+        QTest::newRow("name, full width") << 3 << "ＣＯＬＡ" << QStringList{"SPMC003"};
+        QTest::newRow("name, a character whose GBK bytes end another's") << 3 << "单" << QStringList{"SPMC005"};
+        QTest::newRow("name, beyond the basic plane") << 3 << "😀" << QStringList{"SPMC006"};
+        QTest::newRow("name, percent") << 3 << "%" << QStringList{"SPMC007"};
+        QTest::newRow("name, underscore") << 3 << "1_0" << QStringList{};
+        QTest::newRow("name, quote") << 3 << "O'N" << QStringList{"SPMC008"};
+        QTest::newRow("name, composed accent") << 3 << "caf\u00e9" << QStringList{"SPMC009"};
+        QTest::newRow("name, combining accent") << 3 << "e\u0301" << QStringList{"SPMC010"};
+        QTest::newRow("name, not the model") << 3 << "可乐" << QStringList{"SPMC001"};
+        QTest::newRow("name, a code in the name") << 3 << "SPMC001" << QStringList{"SPMC011"};
+        QTest::newRow("name, nothing") << 3 << "可乐型" << QStringList{};
+        QTest::newRow("code, not the name") << 1 << "SPMC001" << QStringList{"SPMC001"};
+        QTest::newRow("code, letter case") << 1 << "spmc" << QStringList{"spmc012"};
+        QTest::newRow("code, inner text") << 1 << "C01" << QStringList{"SPMC010", "SPMC011"};
+    }
+
+    void typedSearchListsTheRowsWhoseFieldHoldsTheText()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, text);
+        QFETCH(QStringList, codes);
+        TestWorld world;
+        storeSearchedGoods();
+        GoodsWindow window;
+        QStringList every;
+        for (const StoredGoods& item : searchedGoods)
+            every << item.code;
+        QCOMPARE(gridRows(window.grid()), searchedRows(every));
+        emit window.findChild<QComboBox*>("组合框2")->activated(mode);
+        box(&window, "编辑框10")->setText(text);
+        QCOMPARE(gridRows(window.grid()), searchedRows(codes));
     }
 
     void categoryButtonFillsTheCategoryBox()

@@ -4,6 +4,7 @@
 #include "platform/Grid.h"
 #include "platform/StatusParts.h"
 #include "platform/WindowRegistry.h"
+#include "store/Store.h"
 
 using namespace records;
 using namespace ui;
@@ -237,6 +238,27 @@ private slots:
             QCOMPARE(gridColumn(window->grid(), 0), QStringList({partner.firstCode, partner.secondCode}));
         }
         QCOMPARE(storedCount(partner.table), deletable ? 1 : 2);
+    }
+
+    // A long list repeats a few balances, shows a different one on each of more rows than a list
+    // keeps balances of, and repeats the first few again.
+    void aLongListShowsEveryRowsBalance()
+    {
+        const Partner& partner = thePartner();
+        TestWorld world;
+        const QList<QStringList> repeated = {{"10", "0.5", "10.5"}, {"10", "1", "11"}, {"-3", "1", "-2"}, {"0", "", "0"}};
+        QStringList expected;
+        store::transact([&] {
+            for (int i = 0; i < 6000; ++i) {
+                const QStringList balance = i < 1000 || i >= 5500
+                                                ? repeated.at(i % 4)
+                                                : QStringList{QString::number(i), "0.25", QString::number(i) + ".25"};
+                addPartner(partner, QString("C%1").arg(i, 4, 10, QChar('0')), "甲", balance.at(1), balance.at(0));
+                expected << balance.at(2);
+            }
+        });
+        const auto window = partner.open();
+        QCOMPARE(gridColumn(window->grid(), partner.balanceColumn), expected);
     }
 
     void theGuardReadsTheBalanceAtTheMomentOfDeleting()

@@ -353,6 +353,8 @@ private slots:
         QCOMPARE(datePart(-1.25), -1.0);
         QCOMPARE(dateText(dayNumber(QDate(9999, 12, 31))), QString("9999-12-31"));
         QCOMPARE(dateText(dayNumber(QDate(100, 1, 1))), QString("0100-01-01"));
+        // Beyond the dates a form takes, a stored value still reads.
+        QCOMPARE(dateText(dayNumber(QDate(10000, 1, 1)) + 0.5), QString("10000-01-01 12:00:00"));
         QVERIFY(isValidDateValue(2958465.5));
         QVERIFY(!isValidDateValue(2958466));
         QVERIFY(!isValidDateValue(-657435));
