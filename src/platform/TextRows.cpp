@@ -1,0 +1,157 @@
+#include "platform/TextRows.h"
+
+#include <QByteArray>
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// A column goes on sharing its texts while no more than half of those it was given were new to
+// it, judged once it has been given this many.
+constexpr qsizetype sharingTrial = 1024;
+
+std::string_view bytesOf(const QByteArray& bytes) { return {bytes.constData(), size_t(bytes.size())}; }
+
+} // namespace
+
+TextRows::TextRows(const QList<QStringList>& rows)
+{
+    for (const QStringList& cells : rows)
+        append(cells);
+}
+
+TextRows::TextRows(std::initializer_list<QStringList> rows)
+{
+    for (const QStringList& cells : rows)
+        append(cells);
+}
+
+std::string_view TextRows::textOf(TextId id) const
+{
+    return std::string_view(buffer).substr(size_t(starts[id]), size_t(starts[id + 1] - starts[id]));
+}
+
+QString TextRows::text(qsizetype row, int column) const
+{
+    if (row < 0 || row >= rowTotal || column < 0 || column >= columnCount())
+        return {};
+    const std::string_view bytes = textOf(columns[column].cells[row]);
+    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+}
+
+QStringList TextRows::value(qsizetype row) const
+{
+    QStringList cells;
+    if (row < 0 || row >= rowTotal)
+        return cells;
+    cells.reserve(columnCount());
+    for (int column = 0; column < columnCount(); ++column)
+        cells.append(text(row, column));
+    return cells;
+}
+
+QList<QStringList> TextRows::toList() const
+{
+    QList<QStringList> rows;
+    rows.reserve(rowTotal);
+    for (qsizetype row = 0; row < rowTotal; ++row)
+        rows.append(value(row));
+    return rows;
+}
+
+TextRows::TextId TextRows::store(std::string_view text)
+{
+    buffer.append(text);
+    starts.push_back(qsizetype(buffer.size()));
+    return TextId(starts.size() - 2);
+}
+
+TextRows::TextId TextRows::intern(Column& column, std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    if (!column.sharing)
+        return store(text);
+    ++column.reads;
+    const size_t hash = std::hash<std::string_view>{}(text);
+    const auto [first, last] = column.seen.equal_range(hash);
+    for (auto known = first; known != last; ++known)
+        if (textOf(known->second) == text)
+            return known->second;
+    const TextId id = store(text);
+    column.seen.emplace(hash, id);
+    if (column.reads >= sharingTrial && qsizetype(column.seen.size()) * 2 > column.reads) {
+        column.sharing = false;
+        column.seen = {};
+    }
+    return id;
+}
+
+void TextRows::widen(qsizetype count)
+{
+    if (count <= columnCount())
+        return;
+    columns.resize(size_t(count));
+    for (Column& column : columns)
+        column.cells.resize(size_t(rowTotal), 0);
+}
+
+void TextRows::append(std::span<const std::string_view> cells)
+{
+    widen(qsizetype(cells.size()));
+    for (size_t column = 0; column < columns.size(); ++column)
+        columns[column].cells.push_back(column < cells.size() ? intern(columns[column], cells[column]) : 0);
+    ++rowTotal;
+}
+
+void TextRows::append(const QStringList& cells) { insert(rowTotal, cells); }
+
+void TextRows::insert(qsizetype at, const QStringList& cells)
+{
+    widen(cells.size());
+    at = std::clamp<qsizetype>(at, 0, rowTotal);
+    for (int column = 0; column < columnCount(); ++column) {
+        Column& into = columns[column];
+        const TextId id = column < cells.size() ? intern(into, bytesOf(cells.at(column).toUtf8())) : 0;
+        into.cells.insert(into.cells.begin() + at, id);
+    }
+    ++rowTotal;
+}
+
+void TextRows::removeAt(qsizetype at)
+{
+    if (at < 0 || at >= rowTotal)
+        return;
+    for (Column& column : columns)
+        column.cells.erase(column.cells.begin() + at);
+    --rowTotal;
+}
+
+void TextRows::setText(qsizetype row, int column, const QString& text)
+{
+    if (row < 0 || row >= rowTotal || column < 0)
+        return;
+    widen(column + 1);
+    columns[column].cells[row] = intern(columns[column], bytesOf(text.toUtf8()));
+}
+
+void TextRows::setColumnCount(int count)
+{
+    if (count < columnCount())
+        columns.resize(size_t(std::max(count, 0)));
+    else
+        widen(count);
+}
+
+void TextRows::clear() { *this = TextRows(); }
+
+bool TextRows::operator==(const TextRows& other) const
+{
+    if (rowTotal != other.rowTotal || columnCount() != other.columnCount())
+        return false;
+    for (int column = 0; column < columnCount(); ++column)
+        for (qsizetype row = 0; row < rowTotal; ++row)
+            if (textOf(columns[column].cells[row]) != other.textOf(other.columns[column].cells[row]))
+                return false;
+    return true;
+}
