@@ -1,6 +1,7 @@
 #include "platform/TextRows.h"
 
 #include <QByteArray>
+#include <QStringEncoder>
 #include <algorithm>
 #include <functional>
 
@@ -10,21 +11,31 @@ namespace {
 // it, judged once it has been given this many.
 constexpr qsizetype sharingTrial = 1024;
 
-std::string_view bytesOf(const QByteArray& bytes) { return {bytes.constData(), size_t(bytes.size())}; }
-
 } // namespace
+
+// The UTF-8 of one text after another, written into one buffer used again for each.
+class TextRows::Utf8 {
+public:
+    std::string_view of(const QString& text)
+    {
+        bytes.resize(size_t(encoder.requiredSpace(text.size())));
+        const char* end = encoder.appendToBuffer(bytes.data(), text);
+        return {bytes.data(), size_t(end - bytes.data())};
+    }
+
+private:
+    QStringEncoder encoder{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
+    std::string bytes;
+};
 
 TextRows::TextRows(const QList<QStringList>& rows)
 {
+    Utf8 utf8;
     for (const QStringList& cells : rows)
-        append(cells);
+        insert(rowTotal, cells, utf8);
 }
 
-TextRows::TextRows(std::initializer_list<QStringList> rows)
-{
-    for (const QStringList& cells : rows)
-        append(cells);
-}
+TextRows::TextRows(std::initializer_list<QStringList> rows) : TextRows(QList<QStringList>(rows)) {}
 
 std::string_view TextRows::textOf(TextId id) const
 {
@@ -108,11 +119,17 @@ void TextRows::append(const QStringList& cells) { insert(rowTotal, cells); }
 
 void TextRows::insert(qsizetype at, const QStringList& cells)
 {
+    Utf8 utf8;
+    insert(at, cells, utf8);
+}
+
+void TextRows::insert(qsizetype at, const QStringList& cells, Utf8& utf8)
+{
     widen(cells.size());
     at = std::clamp<qsizetype>(at, 0, rowTotal);
     for (int column = 0; column < columnCount(); ++column) {
         Column& into = columns[column];
-        const TextId id = column < cells.size() ? intern(into, bytesOf(cells.at(column).toUtf8())) : 0;
+        const TextId id = column < cells.size() ? intern(into, utf8.of(cells.at(column))) : 0;
         into.cells.insert(into.cells.begin() + at, id);
     }
     ++rowTotal;
@@ -132,7 +149,8 @@ void TextRows::setText(qsizetype row, int column, const QString& text)
     if (row < 0 || row >= rowTotal || column < 0)
         return;
     widen(column + 1);
-    columns[column].cells[row] = intern(columns[column], bytesOf(text.toUtf8()));
+    Utf8 utf8;
+    columns[column].cells[row] = intern(columns[column], utf8.of(text));
 }
 
 void TextRows::setColumnCount(int count)

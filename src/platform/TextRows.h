@@ -98,6 +98,7 @@ public:
 
 private:
     using TextId = quint32;
+    class Utf8;
     // One column's cells, and the texts it has seen while it repeats them (by hash).
     struct Column {
         std::vector<TextId> cells;
@@ -109,6 +110,7 @@ private:
     std::string_view textOf(TextId id) const;
     TextId intern(Column& column, std::string_view text);
     TextId store(std::string_view text);
+    void insert(qsizetype at, const QStringList& cells, Utf8& utf8);
     void widen(qsizetype count);
 
     std::string buffer;                    // every text's bytes, one after the other
