@@ -84,7 +84,7 @@ qint64 DocumentWindow::rowRecordId(int row) const
 
 // Lists
 
-void DocumentWindow::showRows(const RowFilter& filter) { grid()->setRows(listTable().readFilteredRows(readFields, filter)); }
+void DocumentWindow::showRows(const RowFilter& filter) { grid()->setRows(listTable().readFilteredTexts(readFields, filter)); }
 
 // 日期 taken whole: a record stored with a time of day is not today's.
 void DocumentWindow::loadTodayList()
