@@ -254,13 +254,13 @@ void ComprehensiveReportWindow::showFigures()
     for (Grid* grid : grids)
         grid->deleteDataRows();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ReportFigures figures = readReportFigures(tables, query, repaintBetweenTables);
+    ReportFigures figures = readReportFigures(tables, query, repaintBetweenTables);
     QApplication::restoreOverrideCursor();
     reportDayCount = figures.days.dayCount;
     reportDay = figures.days.lastDay;
     grossProfitTotalText = figures.grossProfitTotal;
     for (int grid = 0; grid < reportGridCount; ++grid)
-        grids[grid]->setRows(figures.grids[grid]);
+        grids[grid]->setRows(std::move(figures.grids[grid]));
     for (int box = 0; box < reportBoxCount; ++box)
         totalBoxes[box]->setText(figures.boxes[box]);
 }

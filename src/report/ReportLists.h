@@ -9,7 +9,7 @@
 // The report's lists: one description per detail table, read in one query over the period, and
 // the goods rows of the summary.
 
-using ReportRows = QList<QStringList>;
+using ReportRows = TextRows;
 
 // The filter modes, as the mode box holds them.
 enum class ReportMode { None, ShowAll, ByGoods, BySupplier, ByCustomer };
