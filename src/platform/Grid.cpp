@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QPrinter>
 #include <QTextDocument>
+#include <utility>
 
 int GridModel::rowCount(const QModelIndex& parent) const
 {
@@ -140,6 +141,12 @@ void Grid::setRows(TextRows rows)
 {
     Batch batch(this);
     gridModel->rows = std::move(rows);
+}
+
+TextRows Grid::takeRows()
+{
+    Batch batch(this);
+    return std::exchange(gridModel->rows, TextRows());
 }
 
 int Grid::cursorRow() const

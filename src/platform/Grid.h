@@ -50,6 +50,8 @@ public:
     void deleteRow(int row);
     void deleteDataRows();
     void setRows(TextRows rows);
+    // The data rows, taken out: the grid keeps its captions alone.
+    TextRows takeRows();
 
     int cursorRow() const;
     void setCursorRow(int row);

@@ -42,11 +42,16 @@ std::string_view TextRows::textOf(TextId id) const
     return std::string_view(buffer).substr(size_t(starts[id]), size_t(starts[id + 1] - starts[id]));
 }
 
-QString TextRows::text(qsizetype row, int column) const
+std::string_view TextRows::utf8(qsizetype row, int column) const
 {
     if (row < 0 || row >= rowTotal || column < 0 || column >= columnCount())
         return {};
-    const std::string_view bytes = textOf(columns[column].cells[row]);
+    return textOf(columns[column].cells[row]);
+}
+
+QString TextRows::text(qsizetype row, int column) const
+{
+    const std::string_view bytes = utf8(row, column);
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
@@ -162,6 +167,21 @@ void TextRows::setColumnCount(int count)
 }
 
 void TextRows::clear() { *this = TextRows(); }
+
+void TextRows::keepRows(const std::function<bool(qsizetype row)>& keep)
+{
+    qsizetype kept = 0;
+    for (qsizetype row = 0; row < rowTotal; ++row) {
+        if (!keep(row))
+            continue;
+        for (Column& column : columns)
+            column.cells[size_t(kept)] = column.cells[size_t(row)];
+        ++kept;
+    }
+    for (Column& column : columns)
+        column.cells.resize(size_t(kept));
+    rowTotal = kept;
+}
 
 bool TextRows::operator==(const TextRows& other) const
 {

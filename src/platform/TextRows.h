@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -24,6 +25,7 @@ public:
 
     // A cell's text; "" outside the rows.
     QString text(qsizetype row, int column) const;
+    std::string_view utf8(qsizetype row, int column) const;
     // A row's cells; empty outside the rows.
     QStringList value(qsizetype row) const;
     QList<QStringList> toList() const;
@@ -36,6 +38,8 @@ public:
     void setText(qsizetype row, int column, const QString& text);
     void setColumnCount(int count);  // new cells are ""
     void clear();
+    // Keeps the rows for which keep(row) holds, in their order.
+    void keepRows(const std::function<bool(qsizetype row)>& keep);
 
     bool operator==(const TextRows& other) const;
 

@@ -104,7 +104,5 @@ ReportRows loadReportListForPeriod(const StoreTable& records, const ReportList& 
 
 ReportRows loadReportGoodsRows(const StoreTable& goods)
 {
-    ReportRows rows = goods.readFilteredTexts({"商品编码", "商品名称", "规格型号", "进货单价"}, RowFilter());
-    rows.setColumnCount(summaryColumnCount);
-    return rows;
+    return goods.readFilteredTexts({"商品编码", "商品名称", "规格型号", "进货单价"}, RowFilter());
 }

@@ -80,6 +80,8 @@ bool StoreTable::openStoreTable(const QString& tableName)
 
 QString StoreTable::tableName() const { return table ? table->name : QString(); }
 
+quint64 StoreTable::storeVersion() const { return connection ? connection->version() : 0; }
+
 QString StoreTable::selectColumns() const
 {
     QStringList quoted;
