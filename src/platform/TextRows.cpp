@@ -35,7 +35,6 @@ TextRows::TextRows(const QList<QStringList>& rows)
         insert(rowTotal, cells, utf8);
 }
 
-TextRows::TextRows(std::initializer_list<QStringList> rows) : TextRows(QList<QStringList>(rows)) {}
 
 std::string_view TextRows::textOf(TextId id) const
 {
@@ -181,15 +180,4 @@ void TextRows::keepRows(const std::function<bool(qsizetype row)>& keep)
     for (Column& column : columns)
         column.cells.resize(size_t(kept));
     rowTotal = kept;
-}
-
-bool TextRows::operator==(const TextRows& other) const
-{
-    if (rowTotal != other.rowTotal || columnCount() != other.columnCount())
-        return false;
-    for (int column = 0; column < columnCount(); ++column)
-        for (qsizetype row = 0; row < rowTotal; ++row)
-            if (textOf(columns[column].cells[row]) != other.textOf(other.columns[column].cells[row]))
-                return false;
-    return true;
 }

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,7 +16,6 @@ class TextRows {
 public:
     TextRows() = default;
     TextRows(const QList<QStringList>& rows);  // a list of rows converts as it is
-    TextRows(std::initializer_list<QStringList> rows);
 
     qsizetype size() const { return rowTotal; }
     bool isEmpty() const { return rowTotal == 0; }
@@ -40,8 +38,6 @@ public:
     void clear();
     // Keeps the rows for which keep(row) holds, in their order.
     void keepRows(const std::function<bool(qsizetype row)>& keep);
-
-    bool operator==(const TextRows& other) const;
 
     // A row as a view: its cells read as a QStringList's; on rows that may change, cells are
     // written through [].

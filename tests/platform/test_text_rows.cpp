@@ -84,11 +84,12 @@ private slots:
                 QCOMPARE(rows.size(), plain.size());
             }
         }
-        // Rows built from the list at once hold the same texts, however their texts were shared.
-        QVERIFY(TextRows(padded(plain)) == rows);
+        // Rows built from the list at once, and a copy written on, hold their own texts.
+        QCOMPARE(TextRows(plain).toList(), padded(plain));
         TextRows changed = rows;
-        changed.setText(rows.size() - 1, 0, QStringLiteral("另一个"));
-        QVERIFY(!(changed == rows));
+        changed.setText(0, 0, QStringLiteral("另一个"));
+        QCOMPARE(changed.text(0, 0), QString("另一个"));
+        QCOMPARE(rows.toList(), padded(plain));
         QCOMPARE(rows.text(rows.size(), 0), QString());
         QCOMPARE(rows.value(-1), QStringList());
     }
