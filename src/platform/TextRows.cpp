@@ -45,7 +45,7 @@ std::string_view TextRows::utf8(qsizetype row, int column) const
 {
     if (row < 0 || row >= rowTotal || column < 0 || column >= columnCount())
         return {};
-    return textOf(columns[column].cells[row]);
+    return textOf(columns[column].cells.at(row));
 }
 
 QString TextRows::text(qsizetype row, int column) const
@@ -108,14 +108,14 @@ void TextRows::widen(qsizetype count)
         return;
     columns.resize(size_t(count));
     for (Column& column : columns)
-        column.cells.resize(size_t(rowTotal), 0);
+        column.cells.resize(rowTotal);
 }
 
 void TextRows::append(std::span<const std::string_view> cells)
 {
     widen(qsizetype(cells.size()));
     for (size_t column = 0; column < columns.size(); ++column)
-        columns[column].cells.push_back(column < cells.size() ? intern(columns[column], cells[column]) : 0);
+        columns[column].cells.append(column < cells.size() ? intern(columns[column], cells[column]) : 0);
     ++rowTotal;
 }
 
@@ -134,7 +134,7 @@ void TextRows::insert(qsizetype at, const QStringList& cells, Utf8& utf8)
     for (int column = 0; column < columnCount(); ++column) {
         Column& into = columns[column];
         const TextId id = column < cells.size() ? intern(into, utf8.of(cells.at(column))) : 0;
-        into.cells.insert(into.cells.begin() + at, id);
+        into.cells.insert(at, id);
     }
     ++rowTotal;
 }
@@ -144,7 +144,7 @@ void TextRows::removeAt(qsizetype at)
     if (at < 0 || at >= rowTotal)
         return;
     for (Column& column : columns)
-        column.cells.erase(column.cells.begin() + at);
+        column.cells.removeAt(at);
     --rowTotal;
 }
 
@@ -174,10 +174,10 @@ void TextRows::keepRows(const std::function<bool(qsizetype row)>& keep)
         if (!keep(row))
             continue;
         for (Column& column : columns)
-            column.cells[size_t(kept)] = column.cells[size_t(row)];
+            column.cells[kept] = column.cells.at(row);
         ++kept;
     }
     for (Column& column : columns)
-        column.cells.resize(size_t(kept));
+        column.cells.resize(kept);
     rowTotal = kept;
 }

@@ -99,9 +99,10 @@ public:
 private:
     using TextId = quint32;
     class Utf8;
-    // One column's cells, and the texts it has seen while it repeats them (by hash).
+    // One column's cells (a QList, which also grows at its front cheaply), and the texts it has
+    // seen while it repeats them (by hash).
     struct Column {
-        std::vector<TextId> cells;
+        QList<TextId> cells;
         std::unordered_multimap<size_t, TextId> seen;
         qsizetype reads = 0;
         bool sharing = true;
