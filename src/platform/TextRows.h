@@ -9,9 +9,10 @@
 #include <unordered_map>
 #include <vector>
 
-// Rows of texts held compactly: every text once as UTF-8 in one buffer and each cell a number
-// naming its text. A column's repeated texts are kept once for as long as the column goes on
-// repeating; a QString is made only when a cell is read. Every row has columnCount() cells.
+// Rows of texts held compactly: the texts as UTF-8 in one buffer and each cell a number naming
+// its text. A column's repeated texts are kept once for as long as the column goes on repeating;
+// a QString is made only when a cell is read. Every row has columnCount() cells. A text written
+// over stays in the buffer until the rows are cleared.
 class TextRows {
 public:
     TextRows() = default;
