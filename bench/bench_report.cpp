@@ -1,7 +1,9 @@
 // The comprehensive report over 100,000 goods items and 100,000 records in each document table,
 // spread over 365 days: the raw SQLite read of the rows it lists, "显示全部" over the year with its
-// grids shown, one character typed in "查找商品", the same refresh over ten years holding the
-// same records, and the refresh at 10,000 records per table. Each figure is the best of three.
+// grids shown, one character typed in "查找商品", five typed at a person's pace against one
+// refresh with the whole text, the same refresh over ten years holding the same records, and
+// the refresh at 10,000 records per table. Each time is the best of three. The window's memory
+// is measured in a process of its own over the same store.
 #include "BenchFigures.h"
 #include "TestSupport.h"
 #include "platform/Grid.h"
@@ -11,7 +13,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QTabWidget>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -26,6 +33,9 @@ const QDate firstDate(2024, 1, 1);
 const QDate lastDate = firstDate.addDays(dayCount - 1);
 constexpr int runs = 3;
 const QString typed = QStringLiteral("7");
+const QString typedAtPace = QStringLiteral("商品123");
+constexpr int keystrokeGap = 150;  // ms
+const char* const peakResidentRun = "--window-peak-resident";
 
 // Records of one table spread evenly over the days of the year, on whole days as the windows store them.
 void addRecords(const QString& table, int count, const std::function<void(StoreTable&, int)>& write)
@@ -156,6 +166,38 @@ qsizetype listedRows(QWidget* window)
     return rows;
 }
 
+// Every grid's cells and every totals box, as the window shows them.
+QList<QStringList> shownLists(QWidget* window)
+{
+    QList<QStringList> shown;
+    for (int number = 1; number <= 7; ++number) {
+        const Grid* grid = window->findChild<Grid*>(QString("高级表格%1").arg(number));
+        for (int row = 1; row < grid->rowCount(); ++row)
+            shown.append(grid->rowCells(row));
+    }
+    QStringList boxes;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>(QRegularExpression("^编辑框([2-9]|1[0-7])$")))
+        boxes << box->objectName() + '=' + box->text();
+    shown.append(boxes);
+    return shown;
+}
+
+// The text typed into the box a character at a time, keystrokeGap apart: a character typed while
+// the window is busy reaches it when the window takes input again. The time from the last
+// keystroke to its lists shown.
+double typeAtPace(QLineEdit* box, const QString& text)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < text.size(); ++i) {
+        while (clock.elapsed() < qint64(i) * keystrokeGap)
+            QCoreApplication::processEvents();
+        box->insert(text.mid(i, 1));
+    }
+    QCoreApplication::processEvents();  // the grids painted
+    return clock.nsecsElapsed() / 1e6 - double(text.size() - 1) * keystrokeGap;
+}
+
 struct Figures {
     double raw = 0;
     double showAll = 0;
@@ -191,6 +233,48 @@ struct ReportOver {
 
 void print(const char* name, double value, const char* unit) { std::printf("%s: %.2f %s\n", name, value, unit); }
 
+// This process's high-water mark of resident memory, in MB.
+double peakResidentMb()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QRegularExpression line("^VmHWM:\\s*(\\d+) kB", QRegularExpression::MultilineOption);
+    return line.match(QString::fromLatin1(status.readAll())).captured(1).toDouble() / 1024;
+}
+
+// The run of its own, on the store that the data folder holds: the report opened on the year's
+// last day, "显示全部" over the year and each tab shown. False when it lists other than every row.
+bool showWindowOverPreparedStore()
+{
+    auto clock = std::make_unique<FakeClock>();
+    clock->current = QDateTime(lastDate, QTime(18, 0));
+    services::setClock(std::move(clock));
+    ComprehensiveReportWindow window;
+    window.resize(1280, 800);
+    window.show();
+    window.findChild<PeriodDateBox*>("日期框1")->setDateQuietly(firstDate);
+    chooseMode(&window, "显示全部");
+    auto* tabs = window.findChild<QTabWidget*>("选择夹1");
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QCoreApplication::processEvents();  // the tab's grid painted
+    }
+    print("report_window_peak_resident_mb", peakResidentMb(), "MB");
+    return listedRows(&window) == 7 * largeCount;
+}
+
+// showWindowOverPreparedStore in a process of its own on this process's data folder; its
+// figure is printed as it comes.
+bool windowPeakResident()
+{
+    std::fflush(stdout);
+    QProcess run;
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {peakResidentRun});
+    return run.waitForFinished(-1) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -198,12 +282,15 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    if (QCoreApplication::arguments().contains(peakResidentRun))
+        return showWindowOverPreparedStore() ? 0 : 1;
     bool sameRows = true;
 
     double largeShowAll = 0;
     {
         ReportOver report(largeCount);
         ComprehensiveReportWindow& window = *report.window;
+        sameRows = windowPeakResident() && sameRows;
         const Figures year = showAllOverTheYear(window);
         largeShowAll = year.showAll;
         sameRows = sameRows && year.listed == year.rawRows && year.listed == 7 * largeCount;
@@ -222,6 +309,21 @@ int main(int argc, char* argv[])
         print("report_typed_raw_read", rawTyped, "ms");
         print("report_typed_character", typedRefresh, "ms");
         print("report_typed_character_to_raw", typedRefresh / rawTyped, "ratio");
+
+        // One refresh with the whole text in the box, and the same text typed at a person's pace.
+        const double oneRefresh = bestOf([&] { QSignalBlocker quiet(filter); filter->setText(typedAtPace); },
+                                         [&] { chooseMode(&window, "查找商品"); });
+        const QList<QStringList> refreshed = shownLists(&window);
+        double lastToFinal = 1e300;
+        for (int run = 0; run < runs; ++run) {
+            filter->clear();
+            QCoreApplication::processEvents();
+            lastToFinal = std::min(lastToFinal, typeAtPace(filter, typedAtPace));
+            sameRows = sameRows && shownLists(&window) == refreshed;
+        }
+        print("report_one_refresh", oneRefresh, "ms");
+        print("report_typed_characters_last_to_final", lastToFinal, "ms");
+        print("report_typed_characters_last_to_final_to_one_refresh", lastToFinal / oneRefresh, "ratio");
 
         window.findChild<PeriodDateBox*>("日期框1")->setDateQuietly(firstDate.addYears(-9));
         const double tenYears = bestOf([] {}, [&] { chooseMode(&window, "显示全部"); });

@@ -106,22 +106,19 @@ void PartnerWindow::showRecord(const StoreTable& record)
 // The balance column from the running and the opening balance, which then goes. Lists repeat
 // their balances (most partners owe nothing): a pair seen before takes the text worked out then.
 // The pairs kept are bounded, so that a list of ever different balances costs little more.
-void PartnerWindow::shapeListRows(QList<QStringList>& rows) const
+void PartnerWindow::shapeListRows(TextRows& rows) const
 {
     constexpr qsizetype keptPairs = 4096;
     QHash<std::pair<QString, QString>, QString> balances;
-    for (QStringList& cells : rows) {
+    for (TextRows::Row cells : rows) {
         std::pair<QString, QString> stored(cells.at(runningColumn), cells.at(openingColumn));
         const auto known = balances.constFind(stored);
-        if (known != balances.constEnd()) {
-            cells[runningColumn] = *known;
-        } else {
-            cells[runningColumn] = ledger::balanceText(stored.first, stored.second);
-            if (balances.size() < keptPairs)
-                balances.insert(std::move(stored), cells.at(runningColumn));
-        }
-        cells.remove(openingColumn, cells.size() - openingColumn);
+        const QString balance = known != balances.constEnd() ? *known : ledger::balanceText(stored.first, stored.second);
+        cells[runningColumn] = balance;
+        if (known == balances.constEnd() && balances.size() < keptPairs)
+            balances.insert(std::move(stored), balance);
     }
+    rows.setColumnCount(openingColumn);
 }
 
 // The balance as stored now, not as a list shown earlier may still show it.

@@ -34,7 +34,7 @@ protected:
     void writeRecord(StoreTable& record, bool adding) override;
     void savedWith(qint64 id, bool adding) override;
     void showRecord(const StoreTable& record) override;
-    void shapeListRows(QList<QStringList>& rows) const override;
+    void shapeListRows(TextRows& rows) const override;
     bool mayDelete(const QString& key) override;
     void guardDeletion(const QString& key) override;
     QString deleteQuestion(int row) const override;

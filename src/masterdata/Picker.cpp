@@ -82,7 +82,7 @@ bool Picker::openPickerTable()
 
 void Picker::loadList(const RowFilter& keep)
 {
-    QList<QStringList> read = table.readFilteredRows(listFields, keep);
+    TextRows read = table.readFilteredTexts(listFields, keep);
     rows->beginBatch();
     rows->rows = std::move(read);
     rows->endBatch();

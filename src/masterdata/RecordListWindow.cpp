@@ -213,7 +213,7 @@ bool RecordListWindow::findRowRecord(int row) { return findByKey(listGrid->cellT
 
 void RecordListWindow::showRows(const RowFilter& filter)
 {
-    QList<QStringList> rows = records.readFilteredRows(listReadFields(), filter);
+    TextRows rows = records.readFilteredTexts(listReadFields(), filter);
     shapeListRows(rows);
     listGrid->setRows(std::move(rows));
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "masterdata/CategoryTargets.h"
 #include "platform/FormBoxes.h"
+#include "platform/TextRows.h"
 #include "platform/WorkingWindow.h"
 #include "store/StoreTable.h"
 
@@ -152,7 +153,7 @@ protected:
     // The fields a list reads: listFields by default.
     virtual QStringList listReadFields() const { return member.listFields; }
     // The list's rows from the cells read, each as the filtered read gives it; unchanged by default.
-    virtual void shapeListRows(QList<QStringList>& rows) const { Q_UNUSED(rows) }
+    virtual void shapeListRows(TextRows& rows) const { Q_UNUSED(rows) }
     // The list at creation and after every save and delete: every record.
     virtual void rebuildList();
     // The list after a deletion: the list at creation.

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QPrinter>
 #include <QTextDocument>
+#include <utility>
 
 int GridModel::rowCount(const QModelIndex& parent) const
 {
@@ -21,8 +22,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
-    const QStringList& cells = rows.at(index.row());
-    return index.column() < cells.size() ? cells.at(index.column()) : QString();
+    return rows.text(index.row(), index.column());
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -101,23 +101,20 @@ QString Grid::cellText(int row, int column) const
         return gridModel->captions.value(column);
     if (row < 1 || row > gridModel->rows.size())
         return {};
-    return gridModel->rows.at(row - 1).value(column);
+    return gridModel->rows.text(row - 1, column);
 }
 
 void Grid::setCellText(int row, int column, const QString& text)
 {
     if (row < 1 || row > gridModel->rows.size() || column < 0 || column >= columnCount())
         return;
-    QStringList& cells = gridModel->rows[row - 1];
-    while (cells.size() <= column)
-        cells.append(QString());
-    cells[column] = text;
+    gridModel->rows.setText(row - 1, column, text);
     gridModel->cellChanged(row - 1, column);
 }
 
 QStringList Grid::rowCells(int row) const
 {
-    return row >= 1 && row <= gridModel->rows.size() ? gridModel->rows.at(row - 1) : QStringList();
+    return gridModel->rows.value(row - 1);
 }
 
 void Grid::insertRow(int row, const QStringList& cells)
@@ -140,10 +137,16 @@ void Grid::deleteDataRows()
     gridModel->rows.clear();
 }
 
-void Grid::setRows(QList<QStringList> rows)
+void Grid::setRows(TextRows rows)
 {
     Batch batch(this);
     gridModel->rows = std::move(rows);
+}
+
+TextRows Grid::takeRows()
+{
+    Batch batch(this);
+    return std::exchange(gridModel->rows, TextRows());
 }
 
 int Grid::cursorRow() const
@@ -175,7 +178,7 @@ void Grid::print(const QString& jobName)
     for (const QString& caption : gridModel->captions)
         html += "<th>" + caption.toHtmlEscaped() + "</th>";
     html += "</tr></thead>";
-    for (const QStringList& cells : gridModel->rows) {
+    for (const TextRows::ConstRow cells : std::as_const(gridModel->rows)) {
         html += "<tr>";
         for (int column = 0; column < gridModel->captions.size(); ++column)
             html += "<td>" + cells.value(column).toHtmlEscaped() + "</td>";

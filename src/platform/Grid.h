@@ -1,6 +1,7 @@
 #pragma once
+#include "platform/TextRows.h"
+
 #include <QAbstractTableModel>
-#include <QList>
 #include <QStringList>
 #include <QTableView>
 
@@ -15,7 +16,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     QStringList captions;
-    QList<QStringList> rows;  // data rows, the first is grid row 1
+    TextRows rows;  // data rows, the first is grid row 1
 
     void insertAt(int at, const QStringList& cells);
     void removeAt(int at);
@@ -31,6 +32,7 @@ private:
 
 // A list of records: row 0 holds the captions (shown as the header), data rows count from 1,
 // and the cursor row is -1 while no row is selected. Whole lists are rebuilt in one model reset.
+// The rows are held compactly (TextRows): every data row has as many cells as the widest.
 class Grid : public QTableView {
     Q_OBJECT
 public:
@@ -47,7 +49,9 @@ public:
     void appendRow(const QStringList& cells);
     void deleteRow(int row);
     void deleteDataRows();
-    void setRows(QList<QStringList> rows);
+    void setRows(TextRows rows);
+    // The data rows, taken out: the grid keeps its captions alone.
+    TextRows takeRows();
 
     int cursorRow() const;
     void setCursorRow(int row);

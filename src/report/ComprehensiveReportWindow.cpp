@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 int reportDayCount = 0;
 double reportDay = 0;
@@ -220,25 +221,26 @@ void ComprehensiveReportWindow::onReportFilterTextChanged()
 {
     const ReportMode mode = reportModeOf(modeChoice->text());
     if (mode != ReportMode::None && mode != ReportMode::ShowAll)
-        refreshReport();
+        refresh(Refresh::Narrowing);
 }
 
-// A refresh asked for while one runs (by an event handled between its tables) follows it.
-void ComprehensiveReportWindow::refreshReport()
+void ComprehensiveReportWindow::refreshReport() { refresh(Refresh::Reading); }
+
+// A refresh asked for while one runs (by an event handled between its tables) follows it; it
+// reads unless every refresh asked for meanwhile was a narrowing one.
+void ComprehensiveReportWindow::refresh(Refresh kind)
 {
     if (refreshing) {
-        refreshAgain = true;
+        refreshAgain = std::max(refreshAgain.value_or(kind), kind);
         return;
     }
     refreshing = true;
-    do {
-        refreshAgain = false;
-        showFigures();
-    } while (refreshAgain);
+    for (std::optional<Refresh> next = kind; next; next = std::exchange(refreshAgain, std::nullopt))
+        showFigures(*next);
     refreshing = false;
 }
 
-void ComprehensiveReportWindow::showFigures()
+void ComprehensiveReportWindow::showFigures(Refresh kind)
 {
     const ReportMode mode = reportModeOf(modeChoice->text());
     setBoxReadOnly(filterBox, mode == ReportMode::ShowAll);
@@ -250,19 +252,36 @@ void ComprehensiveReportWindow::showFigures()
     if (mode != ReportMode::ShowAll)
         reportFilterLength = gbkByteLength(query.filterText);
 
-    // The old lists go first, so that the new ones take their memory.
-    for (Grid* grid : grids)
-        grid->deleteDataRows();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ReportFigures figures = readReportFigures(tables, query, repaintBetweenTables);
-    QApplication::restoreOverrideCursor();
+    const quint64 storeVersion = tables.storeVersion();
+    ReportFigures figures = figuresOf(kind, query);
+    listed = Listed{query, storeVersion, std::move(figures.goods)};
     reportDayCount = figures.days.dayCount;
     reportDay = figures.days.lastDay;
     grossProfitTotalText = figures.grossProfitTotal;
     for (int grid = 0; grid < reportGridCount; ++grid)
-        grids[grid]->setRows(figures.grids[grid]);
+        grids[grid]->setRows(std::move(figures.grids[grid]));
     for (int box = 0; box < reportBoxCount; ++box)
         totalBoxes[box]->setText(figures.boxes[box]);
+}
+
+// Narrowed from the rows listed where the filter text allows it, else read from the store.
+ReportFigures ComprehensiveReportWindow::figuresOf(Refresh kind, const ReportQuery& query)
+{
+    if (kind == Refresh::Narrowing && listed && listed->storeVersion == tables.storeVersion()
+        && narrowsTo(listed->query, query)) {
+        ReportGrids rows;
+        for (int grid = 0; grid < reportGridCount; ++grid)
+            rows[grid] = grids[grid]->takeRows();
+        return narrowReportFigures(std::move(rows), listed->goods, query);
+    }
+    // The old lists go first, so that the new ones take their memory.
+    listed.reset();
+    for (Grid* grid : grids)
+        grid->deleteDataRows();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ReportFigures figures = readReportFigures(tables, query, repaintBetweenTables);
+    QApplication::restoreOverrideCursor();
+    return figures;
 }
 
 // Period

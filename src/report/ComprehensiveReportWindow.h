@@ -3,6 +3,7 @@
 #include "report/ReportFigures.h"
 
 #include <array>
+#include <optional>
 
 class BoxOverList;
 class Grid;
@@ -26,8 +27,9 @@ extern QString grossProfitTotalText;
 // The comprehensive report: over a period and an optional filter, every purchase, sale, return
 // to a supplier, customer return, payment and receipt on six tabs with their totals, and one
 // summary row per goods item with the quantities moved and the gross profit on the seventh, with
-// the rebates, discounts and net profit. It writes no table; every refresh reads the store afresh
-// and fills all seven tabs at once.
+// the rebates, discounts and net profit. It writes no table; a refresh fills all seven tabs at
+// once. A typed filter text that holds the text of the rows listed, in the same mode and period,
+// narrows them while the store has not changed; every other refresh reads the store afresh.
 class ComprehensiveReportWindow : public WorkingWindow {
     Q_OBJECT
 public:
@@ -48,12 +50,24 @@ protected:
     void placeControls(int width, int height) override;
 
 private:
+    // Narrowing: a change of the filter text, which may narrow the rows listed.
+    enum class Refresh { Narrowing, Reading };
+    // What the grids list: the query of the refresh that listed them, the store's version when
+    // it read, and the goods rows it read.
+    struct Listed {
+        ReportQuery query;
+        quint64 storeVersion = 0;
+        ReportRows goods;
+    };
+
+    void refresh(Refresh kind);
+    void showFigures(Refresh kind);
+    ReportFigures figuresOf(Refresh kind, const ReportQuery& query);
     void buildToolbar();
     void buildPeriodAndFilter();
     void buildPages();
     void initReportWindow();
     void placePages();
-    void showFigures();
 
     QWidget* canvas;
     QToolButton* printButton = nullptr;
@@ -71,6 +85,7 @@ private:
     std::array<QLabel*, reportBoxCount> totalLabels{};
     std::array<QLineEdit*, reportBoxCount> totalBoxes{};
     ReportTables tables;
+    std::optional<Listed> listed;
     bool refreshing = false;
-    bool refreshAgain = false;
+    std::optional<Refresh> refreshAgain;
 };

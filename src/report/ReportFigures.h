@@ -15,6 +15,7 @@ public:
     ReportTables();
     const StoreTable& detail(int list) const { return details.at(list); }
     const StoreTable& goods() const { return goodsTable; }
+    quint64 storeVersion() const { return goodsTable.storeVersion(); }
 
 private:
     std::array<StoreTable, reportDetailCount> details;
@@ -37,6 +38,7 @@ struct ReportFigures {
     ReportGrids grids;
     std::array<QString, reportBoxCount> boxes;
     QString grossProfitTotal;
+    ReportRows goods;  // the goods rows as read, before the summary; empty without a summary
 };
 
 // The figures of a query. "显示全部", and a filter mode with an empty filter text, list every table
@@ -46,3 +48,11 @@ struct ReportFigures {
 // runs after each table has been read.
 ReportFigures readReportFigures(const ReportTables& tables, const ReportQuery& query,
                                 const std::function<void()>& betweenTables = [] {});
+
+// Whether the figures listed for one query hold every row of another, which may then be narrowed
+// from them: the same mode and period, and a filter text that holds the listed one.
+bool narrowsTo(const ReportQuery& listed, const ReportQuery& query);
+
+// The figures of query from the detail grids and goods rows listed for a query that narrowsTo
+// it, as readReportFigures gives them over a store that has not changed since.
+ReportFigures narrowReportFigures(ReportGrids listed, const ReportRows& goods, const ReportQuery& query);

@@ -99,13 +99,10 @@ ReportRows loadReportListForPeriod(const StoreTable& records, const ReportList& 
     filter.onDays(days.firstDay, days.lastDay).inOrder(RowOrder::LatestDayFirstLastStoredFirst);
     if (listing.kind == Listing::Containing)
         filter.contains(listing.field, filterText);
-    return records.readFilteredRows(list.fields, filter);
+    return records.readFilteredTexts(list.fields, filter);
 }
 
 ReportRows loadReportGoodsRows(const StoreTable& goods)
 {
-    ReportRows rows = goods.readFilteredRows({"商品编码", "商品名称", "规格型号", "进货单价"}, RowFilter());
-    for (QStringList& row : rows)
-        row.resize(summaryColumnCount);
-    return rows;
+    return goods.readFilteredTexts({"商品编码", "商品名称", "规格型号", "进货单价"}, RowFilter());
 }

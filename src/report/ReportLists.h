@@ -9,7 +9,7 @@
 // The report's lists: one description per detail table, read in one query over the period, and
 // the goods rows of the summary.
 
-using ReportRows = QList<QStringList>;
+using ReportRows = TextRows;
 
 // The filter modes, as the mode box holds them.
 enum class ReportMode { None, ShowAll, ByGoods, BySupplier, ByCustomer };
@@ -76,6 +76,6 @@ ReportDays reportDays(double startDate, double endDate);
 ReportRows loadReportListForPeriod(const StoreTable& records, const ReportList& list, const Listing& listing,
                                    const ReportDays& days, const QString& filterText);
 
-// One summary row per goods record in stored order: its code, name, model and purchase price,
-// the other columns empty.
+// One summary row per goods record in stored order: its code, name, model and purchase price
+// (accumulateSummaryRows adds the other columns).
 ReportRows loadReportGoodsRows(const StoreTable& goods);

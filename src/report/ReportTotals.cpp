@@ -3,6 +3,7 @@
 #include "store/Amount.h"
 
 #include <QHash>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -25,10 +26,10 @@ struct MovementColumns {
 // In grid order.
 constexpr MovementColumns movementColumns[movementCount] = {{3, 4, -1}, {7, 8, 9}, {5, 6, -1}, {10, 11, -1}};
 
-// What the rows of one movement grid add up to for one goods code; price points at the text of
-// the bottom-most matching row's price cell.
+// What the rows of one movement grid add up to for one goods code; price is the text of the
+// bottom-most matching row's price cell.
 struct MovementSums {
-    const QString* price = nullptr;
+    std::optional<QString> price;
     double quantity = 0;
     double amount = 0;
 };
@@ -40,12 +41,12 @@ std::vector<GoodsSums> sumsOfGoods(const ReportGrids& grids, const QHash<QString
 {
     std::vector<GoodsSums> sums(places.size());
     for (int movement = 0; movement < movementCount; ++movement) {
-        for (const QStringList& row : grids[movement]) {
+        for (const ReportRows::ConstRow row : grids[movement]) {
             const auto slot = places.constFind(row.at(reportColumn::code));
             if (slot == places.constEnd())
                 continue;
             MovementSums& sum = sums[*slot][movement];
-            sum.price = &row.at(reportColumn::price);
+            sum.price = row.at(reportColumn::price);
             sum.quantity += toAmount(row.at(reportColumn::quantity));
             sum.amount += toAmount(row.at(reportColumn::amount));
         }
@@ -53,7 +54,7 @@ std::vector<GoodsSums> sumsOfGoods(const ReportGrids& grids, const QHash<QString
     return sums;
 }
 
-void writeSummaryRow(QStringList& row, const GoodsSums& goods)
+void writeSummaryRow(const ReportRows::Row row, const GoodsSums& goods)
 {
     for (int movement = 0; movement < movementCount; ++movement) {
         const MovementSums& sum = goods[movement];
@@ -81,7 +82,7 @@ QString columnSumText(const ReportRows& rows, int column)
     if (rows.isEmpty())
         return {};
     double sum = 0;
-    for (const QStringList& row : rows)
+    for (const ReportRows::ConstRow row : rows)
         sum += toAmount(row.value(column));
     return amountText(sum);
 }
@@ -91,14 +92,13 @@ void accumulateSummaryRows(ReportGrids& grids)
     ReportRows& summary = grids[summaryGrid];
     QHash<QString, qsizetype> places;
     places.reserve(summary.size());
-    for (const QStringList& row : std::as_const(summary))
+    for (const ReportRows::ConstRow row : std::as_const(summary))
         if (!places.contains(row.value(summaryColumn::code)))  // rows of one code share a slot
             places.insert(row.value(summaryColumn::code), places.size());
     const std::vector<GoodsSums> sums = sumsOfGoods(grids, places);
-    for (QStringList& row : summary) {
-        row.resize(summaryColumnCount);
+    summary.setColumnCount(summaryColumnCount);
+    for (const ReportRows::Row row : summary)
         writeSummaryRow(row, sums[places.value(row.at(summaryColumn::code))]);
-    }
 }
 
 std::array<QString, tabTotalCount> computeReportTabTotals(const ReportGrids& grids)

@@ -375,7 +375,7 @@ QString SalesWindow::operatorText() const { return statusParts()->partText(1); }
 
 // The open ticket, its customer, its amount due and the day's takings
 
-void SalesWindow::showSales(const RowFilter& filter) { salesGrid->setRows(sales.readFilteredRows(listFields, filter)); }
+void SalesWindow::showSales(const RowFilter& filter) { salesGrid->setRows(sales.readFilteredTexts(listFields, filter)); }
 
 void SalesWindow::loadOpenTicket() { showSales(RowFilter().equals(QStringLiteral("结算"), openText)); }
 

@@ -5,6 +5,8 @@
 #include "store/Store.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -77,6 +79,8 @@ bool StoreTable::openStoreTable(const QString& tableName)
 }
 
 QString StoreTable::tableName() const { return table ? table->name : QString(); }
+
+quint64 StoreTable::storeVersion() const { return connection ? connection->version() : 0; }
 
 QString StoreTable::selectColumns() const
 {
@@ -498,6 +502,14 @@ FieldKind valueKind(const TableDef& table, const QString& name)
     return field ? field->kind : name == table.keyColumn ? FieldKind::Integer : FieldKind::Text;
 }
 
+QList<FieldKind> valueKinds(const TableDef& table, const QStringList& fields)
+{
+    QList<FieldKind> kinds;
+    for (const QString& field : fields)
+        kinds.append(valueKind(table, field));
+    return kinds;
+}
+
 // The bounds of 日期 for the records whose date part lies from firstDay to lastDay, as
 // low < 日期 < high, so that the 日期 index answers. datePart truncates toward zero: day d
 // holds [d, d + 1) from 1899-12-30 on, (d - 1, d] before it, and (-1, 1) for day 0.
@@ -513,12 +525,12 @@ std::pair<double, double> dateBounds(double firstDay, double lastDay)
 // prices, quantities, parties): the text of a value seen before is shared rather than made and
 // stored again, as long as the column keeps repeating; a column of mostly different values is
 // read without the look-up.
-template <typename Value>
+template <typename Value, typename Text = QString>
 class ColumnTexts {
 public:
     // make gives the text of value; own the value to keep, where value only views the statement.
     template <typename Make, typename Own>
-    QString text(const Value& value, const Make& make, const Own& own)
+    Text text(const Value& value, const Make& make, const Own& own)
     {
         if (!sharing)
             return make();
@@ -526,7 +538,7 @@ public:
         const auto known = seen.constFind(value);
         if (known != seen.constEnd())
             return *known;
-        QString text = make();
+        Text text = make();
         seen.insert(own(value), text);
         if (reads >= 1024 && seen.size() * 2 > reads) {
             sharing = false;
@@ -536,7 +548,7 @@ public:
     }
 
 private:
-    QHash<Value, QString> seen;
+    QHash<Value, Text> seen;
     qsizetype reads = 0;
     bool sharing = true;
 };
@@ -583,15 +595,14 @@ QString StoreTable::filteredReadSql(const QStringList& fields, const RowFilter& 
            + (conditions.isEmpty() ? QString() : " WHERE " + conditions.join(" AND ")) + " ORDER BY " + order;
 }
 
-QList<QStringList> StoreTable::readFilteredRows(const QStringList& fields, const RowFilter& filter) const
+sqlite3_stmt* StoreTable::filteredStatement(const QStringList& fields, const RowFilter& filter) const
 {
-    QList<QStringList> rows;
     if (!connection)
-        return rows;
+        return nullptr;
     const QString sql = filteredReadSql(fields, filter);
     sqlite3_stmt* statement = sql.isEmpty() ? nullptr : connection->cached(sql);
     if (!statement)
-        return rows;
+        return nullptr;
     int parameter = 1;
     if (filter.dayRange) {
         const auto [low, high] = dateBounds(filter.firstDay, filter.lastDay);
@@ -603,10 +614,16 @@ QList<QStringList> StoreTable::readFilteredRows(const QStringList& fields, const
     for (const RowFilter::Contains& contained : filter.containments)
         if (!contained.text.isEmpty())
             bindText(statement, parameter++, contained.text);
+    return statement;
+}
 
-    QList<FieldKind> kinds;
-    for (const QString& field : fields)
-        kinds.append(valueKind(*table, field));
+QList<QStringList> StoreTable::readFilteredRows(const QStringList& fields, const RowFilter& filter) const
+{
+    QList<QStringList> rows;
+    sqlite3_stmt* statement = filteredStatement(fields, filter);
+    if (!statement)
+        return rows;
+    const QList<FieldKind> kinds = valueKinds(*table, fields);
     std::vector<ColumnTexts<QByteArray>> texts(kinds.size());
     std::vector<ColumnTexts<qint64>> integers(kinds.size());
     std::vector<ColumnTexts<double>> dates(kinds.size());
@@ -638,6 +655,47 @@ QList<QStringList> StoreTable::readFilteredRows(const QStringList& fields, const
             }
         }
         rows.append(std::move(cells));
+    }
+    sqlite3_reset(statement);
+    return rows;
+}
+
+TextRows StoreTable::readFilteredTexts(const QStringList& fields, const RowFilter& filter) const
+{
+    TextRows rows;
+    sqlite3_stmt* statement = filteredStatement(fields, filter);
+    if (!statement)
+        return rows;
+    const QList<FieldKind> kinds = valueKinds(*table, fields);
+    // Each row's cells as views: of the statement's texts, of the digits written for a number,
+    // or of the date text kept for a day.
+    std::vector<std::string_view> cells(kinds.size());
+    std::vector<std::array<char, 24>> digits(kinds.size());
+    std::vector<QByteArray> dateBytes(kinds.size());
+    std::vector<ColumnTexts<double, QByteArray>> dates(kinds.size());
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int i = 0; i < kinds.size(); ++i) {
+            switch (kinds.at(i)) {
+            case FieldKind::Text:
+                cells[i] = {reinterpret_cast<const char*>(sqlite3_column_text(statement, i)),
+                            size_t(sqlite3_column_bytes(statement, i))};
+                break;
+            case FieldKind::Integer:
+            case FieldKind::Logical: {
+                char* first = digits[i].data();
+                const char* last = std::to_chars(first, first + digits[i].size(), sqlite3_column_int64(statement, i)).ptr;
+                cells[i] = {first, size_t(last - first)};
+                break;
+            }
+            case FieldKind::DateTime: {
+                const double date = sqlite3_column_double(statement, i);
+                dateBytes[i] = dates[i].text(date, [&] { return dateText(date).toUtf8(); }, [](double day) { return day; });
+                cells[i] = {dateBytes[i].constData(), size_t(dateBytes[i].size())};
+                break;
+            }
+            }
+        }
+        rows.append(cells);
     }
     sqlite3_reset(statement);
     return rows;

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/TextRows.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -77,6 +79,9 @@ public:
     bool openStoreTable(const QString& tableName);
     bool isOpen() const { return connection != nullptr; }
     QString tableName() const;
+    // The store's count of changes, which grows with every change: rows read at an equal count
+    // are still what the store holds. 0 when the table is closed.
+    quint64 storeVersion() const;
 
     void moveFirst();
     void moveLast();
@@ -135,6 +140,8 @@ public:
     //             .inOrder(RowOrder::LatestDayFirst));
     //     grid->setRows(rows);  // rows[i][1] reads "2026-12-21", rows[i][3] "5"
     QList<QStringList> readFilteredRows(const QStringList& fields, const RowFilter& filter) const;
+    // The same read held compactly, as a grid holds its rows.
+    TextRows readFilteredTexts(const QStringList& fields, const RowFilter& filter) const;
 
 private:
     enum class Position { BeforeFirst, OnRecord, AfterLast };
@@ -169,6 +176,8 @@ private:
     bool fail() const;
     QString selectColumns() const;
     QString filteredReadSql(const QStringList& fields, const RowFilter& filter) const;
+    // The filtered read's statement with its values bound; null when it cannot be read.
+    sqlite3_stmt* filteredStatement(const QStringList& fields, const RowFilter& filter) const;
 
     std::shared_ptr<StoreConnection> connection;
     const TableDef* table = nullptr;

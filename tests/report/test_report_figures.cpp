@@ -23,8 +23,8 @@ ReportFigures figuresOf(const QString& mode, const QString& filterText, const QD
 QStringList column(const ReportRows& rows, int column)
 {
     QStringList cells;
-    for (const QStringList& row : rows)
-        cells << row.value(column);
+    for (qsizetype row = 0; row < rows.size(); ++row)
+        cells << rows.text(row, column);
     return cells;
 }
 
@@ -77,20 +77,20 @@ private slots:
         TestWorld world;
         addWorkedExample();
         const ReportFigures figures = figuresOf("显示全部", "");
-        const ReportRows expected = {
+        const QList<QStringList> expected = {
             {"SPMC001", "苹果", "标准", "2.5", "150", "", "", "4", "50", "220", "4", "2", "102", "92"},
             {"SPMC002", "香蕉", "标准", "1.5", "40", "1.5", "5", "3", "10", "30", "", "", "25", "15"},
             {"SPMC003", "梨子", "标准", "4", "", "", "", "", "", "", "6", "1", "1", "-2"},
         };
-        QCOMPARE(figures.grids[summaryGrid], expected);
+        QCOMPARE(figures.grids[summaryGrid].toList(), expected);
         QCOMPARE(figures.grossProfitTotal, QString("105"));
         // The latest day on top, the record stored last on top within a day; 02-29 is left out.
-        QCOMPARE(figures.grids[purchases],
-                 ReportRows({{"SPMC001", "2024-03-02", "苹果", "标准", "个", "2.8", "50", "140", "甲"},
-                             {"SPMC002", "2024-03-01", "香蕉", "标准", "个", "1.5", "40", "60", "乙"},
-                             {"SPMC001", "2024-03-01", "苹果", "标准", "个", "2.5", "100", "250", "甲"}}));
+        QCOMPARE(figures.grids[purchases].toList(),
+                 QList<QStringList>({{"SPMC001", "2024-03-02", "苹果", "标准", "个", "2.8", "50", "140", "甲"},
+                                     {"SPMC002", "2024-03-01", "香蕉", "标准", "个", "1.5", "40", "60", "乙"},
+                                     {"SPMC001", "2024-03-01", "苹果", "标准", "个", "2.5", "100", "250", "甲"}}));
         QCOMPARE(column(figures.grids[sales], 8), QStringList({"零售：张三", "批发：李四", "零售：张三"}));
-        QCOMPARE(figures.grids[payments].first(),
+        QCOMPARE(figures.grids[payments].value(0),
                  QStringList({"FK2432001", "2024-03-02", "供货商付款", "房东", "赵", "0", "50", ""}));
         QCOMPARE(figures.days.dayCount, 1);
         QCOMPARE(figures.days.lastDay, dayNumber(d2));
@@ -109,7 +109,7 @@ private slots:
         const ReportRows rows = figuresOf("显示全部", "").grids[purchases];
         QCOMPARE(column(rows, 8), QStringList({"D", "B", "C", "A"}));
         // A time of day is listed under its date; amounts as stored, quantities as decimal text.
-        QCOMPARE(rows.first(),
+        QCOMPARE(rows.value(0),
                  QStringList({"SPMC009", "2024-03-02 18:00:00", "梨子", "标准", "个", "12.50", "-3", "-37.50", "D"}));
         QCOMPARE(boxes(figuresOf("显示全部", "")).mid(0, 2), QStringList({"0", "-34.5"}));
     }
@@ -162,12 +162,12 @@ private slots:
         const ReportFigures figures = figuresOf("显示全部", "");
         // The earliest purchase price stands lowest in the grid and is the one shown; both rows of
         // one code get the full sums; a goods item without movements shows its own price.
-        const ReportRows expected = {
+        const QList<QStringList> expected = {
             {"SPMC001", "可乐", "标准", "12", "5", "", "", "", "", "", "15", "1", "6", "-3"},
             {"SPMC001", "可乐（旧）", "标准", "12", "5", "", "", "", "", "", "15", "1", "6", "-3"},
             {"SPMC002", "雪碧", "标准", "7", "", "", "", "", "", "", "", "", "0", "0"},
         };
-        QCOMPARE(figures.grids[summaryGrid], expected);
+        QCOMPARE(figures.grids[summaryGrid].toList(), expected);
         // A movement of no goods item counts in its tab's totals alone.
         QCOMPARE(boxes(figures).mid(0, 2), QStringList({"9", "58"}));
         QCOMPARE(figures.boxes[14], QString("-6"));

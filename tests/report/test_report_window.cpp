@@ -138,7 +138,33 @@ struct WorkedExampleWorld : TestWorld {
     }
 };
 
+// Everything a refresh shows: every grid's rows, the totals, the filter box and the globals.
+QList<QStringList> shownFigures(QWidget* window)
+{
+    QList<QStringList> shown;
+    for (int number = 1; number <= 7; ++number) {
+        shown.append({QString("高级表格%1").arg(number)});
+        for (int row = 1; row < grid(window, number)->rowCount(); ++row)
+            shown.append(grid(window, number)->rowCells(row));
+    }
+    shown.append(totals(window));
+    shown.append({filterBox(window)->text(), QString::number(reportDayCount), QString::number(reportDay),
+                  QString::number(reportFilterLength), grossProfitTotalText});
+    return shown;
+}
+
+// What a person does in the window between choosing a filter mode and reading the lists.
+using Edits = std::function<void(QWidget* window)>;
+
+void typeEach(QWidget* window, const QString& text)
+{
+    for (const QChar character : text)
+        type(filterBox(window), character);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Edits)
 
 class ReportWindowTest : public QObject {
     Q_OBJECT
@@ -502,6 +528,64 @@ private slots:
         QCOMPARE(ui::gridColumn(grid(&window, 2), 2), QStringList({"香蕉", "苹果", "苹果"}));
         QCOMPARE(totals(&window), exampleTotalsShowAll);
         QVERIFY(!filterBox(&window)->isReadOnly() && isWhite(filterBox(&window)));
+    }
+
+    // However the filter text came to be, character by character, the lists and boxes are those
+    // of one refresh with the whole text.
+    void typedTextListsAsOneRefresh_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<Edits>("edits");
+        QTest::addColumn<int>("purchases");  // rows listed at the end, to show the edits filter
+        const auto key = [](Qt::Key pressed) { return [pressed](QWidget* window) { QTest::keyClick(filterBox(window), pressed); }; };
+        const auto typing = [](const QString& text) { return [text](QWidget* window) { typeEach(window, text); }; };
+        const auto inTurn = [](QList<Edits> steps) {
+            return Edits([steps](QWidget* window) {
+                for (const Edits& step : steps)
+                    step(window);
+            });
+        };
+        QTest::newRow("one by one") << "查找商品" << Edits(typing("苹果")) << 2;
+        QTest::newRow("typed before the text") << "查找商品" << inTurn({typing("果"), key(Qt::Key_Home), typing("苹")}) << 2;
+        QTest::newRow("a character deleted, then typed again")
+            << "查找商品" << inTurn({typing("苹果"), key(Qt::Key_Backspace), typing("蕉")}) << 0;
+        QTest::newRow("the text typed over")
+            << "查找商品" << inTurn({typing("果"), [](QWidget* window) { filterBox(window)->selectAll(); }, typing("蕉")})
+            << 1;
+        QTest::newRow("the box emptied, then typed")
+            << "查找商品" << inTurn({typing("苹"), key(Qt::Key_Backspace), typing("香")}) << 1;
+        QTest::newRow("a supplier") << "查找供货商" << Edits(typing("甲")) << 2;
+        QTest::newRow("a supplier, then more of the name") << "查找供货商" << Edits(typing("房东")) << 0;
+        QTest::newRow("customers") << "查找客户" << Edits(typing("零售：张")) << 0;
+        QTest::newRow("the store changed between characters")
+            << "查找商品"
+            << inTurn({typing("苹"),
+                       [](QWidget*) { addPurchase({"SPMC001", "苹果", exampleLastDay, 1, "2", "2", "丙"}); },
+                       typing("果")})
+            << 3;
+        // A refused start date is replaced without a refresh: the next character lists the
+        // period the boxes show.
+        QTest::newRow("a start date refused between characters")
+            << "查找商品"
+            << inTurn({typing("苹"), [](QWidget* window) { enterDate(startBox(window), exampleLastDay); },
+                       [](QWidget* window) { enterDate(startBox(window), exampleLastDay.addDays(1)); }, typing("果")})
+            << 2;
+    }
+
+    void typedTextListsAsOneRefresh()
+    {
+        QFETCH(QString, mode);
+        QFETCH(Edits, edits);
+        QFETCH(int, purchases);
+        WorkedExampleWorld world;
+        ComprehensiveReportWindow window;
+        tabs(&window)->setCurrentIndex(mode == "查找客户" ? 1 : 0);
+        chooseMode(&window, mode);
+        edits(&window);
+        const QList<QStringList> typed = shownFigures(&window);
+        QCOMPARE(grid(&window, 1)->rowCount() - 1, purchases);
+        window.refreshReport();
+        QCOMPARE(typed, shownFigures(&window));
     }
 
     void eachRefreshReadsTheStoreAfresh()

@@ -207,10 +207,11 @@ private slots:
         const QList<QStringList> rows = sales.readFilteredRows(listedFields, filter.rowFilter());
         QCOMPARE(rows, walkAndFilter(filter));
         QCOMPARE(rows.size(), expectedCount);
+        QCOMPARE(sales.readFilteredTexts(listedFields, filter.rowFilter()).toList(), rows);
     }
 
     // Cells that repeat are shared within a read, until a column stops repeating: a long read of
-    // repeating and unique values, in both halves, gives the cells a walk gives.
+    // repeating and unique values, in both halves, gives the cells a walk gives, also held compactly.
     void longReadsGiveTheCellsAWalkGives()
     {
         TestWorld world;
@@ -231,6 +232,7 @@ private slots:
         for (const Filter& filter : {Filter{}, Filter{{}, {}, std::pair{day + 5, day + 30}, RowOrder::LatestDayFirst}}) {
             const QList<QStringList> rows = sales.readFilteredRows(listedFields, filter.rowFilter());
             QCOMPARE(rows, walkAndFilter(filter));
+            QCOMPARE(sales.readFilteredTexts(listedFields, filter.rowFilter()).toList(), rows);
         }
     }
 
@@ -256,6 +258,7 @@ private slots:
         QCOMPARE(users.readFilteredRows({"用户名"}, RowFilter()), QList<QStringList>({{"管理员"}}));
 
         QVERIFY(sales.readFilteredRows({"编码", "不存在"}, RowFilter()).isEmpty());
+        QVERIFY(sales.readFilteredTexts({"编码", "不存在"}, RowFilter()).isEmpty());
         QVERIFY(sales.readFilteredRows({"编码"}, RowFilter().equals("不存在", "x")).isEmpty());
         QVERIFY(sales.readFilteredRows({"编码"}, RowFilter().contains("不存在", "")).isEmpty());
         QVERIFY(sales.readFilteredRows({"编码"}, RowFilter().contains("数量", "1")).isEmpty());
