@@ -6,7 +6,7 @@
 #include "platform/Grid.h"
 #include "platform/Services.h"
 #include "store/Dates.h"
-#include "store/Schema.h"
+#include "store/Tables.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -34,23 +34,17 @@ RecordListWindow::Member documentMember(RecordListWindow::Member member)
     return member;
 }
 
-QString keyColumnOf(const QString& table)
-{
-    const TableDef* definition = storeTable(table);
-    return definition ? definition->keyColumn : QString();
-}
-
 } // namespace
 
 DocumentWindow::DocumentWindow(Member member, Document description)
     : RecordListWindow(documentMember(member)),
       document(std::move(description)),
       codePrefix(member.codePrefix),
-      readFields(member.listFields + QStringList{keyColumnOf(member.table)}),
       formGrid(new QGridLayout(formGroup())),
       noteGroup(new QGroupBox(QStringLiteral("备注"), canvas())),
       note(named(new QPlainTextEdit(noteGroup), document.noteBoxName, QStringLiteral("备注")))
 {
+    carryRowIds();
     formGroup()->setObjectName(QStringLiteral("分组框1"));
     if (searchGroup())
         searchGroup()->setObjectName(QStringLiteral("分组框3"));
@@ -85,10 +79,7 @@ QLabel* DocumentWindow::addToForm(int row, const QString& caption, QWidget* cont
     return label;
 }
 
-qint64 DocumentWindow::rowRecordId(int row) const
-{
-    return row >= 1 ? grid()->cellText(row, grid()->columnCount()).toLongLong() : 0;
-}
+qint64 DocumentWindow::rowRecordId(int row) const { return grid()->rowId(row); }
 
 // Lists
 
@@ -136,7 +127,7 @@ bool DocumentWindow::findRowRecord(int row)
     const qint64 id = rowRecordId(row);
     if (id == 0)
         return false;
-    return listTable().findFirst(keyColumnOf(listTable().tableName()), QString::number(id));
+    return listTable().findFirst(tables::storedKey, QString::number(id));
 }
 
 void DocumentWindow::showRecord(const StoreTable& record)

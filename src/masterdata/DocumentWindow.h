@@ -15,8 +15,7 @@ class QPlainTextEdit;
 // ways, written once here. A member states the rest in its Member and Document descriptions and
 // its hooks, as a record list member does.
 //
-// - Every list row knows its record's stored id, kept in a cell after the shown columns; row
-//   selection, "修改" and "删除" find the record by it, since older stores repeat codes. The form
+// - Every list row carries its record's stored id as item data; row selection, "修改" and "删除" find the record by it, since older stores repeat codes. The form
 //   shows one record, and a modify rewrites that one (or, where the member says so, the selected
 //   row's). "修改" first brings the selected row's record into the form when the form shows
 //   another (an add left it, or a row was clicked while adding), or always where the member says
@@ -101,7 +100,6 @@ protected:
     // laid out in rows; the caption's label.
     QLabel* addToForm(int row, const QString& caption, QWidget* control);
 
-    QStringList listReadFields() const override { return readFields; }
     void rebuildList() override;
     void listAfterDelete() override;
     bool findRowRecord(int row) override;
@@ -120,7 +118,6 @@ protected:
 private:
     Document document;
     QString codePrefix;
-    QStringList readFields;  // the list's fields, then the stored id
     QGridLayout* formGrid;
     QHash<int, int> placed;  // columns taken in each row of the form
     QGroupBox* noteGroup;

@@ -11,6 +11,7 @@
 #include "platform/StatusParts.h"
 #include "store/Codes.h"
 #include "store/Dates.h"
+#include "store/Tables.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -22,6 +23,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <charconv>
 
 namespace {
 
@@ -213,9 +215,26 @@ bool RecordListWindow::findRowRecord(int row) { return findByKey(listGrid->cellT
 
 void RecordListWindow::showRows(const RowFilter& filter)
 {
-    TextRows rows = records.readFilteredTexts(listReadFields(), filter);
+    if (!rowsCarryIds) {
+        TextRows rows = records.readFilteredTexts(member.listFields, filter);
+        shapeListRows(rows);
+        listGrid->setRows(std::move(rows));
+        return;
+    }
+    // The stored key is read after the shown fields and taken out of the cells into the ids.
+    const int idColumn = int(member.listFields.size());
+    TextRows rows = records.readFilteredTexts(member.listFields + QStringList{tables::storedKey}, filter);
+    QList<qint64> ids;
+    ids.reserve(rows.size());
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        const std::string_view digits = rows.utf8(row, idColumn);
+        qint64 id = 0;
+        std::from_chars(digits.data(), digits.data() + digits.size(), id);
+        ids.append(id);
+    }
+    rows.setColumnCount(idColumn);
     shapeListRows(rows);
-    listGrid->setRows(std::move(rows));
+    listGrid->setRows(std::move(rows), std::move(ids));
 }
 
 void RecordListWindow::rebuildList() { showRows(RowFilter()); }

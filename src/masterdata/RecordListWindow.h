@@ -148,10 +148,11 @@ protected:
     void setFormDateNow();
 
     // Rebuilds the list whole from one filtered read of the list's table: the records that filter
-    // keeps, in its order, their cells those of listReadFields as shapeListRows shapes them.
+    // keeps, in its order, their cells those of listFields as shapeListRows shapes them, and each
+    // row's stored id as its item data where the rows carry ids.
     void showRows(const RowFilter& filter);
-    // The fields a list reads: listFields by default.
-    virtual QStringList listReadFields() const { return member.listFields; }
+    // From now on each row carries its record's stored id.
+    void carryRowIds() { rowsCarryIds = true; }
     // The list's rows from the cells read, each as the filtered read gives it; unchanged by default.
     virtual void shapeListRows(TextRows& rows) const { Q_UNUSED(rows) }
     // The list at creation and after every save and delete: every record.
@@ -247,5 +248,6 @@ private:
     QList<QWidget*> editOnlyWidgets;
     QList<QWidget*> editOnlyLists;
     QWidget* firstEntry = nullptr;
+    bool rowsCarryIds = false;
     StoreTable records;
 };
