@@ -310,3 +310,15 @@ CustomerCategoryDialog::CustomerCategoryDialog(QWidget* parent)
                      windowRegistry::isLoaded(windowName::customer), parent)
 {
 }
+
+void openGoodsCategoryDialog(QWidget* parent)
+{
+    GoodsCategoryDialog dialog(parent);
+    services::openModal(&dialog);
+}
+
+void openCustomerCategoryDialog(QWidget* parent)
+{
+    CustomerCategoryDialog dialog(parent);
+    services::openModal(&dialog);
+}

@@ -21,10 +21,7 @@ CustomerPicker::CustomerPicker(QWidget* parent)
     setSearchModes({
         {QStringLiteral("显示全部客户"), ModeKind::ShowAll, [this] { loadCustomerPicker(); }},
         {QStringLiteral("查找客户类别"), ModeKind::Category,
-         [this] {
-             CustomerCategoryDialog dialog(this);
-             services::openModal(&dialog);
-         }},
+         [this] { openCustomerCategoryDialog(this); }},
         {QStringLiteral("查找客户名称"), ModeKind::Typed, [this] { loadCustomerPickerByName(); }},
         {QStringLiteral("查找联系人"), ModeKind::Typed, [this] { loadCustomerPickerByContact(); }},
     });

@@ -73,11 +73,7 @@ CustomerWindow::CustomerWindow()
 
 void CustomerWindow::setCategoryBoxText(const QString& category) { categoryBox->setText(category); }
 
-void CustomerWindow::openCustomerCategoryDialog()
-{
-    CustomerCategoryDialog dialog(this);
-    services::openModal(&dialog);
-}
+void CustomerWindow::openCustomerCategoryDialog() { ::openCustomerCategoryDialog(this); }
 
 void CustomerWindow::writeRecord(StoreTable& record, bool adding)
 {

@@ -1,7 +1,7 @@
 #include "masterdata/GoodsDocumentWindow.h"
 
 #include "masterdata/FormChecks.h"
-#include "masterdata/GoodsPicker.h"
+#include "masterdata/PickerTargets.h"
 #include "platform/Controls.h"
 #include "platform/FormBoxes.h"
 #include "platform/StatusParts.h"
@@ -109,8 +109,8 @@ GoodsDocumentWindow::GoodsDocumentWindow(Goods description)
 
     connect(quantity, &QLineEdit::textChanged, this, &GoodsDocumentWindow::computeAmount);
     connect(price, &QLineEdit::textChanged, this, &GoodsDocumentWindow::computeAmount);
-    connect(goodsButton, &QToolButton::clicked, this, &GoodsDocumentWindow::openGoodsPicker);
-    connect(partnerButton, &QToolButton::clicked, this, &GoodsDocumentWindow::openPartnerPicker);
+    connect(goodsButton, &QToolButton::clicked, this, [this] { openGoodsPicker(); });
+    connect(partnerButton, &QToolButton::clicked, this, [this] { openPartnerPicker(); });
 }
 
 void GoodsDocumentWindow::initGoodsDocument()
@@ -126,10 +126,6 @@ void GoodsDocumentWindow::computeAmount()
 {
     amount->setText(amountText(toAmount(price->text()) * toAmount(quantity->text())));
 }
-
-void GoodsDocumentWindow::openGoodsPicker() { ::openGoodsPicker(this); }
-
-void GoodsDocumentWindow::openPartnerPicker() { goods.openPartnerPicker(this); }
 
 QString GoodsDocumentWindow::goodsPriceKind() const
 {

@@ -55,7 +55,6 @@ public:
         QString* goodsCode;    // purchaseGoodsCode, supplierReturnGoodsCode, customerReturnGoodsCode
         QString* partnerCode;  // purchaseSupplierCode, ..., customerReturnCustomerCode
         double* filterDay;     // purchaseFilterDay, ...
-        void (*openPartnerPicker)(QWidget* parent) = nullptr;
         ledger::Result (*add)(const ledger::GoodsDocumentEntry&, ledger::StoredDocument*);
         ledger::Result (*modify)(qint64, const ledger::GoodsDocumentEntry&);
         ledger::Result (*remove)(qint64);
@@ -69,11 +68,12 @@ public:
 
 public slots:
     void computeAmount();
-    void openGoodsPicker();
-    void openPartnerPicker();
     void choosePriceSource();
 
 protected:
+    // The pickers of the goods and partner buttons, which the member opens.
+    virtual void openGoodsPicker() = 0;
+    virtual void openPartnerPicker() = 0;
     // Creation, once the member is built: the list, the goods table of the price source, and the
     // focus on the quantity.
     void initGoodsDocument();

@@ -1,12 +1,10 @@
 #include "masterdata/GoodsPicker.h"
 
 #include "masterdata/CategoryDialog.h"
-#include "masterdata/PickerTargets.h"
 #include "platform/FormBoxes.h"
 #include "platform/Services.h"
 #include "platform/WindowNames.h"
 
-#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -14,16 +12,6 @@ QString priceKind;
 
 const QStringList GoodsPicker::goodsOpenerOrder = {windowName::purchase, windowName::supplierReturn,
                                                    windowName::sales, windowName::customerReturn};
-
-QString goodsPriceField(const QString& kind)
-{
-    static const QHash<QString, QString> fields = {
-        {QStringLiteral("进货"), QStringLiteral("进货单价")},
-        {QStringLiteral("零售"), QStringLiteral("零售单价")},
-        {QStringLiteral("批发"), QStringLiteral("批发单价")},
-    };
-    return fields.value(kind);
-}
 
 GoodsPicker::GoodsPicker(QWidget* parent)
     : CategoryPicker({windowName::goodsPicker, QStringLiteral("商品列表"), QStringLiteral("商品资料表"),
@@ -33,10 +21,7 @@ GoodsPicker::GoodsPicker(QWidget* parent)
     setSearchModes({
         {QStringLiteral("显示全部商品"), ModeKind::ShowAll, [this] { loadGoodsPicker(); }},
         {QStringLiteral("查找商品类别"), ModeKind::Category,
-         [this] {
-             GoodsCategoryDialog dialog(this);
-             services::openModal(&dialog);
-         }},
+         [this] { openGoodsCategoryDialog(this); }},
         {QStringLiteral("查找商品编码"), ModeKind::Typed, [this] { loadGoodsPickerByCode(); }},
         {QStringLiteral("查找商品名称"), ModeKind::Typed, [this] { loadGoodsPickerByName(); }},
     });

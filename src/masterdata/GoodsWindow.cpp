@@ -122,11 +122,7 @@ bool GoodsWindow::categoryBoxInUse() const { return inEditMode(); }
 
 void GoodsWindow::setCategoryBoxText(const QString& category) { categoryBox->setText(category); }
 
-void GoodsWindow::openGoodsCategoryDialog()
-{
-    GoodsCategoryDialog dialog(this);
-    services::openModal(&dialog);
-}
+void GoodsWindow::openGoodsCategoryDialog() { ::openGoodsCategoryDialog(this); }
 
 void GoodsWindow::fillUnitCombo()
 {

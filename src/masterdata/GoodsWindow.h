@@ -29,6 +29,7 @@ protected:
     void guardDeletion(const QString& key) override;
     QString deleteQuestion(int row) const override;
     void startAddExtras() override;
+    void openCategoryDialog() override { openGoodsCategoryDialog(); }
 
 private:
     void buildForm();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 
 class QLineEdit;
@@ -31,6 +32,17 @@ public:
     virtual QString goodsPriceKind() const = 0;
     virtual GoodsBoxes goodsBoxes() = 0;
 };
+
+// The price field of a price kind; none for any kind but the three.
+inline QString goodsPriceField(const QString& kind)
+{
+    static const QHash<QString, QString> fields = {
+        {QStringLiteral("进货"), QStringLiteral("进货单价")},
+        {QStringLiteral("零售"), QStringLiteral("零售单价")},
+        {QStringLiteral("批发"), QStringLiteral("批发单价")},
+    };
+    return fields.value(kind);
+}
 
 // A customer as the customer picker passes it: the cells of the chosen row, with the running
 // receivable and the credit flag read from the store when the row was selected.

@@ -1,7 +1,6 @@
 #include "masterdata/RecordListWindow.h"
 
 #include "ledger/Records.h"
-#include "masterdata/CategoryDialog.h"
 #include "masterdata/DateRangeDialog.h"
 #include "masterdata/FormChecks.h"
 #include "platform/Controls.h"
@@ -433,11 +432,9 @@ void RecordListWindow::chooseSearchMode(int index)
     case SearchKind::ShowAll:
         loadAllRecords();
         break;
-    case SearchKind::Category: {
-        GoodsCategoryDialog dialog(this);
-        services::openModal(&dialog);
+    case SearchKind::Category:
+        openCategoryDialog();
         break;
-    }
     case SearchKind::DateRange:
         openDateRangeDialog(this);
         break;

@@ -205,6 +205,8 @@ protected:
     virtual void makeNextCode();
     // A search mode of kind Other was chosen.
     virtual void chooseOtherSearchMode(const SearchMode& mode) { Q_UNUSED(mode) }
+    // The category search was chosen: a window with one opens its category dialog.
+    virtual void openCategoryDialog() {}
     // Places the groups: the form group (or, without one, the search group) at W / 2 less
     // groupLeftLess, and a search group 720 pixels right of the form group's left edge.
     virtual void placeGroups(int width, int height);

@@ -1,5 +1,6 @@
 #include "masterdata/StockWindow.h"
 
+#include "masterdata/CategoryDialog.h"
 #include "platform/WindowNames.h"
 
 namespace {
@@ -32,3 +33,5 @@ RecordListWindow::Member stockMember()
 } // namespace
 
 StockWindow::StockWindow() : RecordListWindow(stockMember()) { initRecordList(); }
+
+void StockWindow::openCategoryDialog() { openGoodsCategoryDialog(this); }

@@ -6,4 +6,7 @@ class StockWindow : public RecordListWindow {
     Q_OBJECT
 public:
     StockWindow();
+
+protected:
+    void openCategoryDialog() override;
 };

@@ -1,5 +1,7 @@
 #include "purchasing/SupplierGoodsWindow.h"
 
+#include "masterdata/CategoryDialog.h"
+#include "masterdata/GoodsPicker.h"
 #include "masterdata/SupplierPicker.h"
 
 namespace {
@@ -14,7 +16,6 @@ GoodsDocumentWindow::Goods ofSupplier(GoodsDocumentWindow::Goods goods)
     goods.partnerCodeField = QStringLiteral("供货商编码");
     goods.noPartner = QStringLiteral("请选择供货商");
     goods.pickedPriceKind = QStringLiteral("进货");
-    goods.openPartnerPicker = openSupplierPicker;
     return goods;
 }
 
@@ -23,6 +24,12 @@ GoodsDocumentWindow::Goods ofSupplier(GoodsDocumentWindow::Goods goods)
 SupplierGoodsWindow::SupplierGoodsWindow(Goods goods) : GoodsDocumentWindow(ofSupplier(std::move(goods))) {}
 
 void SupplierGoodsWindow::takePickedSupplier(const PickedSupplier& picked) { takePartner(picked.code, picked.name); }
+
+void SupplierGoodsWindow::openGoodsPicker() { ::openGoodsPicker(this); }
+
+void SupplierGoodsWindow::openPartnerPicker() { openSupplierPicker(this); }
+
+void SupplierGoodsWindow::openCategoryDialog() { openGoodsCategoryDialog(this); }
 
 // Never asked: these windows take a supplier into their form only.
 void SupplierGoodsWindow::filterListBySupplier(const PickedSupplier&) {}

@@ -14,4 +14,9 @@ public:
     bool supplierPickFiltersList() const override { return false; }
     void takePickedSupplier(const PickedSupplier& supplier) override;
     void filterListBySupplier(const PickedSupplier& supplier) override;
+
+protected:
+    void openGoodsPicker() override;
+    void openPartnerPicker() override;
+    void openCategoryDialog() override;
 };

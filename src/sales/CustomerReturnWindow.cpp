@@ -1,7 +1,9 @@
 #include "sales/CustomerReturnWindow.h"
 
 #include "ledger/CustomerReturns.h"
+#include "masterdata/CategoryDialog.h"
 #include "masterdata/CustomerPicker.h"
+#include "masterdata/GoodsPicker.h"
 #include "platform/WindowNames.h"
 
 QString customerReturnGoodsCode;
@@ -46,7 +48,6 @@ CustomerReturnWindow::CustomerReturnWindow()
           .goodsCode = &customerReturnGoodsCode,
           .partnerCode = &customerReturnCustomerCode,
           .filterDay = &customerReturnFilterDay,
-          .openPartnerPicker = openCustomerPicker,
           .add = ledger::addCustomerReturn,
           .modify = ledger::modifyCustomerReturn,
           .remove = ledger::removeCustomerReturn,
@@ -60,6 +61,12 @@ QString CustomerReturnWindow::takePickedCustomer(const PickedCustomer& customer)
     takePartner(customer.code, customer.identityText());
     return {};
 }
+
+void CustomerReturnWindow::openGoodsPicker() { ::openGoodsPicker(this); }
+
+void CustomerReturnWindow::openPartnerPicker() { openCustomerPicker(this); }
+
+void CustomerReturnWindow::openCategoryDialog() { openGoodsCategoryDialog(this); }
 
 // Never asked: this window takes a customer into its form only.
 void CustomerReturnWindow::filterListByCustomer(const PickedCustomer&) {}

@@ -20,4 +20,9 @@ public:
     bool customerPickFiltersList() const override { return false; }
     QString takePickedCustomer(const PickedCustomer& customer) override;
     void filterListByCustomer(const PickedCustomer& customer) override;
+
+protected:
+    void openGoodsPicker() override;
+    void openPartnerPicker() override;
+    void openCategoryDialog() override;
 };
