@@ -1,7 +1,7 @@
 #include "masterdata/CashAccountWindow.h"
 
+#include "forms/FormChecks.h"
 #include "ledger/Capital.h"
-#include "masterdata/FormChecks.h"
 #include "platform/Controls.h"
 #include "platform/FormBoxes.h"
 #include "platform/ImageButton.h"

@@ -1,6 +1,6 @@
 #include "masterdata/CategoryDialog.h"
 
-#include "masterdata/CategoryTargets.h"
+#include "forms/CategoryTargets.h"
 #include "platform/Controls.h"
 #include "platform/Files.h"
 #include "platform/Services.h"

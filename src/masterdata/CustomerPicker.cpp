@@ -1,7 +1,7 @@
 #include "masterdata/CustomerPicker.h"
 
+#include "forms/PickerTargets.h"
 #include "masterdata/CategoryDialog.h"
-#include "masterdata/PickerTargets.h"
 #include "platform/Services.h"
 #include "platform/WindowNames.h"
 

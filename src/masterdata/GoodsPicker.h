@@ -1,6 +1,6 @@
 #pragma once
-#include "masterdata/Picker.h"
-#include "masterdata/PickerTargets.h"
+#include "forms/Picker.h"
+#include "forms/PickerTargets.h"
 
 // The price kind of the goods picker's list, from the window it serves when it opens: "进货",
 // "零售", "批发", or the customer return's price source as it reads ("自定义" lists no price).

@@ -1,7 +1,7 @@
 #include "masterdata/GoodsWindow.h"
 
+#include "forms/FormChecks.h"
 #include "masterdata/CategoryDialog.h"
-#include "masterdata/FormChecks.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
 #include "platform/Services.h"

@@ -1,6 +1,6 @@
 #pragma once
+#include "forms/RecordListWindow.h"
 #include "ledger/GoodsStock.h"
-#include "masterdata/RecordListWindow.h"
 
 class QToolButton;
 

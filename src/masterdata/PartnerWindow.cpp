@@ -1,6 +1,6 @@
 #include "masterdata/PartnerWindow.h"
 
-#include "masterdata/FormChecks.h"
+#include "forms/FormChecks.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
 #include "platform/StatusParts.h"

@@ -1,6 +1,6 @@
 #pragma once
+#include "forms/RecordListWindow.h"
 #include "ledger/Partners.h"
-#include "masterdata/RecordListWindow.h"
 
 #include <QList>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/RecordListWindow.h"
+#include "forms/RecordListWindow.h"
 
 // 仓库资料表, one row per goods item with its stock: listed, searched and printed, never changed.
 class StockWindow : public RecordListWindow {

@@ -1,6 +1,6 @@
 #include "masterdata/SupplierPicker.h"
 
-#include "masterdata/PickerTargets.h"
+#include "forms/PickerTargets.h"
 #include "platform/Services.h"
 #include "platform/WindowNames.h"
 

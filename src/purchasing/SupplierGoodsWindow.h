@@ -1,6 +1,6 @@
 #pragma once
+#include "forms/GoodsDocumentWindow.h"
 #include "ledger/SupplierGoods.h"
-#include "masterdata/GoodsDocumentWindow.h"
 
 // Purchase receipts and supplier returns: goods documents of a supplier, chosen in the supplier
 // picker (always into the form). The members state the rest of their Goods description; the

@@ -1,6 +1,6 @@
 #pragma once
+#include "forms/MoneyDocumentWindow.h"
 #include "ledger/SupplierPayments.h"
-#include "masterdata/MoneyDocumentWindow.h"
 
 // The supplier of the payment in the form, the sequence of the last code "增加" made and the day
 // a date range listed last; kept for the whole run.

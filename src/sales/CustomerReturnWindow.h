@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/GoodsDocumentWindow.h"
+#include "forms/GoodsDocumentWindow.h"
 
 // The goods, the customer and the day a date range listed last, of the customer-return window;
 // kept for the whole run.

@@ -1,7 +1,7 @@
 // What the purchase window and the supplier-return window share, tested once over both: a
 // receipt adds to stock and payable what a return takes off.
 #include "PurchasingTestSupport.h"
-#include "masterdata/NotePopup.h"
+#include "forms/NotePopup.h"
 #include "purchasing/PurchaseWindow.h"
 #include "purchasing/SupplierReturnWindow.h"
 #include "store/Codes.h"

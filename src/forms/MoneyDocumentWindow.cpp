@@ -1,6 +1,6 @@
-#include "masterdata/MoneyDocumentWindow.h"
+#include "forms/MoneyDocumentWindow.h"
 
-#include "masterdata/FormChecks.h"
+#include "forms/FormChecks.h"
 #include "platform/Controls.h"
 #include "platform/FormBoxes.h"
 #include "platform/Services.h"

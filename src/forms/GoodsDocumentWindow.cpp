@@ -1,7 +1,7 @@
-#include "masterdata/GoodsDocumentWindow.h"
+#include "forms/GoodsDocumentWindow.h"
 
-#include "masterdata/FormChecks.h"
-#include "masterdata/PickerTargets.h"
+#include "forms/FormChecks.h"
+#include "forms/PickerTargets.h"
 #include "platform/Controls.h"
 #include "platform/FormBoxes.h"
 #include "platform/StatusParts.h"

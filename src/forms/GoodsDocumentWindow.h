@@ -1,6 +1,6 @@
 #pragma once
+#include "forms/DocumentWindow.h"
 #include "ledger/Documents.h"
-#include "masterdata/DocumentWindow.h"
 #include "store/StoreTable.h"
 
 class BoxOverList;

@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/CategoryTargets.h"
+#include "forms/CategoryTargets.h"
 #include "platform/FormBoxes.h"
 #include "platform/TextRows.h"
 #include "platform/WorkingWindow.h"

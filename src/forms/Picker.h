@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/CategoryTargets.h"
+#include "forms/CategoryTargets.h"
 #include "platform/WindowRegistry.h"
 #include "store/StoreTable.h"
 

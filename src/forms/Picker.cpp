@@ -1,4 +1,4 @@
-#include "masterdata/Picker.h"
+#include "forms/Picker.h"
 
 #include "platform/Controls.h"
 #include "platform/FormBoxes.h"

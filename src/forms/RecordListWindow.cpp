@@ -1,8 +1,8 @@
-#include "masterdata/RecordListWindow.h"
+#include "forms/RecordListWindow.h"
 
+#include "forms/DateRangeDialog.h"
+#include "forms/FormChecks.h"
 #include "ledger/Records.h"
-#include "masterdata/DateRangeDialog.h"
-#include "masterdata/FormChecks.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
 #include "platform/ImageButton.h"

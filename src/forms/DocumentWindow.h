@@ -1,9 +1,9 @@
 #pragma once
+#include "forms/NotePopup.h"
+#include "forms/PickerTargets.h"
+#include "forms/RecordListWindow.h"
 #include "ledger/Documents.h"
 #include "ledger/Posting.h"
-#include "masterdata/NotePopup.h"
-#include "masterdata/PickerTargets.h"
-#include "masterdata/RecordListWindow.h"
 
 class QGridLayout;
 class QLabel;

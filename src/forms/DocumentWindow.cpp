@@ -1,7 +1,7 @@
-#include "masterdata/DocumentWindow.h"
+#include "forms/DocumentWindow.h"
 
+#include "forms/FormChecks.h"
 #include "ledger/Records.h"
-#include "masterdata/FormChecks.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
 #include "platform/Services.h"

@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "masterdata/RecordListWindow.h"
+#include "forms/RecordListWindow.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
 #include "platform/StatusParts.h"

@@ -1,6 +1,6 @@
 #pragma once
+#include "forms/DocumentWindow.h"
 #include "ledger/Documents.h"
-#include "masterdata/DocumentWindow.h"
 
 class BoxOverList;
 class QLabel;
