@@ -3,6 +3,7 @@
 #include "forms/FormChecks.h"
 #include "ledger/Records.h"
 #include "platform/Controls.h"
+#include "platform/FormBoxes.h"
 #include "platform/Grid.h"
 #include "platform/Services.h"
 #include "store/Dates.h"
@@ -27,8 +28,6 @@ constexpr int groupHeight = 120;
 // What every document window shares of the pattern's differences.
 RecordListWindow::Member documentMember(RecordListWindow::Member member)
 {
-    member.selectionActsIn = RecordListWindow::SelectionActsIn::BrowseAndModify;
-    member.modifyHides = RecordListWindow::ModifyHides::AllButAdd;
     member.listHeightLess = 220;
     member.gridHeightLess = 35;
     return member;
@@ -36,16 +35,17 @@ RecordListWindow::Member documentMember(RecordListWindow::Member member)
 
 } // namespace
 
-DocumentWindow::DocumentWindow(Member member, Document description)
-    : RecordListWindow(documentMember(member)),
+DocumentWindow::DocumentWindow(Member member, const RecordForm::Description& formDescription, Document description)
+    : RecordListWindow(documentMember(member), new RecordForm(formDescription)),
       document(std::move(description)),
       codePrefix(member.codePrefix),
-      formGrid(new QGridLayout(formGroup())),
+      formGrid(new QGridLayout(form())),
       noteGroup(new QGroupBox(QStringLiteral("备注"), canvas())),
       note(named(new QPlainTextEdit(noteGroup), document.noteBoxName, QStringLiteral("备注")))
 {
-    carryRowIds();
-    formGroup()->setObjectName(QStringLiteral("分组框1"));
+    recordList()->carryIds();
+    modeBar()->keepAddWhileModifying();
+    form()->setObjectName(QStringLiteral("分组框1"));
     if (searchGroup())
         searchGroup()->setObjectName(QStringLiteral("分组框3"));
     noteGroup->setObjectName(QStringLiteral("分组框4"));
@@ -79,23 +79,9 @@ QLabel* DocumentWindow::addToForm(int row, const QString& caption, QWidget* cont
     return label;
 }
 
-qint64 DocumentWindow::rowRecordId(int row) const { return grid()->rowId(row); }
+qint64 DocumentWindow::rowRecordId(int row) const { return recordList()->rowId(row); }
 
 // Lists
-
-// 日期 taken whole: a record stored with a time of day is not today's.
-void DocumentWindow::loadTodayList()
-{
-    showRows(RowFilter().equals(dateField, QString::number(dayNumber(services::clock().today()))));
-}
-
-void DocumentWindow::rebuildList()
-{
-    if (document.defaultList == DefaultList::Today)
-        loadTodayList();
-    else
-        loadAllRecords();
-}
 
 void DocumentWindow::listAfterDelete()
 {
@@ -139,8 +125,7 @@ void DocumentWindow::showRecord(const StoreTable& record)
 // "修改" rewrites the record the form shows: the selected row's.
 void DocumentWindow::modeChanged(bool editing, bool modifying)
 {
-    for (QWidget* widget : std::as_const(addOnlyWidgets))
-        widget->setVisible(editing && !modifying);
+    Q_UNUSED(editing)
     const int row = grid()->cursorRow();
     if (modifying && row >= 1 && (document.modifyShowsAgain || rowRecordId(row) != shownId))
         showRowRecord(row);
@@ -153,7 +138,7 @@ bool DocumentWindow::storeAdded()
     ledger::StoredDocument stored;
     if (!showResult(this, postNew(proposedCode, &stored)))
         return false;
-    recordCodeBox()->setText(stored.code);
+    form()->codeBox()->setText(stored.code);
     shownId = stored.id;
     return true;
 }
@@ -169,12 +154,6 @@ bool DocumentWindow::storeModified()
 bool DocumentWindow::removeRecord(int row)
 {
     return !findRowRecord(row) || showResult(this, postRemoved(rowRecordId(row)));
-}
-
-QString DocumentWindow::deleteQuestion(int row) const
-{
-    return QStringLiteral("你确定要删除‘") + grid()->cellText(row, 2) + grid()->cellText(row, 3)
-           + document.deleteQuestionEnd;
 }
 
 void DocumentWindow::clearFormAfterDelete()
@@ -199,17 +178,14 @@ void DocumentWindow::makeNextCode()
         previousDay = dateOfValue(listTable().readDateTime(dateField));
     }
     proposedCode = nextDocumentCode(codePrefix, services::clock().today(), previous, previousDay);
-    recordCodeBox()->setText(proposedCode.text());
-    showCodeNumber(proposedCode.sequenceText());
+    form()->codeBox()->setText(proposedCode.text());
+    form()->showCodeNumber(proposedCode.sequenceText());
     codeMade(proposedCode);
 }
 
 void DocumentWindow::startAddExtras()
 {
-    if (modeBox())
-        modeBox()->clear();
-    if (filterBox())
-        filterBox()->clear();
+    searchGroup()->clear();
     note->clear();
     shownId = 0;
 }
@@ -235,11 +211,11 @@ bool DocumentWindow::eventFilter(QObject* watched, QEvent* event)
 // no room for the search and note groups at its right.
 void DocumentWindow::placeGroups(int windowWidth, int)
 {
-    const QSize hint = formGroup()->sizeHint();
+    const QSize hint = form()->sizeHint();
     const int room = windowWidth - 272 - 162 - 8;
-    const int width = std::max({formWidth, formGroup()->minimumSizeHint().width(), std::min(hint.width(), room)});
-    const int top = groupsTop();
-    formGroup()->setGeometry(8, top, width, std::max(hint.height(), groupHeight));
+    const int width = std::max({formWidth, form()->minimumSizeHint().width(), std::min(hint.width(), room)});
+    const int top = ModeBar::groupsTop();
+    form()->setGeometry(8, top, width, std::max(hint.height(), groupHeight));
     if (searchGroup())
         searchGroup()->setGeometry(width + 12, top, 256, groupHeight);
     noteGroup->setGeometry(width + 272, top, 162, groupHeight);

@@ -42,15 +42,12 @@ class QPlainTextEdit;
 class DocumentWindow : public RecordListWindow, public NoteSource, public DateRangeTarget {
     Q_OBJECT
 public:
-    enum class DefaultList { Today, All };
     enum class ModifyRewrites { Shown, Selected };
 
     // How a document window differs, beside its Member description (whose codePrefix is the
     // document's prefix, "JH").
     struct Document {
-        DefaultList defaultList = DefaultList::Today;  // at creation, "增加" and after a save
         QString noteBoxName;        // "编辑框13"
-        QString deleteQuestionEnd;  // "’的进货入库信息吗？", after the texts of columns 2 and 3
         bool deleteKeepsNote = false;
         double* filterDay = nullptr;  // purchaseFilterDay, ...: the day a date range listed last
         // Which record a modify rewrites: the one the form shows (a search while modifying leaves
@@ -62,7 +59,7 @@ public:
         bool cursorStaysAfterDelete = false;
     };
 
-    DocumentWindow(Member member, Document document);
+    DocumentWindow(Member member, const RecordForm::Description& form, Document document);
 
     // A read-only box of a document form (grey), with its name and caption.
     static QLineEdit* formBox(const QString& name, const QString& caption);
@@ -93,14 +90,10 @@ protected:
 
     // The stored id of a list row's record; 0 for none.
     qint64 rowRecordId(int row) const;
-    void loadTodayList();
-    // Shown while adding only.
-    void addAddOnlyWidget(QWidget* widget) { addOnlyWidgets.append(widget); }
     // A control at the end of a row of the form, after its caption (none: no label), the form
     // laid out in rows; the caption's label.
     QLabel* addToForm(int row, const QString& caption, QWidget* control);
 
-    void rebuildList() override;
     void listAfterDelete() override;
     bool findRowRecord(int row) override;
     void showRecord(const StoreTable& record) final;
@@ -110,7 +103,6 @@ protected:
     void makeNextCode() override;
     void startAddExtras() override;
     void clearFormAfterDelete() override;
-    QString deleteQuestion(int row) const override;
     void modeChanged(bool editing, bool modifying) override;
     void placeGroups(int width, int height) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -122,7 +114,6 @@ private:
     QHash<int, int> placed;  // columns taken in each row of the form
     QGroupBox* noteGroup;
     QPlainTextEdit* note;
-    QList<QWidget*> addOnlyWidgets;
     DocumentCode proposedCode;
     qint64 shownId = 0;
 };

@@ -18,7 +18,7 @@ const QString typedPrice = QStringLiteral("自定义");
 
 RecordListWindow::Member goodsMember(const GoodsDocumentWindow::Goods& goods)
 {
-    using SearchKind = RecordListWindow::SearchKind;
+    using SearchKind = SearchGroup::Kind;
     RecordListWindow::Member m;
     m.className = goods.className;
     m.title = goods.title;
@@ -28,12 +28,12 @@ RecordListWindow::Member goodsMember(const GoodsDocumentWindow::Goods& goods)
                   goods.priceField, "数量", goods.amountField, goods.partnerCaption.chopped(1)};
     m.listFields = m.captions;
     m.codePrefix = goods.codePrefix;
-    m.modeFlagLabel = goods.modeFlagLabel;
+    m.modeFlagName = goods.modeFlagLabel ? QStringLiteral("标签9") : QString();
+    m.defaultList = RecordListWindow::DefaultList::Today;
     m.continueQuestion = goods.continueQuestion;
-    m.formCaption = goods.formCaption;
+    m.questionEnd = goods.deleteQuestionEnd;
     m.listCaption = goods.listCaption;
-    m.dateBoxName = goods.dateBoxName;
-    m.search = RecordListWindow::SearchGroup{
+    m.search = SearchGroup::Description{
         QStringLiteral("查询筛选条件"), QStringLiteral("筛选条件："), QStringLiteral("筛选内容："),
         goods.modeBoxName, QStringLiteral("组合框1"), QStringLiteral("编辑框10"),
         {{QStringLiteral("显示全部"), SearchKind::ShowAll, {}},
@@ -47,8 +47,7 @@ RecordListWindow::Member goodsMember(const GoodsDocumentWindow::Goods& goods)
 
 DocumentWindow::Document goodsDocument(const GoodsDocumentWindow::Goods& goods)
 {
-    return {DocumentWindow::DefaultList::Today, goods.noteBoxName, goods.deleteQuestionEnd, goods.deleteKeepsNote,
-            goods.filterDay};
+    return {goods.noteBoxName, goods.deleteKeepsNote, goods.filterDay};
 }
 
 QToolButton* pickerButton(const QString& name, const QString& text)
@@ -62,7 +61,8 @@ QToolButton* pickerButton(const QString& name, const QString& text)
 } // namespace
 
 GoodsDocumentWindow::GoodsDocumentWindow(Goods description)
-    : DocumentWindow(goodsMember(description), goodsDocument(description)),
+    : DocumentWindow(goodsMember(description), {description.formCaption, description.dateBoxName},
+                     goodsDocument(description)),
       goods(std::move(description)),
       code(codeFormBox(QStringLiteral("编辑框1"), goods.codeCaption)),
       goodsName(formBox(QStringLiteral("编辑框2"), QStringLiteral("商品名称："))),
@@ -79,7 +79,7 @@ GoodsDocumentWindow::GoodsDocumentWindow(Goods description)
     setBoxReadOnly(quantity, false);
     setWholeNumberInput(quantity);
 
-    addToForm(0, goods.dateCaption, dateShownBox());
+    addToForm(0, goods.dateCaption, form()->dateShownBox());
     addToForm(0, QStringLiteral("商品名称："), goodsName);
     addToForm(0, {}, goodsButton);
     addToForm(0, QStringLiteral("规格型号："), model);
@@ -100,12 +100,12 @@ GoodsDocumentWindow::GoodsDocumentWindow(Goods description)
         connect(priceSource, &BoxOverList::chosen, this, &GoodsDocumentWindow::choosePriceSource);
     }
 
-    setCodeBox(code);
+    form()->setCodeBox(code);
     for (QLineEdit* box : {goodsName, model, unit, price, quantity, amount, partner, category})
-        addEntryBox(box);
-    addAddOnlyWidget(goodsButton);
-    addAddOnlyWidget(partnerButton);
-    setFirstEntryBox(quantity);
+        form()->addEntryBox(box);
+    form()->addAddOnlyWidget(goodsButton);
+    form()->addAddOnlyWidget(partnerButton);
+    form()->setFirstEntryBox(quantity);
 
     connect(quantity, &QLineEdit::textChanged, this, &GoodsDocumentWindow::computeAmount);
     connect(price, &QLineEdit::textChanged, this, &GoodsDocumentWindow::computeAmount);
@@ -209,7 +209,7 @@ ledger::GoodsDocumentEntry GoodsDocumentWindow::entry() const
     ledger::GoodsDocumentEntry entry;
     entry.goodsCode = *goods.goodsCode;
     entry.partnerCode = *goods.partnerCode;
-    entry.date = recordDate();
+    entry.date = form()->recordDate();
     entry.goodsName = goodsName->text();
     entry.model = model->text();
     entry.unit = unit->text();

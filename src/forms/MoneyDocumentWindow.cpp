@@ -20,7 +20,7 @@ QString fieldOf(const QString& caption) { return caption.chopped(1); }
 
 RecordListWindow::Member moneyMember(const MoneyDocumentWindow::Money& money)
 {
-    using SearchKind = RecordListWindow::SearchKind;
+    using SearchKind = SearchGroup::Kind;
     RecordListWindow::Member m;
     m.className = money.className;
     m.title = money.title;
@@ -36,13 +36,12 @@ RecordListWindow::Member moneyMember(const MoneyDocumentWindow::Money& money)
                   money.discountField};
     m.listFields = m.captions;
     m.codePrefix = money.codePrefix;
-    m.modeFlagLabel = false;
-    m.silentDeleteWithoutRow = true;
+    m.modeFlagName = QString();
+    m.noRowToDelete = QString();
     m.continueQuestion = money.continueQuestion;
-    m.formCaption = money.formCaption;
+    m.questionEnd = money.deleteQuestionEnd;
     m.listCaption = money.listCaption;
-    m.dateBoxName = QStringLiteral("编辑框9");
-    m.search = RecordListWindow::SearchGroup{
+    m.search = SearchGroup::Description{
         QStringLiteral("查询筛选条件"), QStringLiteral("筛选条件："), QStringLiteral("筛选内容："),
         QStringLiteral("编辑框11"), QStringLiteral("组合框1"), QStringLiteral("编辑框10"),
         {{QStringLiteral("显示全部"), SearchKind::ShowAll, {}},
@@ -55,9 +54,7 @@ RecordListWindow::Member moneyMember(const MoneyDocumentWindow::Money& money)
 
 DocumentWindow::Document moneyDocument(const MoneyDocumentWindow::Money& money)
 {
-    return {DocumentWindow::DefaultList::All,
-            QStringLiteral("编辑框7"),
-            money.deleteQuestionEnd,
+    return {QStringLiteral("编辑框7"),
             false,
             money.filterDay,
             money.modifyRewrites,
@@ -78,7 +75,8 @@ QLineEdit* amountBox(const QString& name, const QString& caption)
 } // namespace
 
 MoneyDocumentWindow::MoneyDocumentWindow(Money description)
-    : DocumentWindow(moneyMember(description), moneyDocument(description)),
+    : DocumentWindow(moneyMember(description), {description.formCaption, QStringLiteral("编辑框9")},
+                     moneyDocument(description)),
       money(std::move(description)),
       item(new BoxOverList(QStringLiteral("编辑框1"), QStringLiteral("组合框2"), money.itemCaption)),
       name(formBox(QStringLiteral("编辑框2"), money.partnerCaption)),
@@ -95,7 +93,7 @@ MoneyDocumentWindow::MoneyDocumentWindow(Money description)
     partnerButton->setText(QStringLiteral("…"));
     partnerButton->hide();
 
-    addToForm(0, money.dateCaption, dateShownBox());
+    addToForm(0, money.dateCaption, form()->dateShownBox());
     addToForm(0, money.itemCaption, item);
     nameCaption = named(addToForm(0, money.partnerCaption, name), QStringLiteral("标签2"));
     addToForm(0, {}, partnerButton);
@@ -105,12 +103,12 @@ MoneyDocumentWindow::MoneyDocumentWindow(Money description)
     addToForm(1, money.amountCaption, amount);
     addToForm(1, QStringLiteral("折扣："), discount);
 
-    setCodeBox(code);
+    form()->setCodeBox(code);
     for (QLineEdit* box : {name, contact, balance, amount, discount})
-        addEntryBox(box);
-    addEditOnlyList(item->list());
-    addAddOnlyWidget(partnerButton);
-    setFirstEntryBox(amount);
+        form()->addEntryBox(box);
+    form()->addEditOnlyList(item->list());
+    form()->addAddOnlyWidget(partnerButton);
+    form()->setFirstEntryBox(amount);
 
     connect(item, &BoxOverList::chosen, this, &MoneyDocumentWindow::chooseItem);
     connect(discount, &QLineEdit::textChanged, this, &MoneyDocumentWindow::applyDiscount);
@@ -159,7 +157,7 @@ void MoneyDocumentWindow::openPartnerPickerForForm()
     money.openPartnerPicker(this);
 }
 
-void MoneyDocumentWindow::chooseOtherSearchMode(const SearchMode&) { money.openPartnerPicker(this); }
+void MoneyDocumentWindow::chooseOtherSearchMode(const SearchGroup::Mode&) { money.openPartnerPicker(this); }
 
 bool MoneyDocumentWindow::partnerPickFiltersList() const { return partnerButton->isHidden(); }
 
@@ -248,7 +246,7 @@ ledger::MoneyDocumentEntry MoneyDocumentWindow::entry() const
 {
     ledger::MoneyDocumentEntry entry;
     entry.partnerCode = *money.partnerCode;
-    entry.date = recordDate();
+    entry.date = form()->recordDate();
     entry.item = item->text();
     entry.partnerName = name->text();
     entry.contact = contact->text();

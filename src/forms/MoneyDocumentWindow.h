@@ -85,7 +85,7 @@ protected:
     ledger::Result postRemoved(qint64 id) override;
     void codeMade(const DocumentCode& code) override;
     void modeChanged(bool editing, bool modifying) override;
-    void chooseOtherSearchMode(const SearchMode& mode) override;
+    void chooseOtherSearchMode(const SearchGroup::Mode& mode) override;
 
 private:
     ledger::MoneyDocumentEntry entry() const;

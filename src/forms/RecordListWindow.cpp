@@ -3,9 +3,7 @@
 #include "forms/DateRangeDialog.h"
 #include "forms/FormChecks.h"
 #include "ledger/Records.h"
-#include "platform/Controls.h"
 #include "platform/Grid.h"
-#include "platform/ImageButton.h"
 #include "platform/Services.h"
 #include "platform/StatusParts.h"
 #include "store/Codes.h"
@@ -13,305 +11,172 @@
 #include "store/Tables.h"
 
 #include <QComboBox>
-#include <QDateTimeEdit>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <charconv>
 
-namespace {
-
-const QString modifyText = QStringLiteral("修改");
-
-struct ToolbarButton {
-    const char* caption;
-    QStyle::StandardPixmap icon;
-};
-
-const ToolbarButton toolbarButtons[] = {
-    {"增加", QStyle::SP_FileIcon},         {"修改", QStyle::SP_FileDialogDetailedView},
-    {"删除", QStyle::SP_TrashIcon},        {"打印", QStyle::SP_ComputerIcon},
-    {"返回", QStyle::SP_ArrowBack},        {"保存", QStyle::SP_DialogSaveButton},
-    {"取消", QStyle::SP_DialogCancelButton},
-};
-
-constexpr int toolbarHeight = imageButtonHeight + 4;
-constexpr int groupTop = toolbarHeight + 6;
-
-} // namespace
-
-RecordListWindow::RecordListWindow(Member description)
+RecordListWindow::RecordListWindow(Member description, RecordForm* memberForm)
     : WorkingWindow(description.className, description.title),
       member(std::move(description)),
       area(new QWidget),
-      toolbar(new QWidget(area)),
-      separator(new QFrame(area)),
-      listBox(new QGroupBox(member.listCaption, area)),
-      listGrid(named(new Grid(listBox), QStringLiteral("高级表格1"), member.listCaption))
+      modes(new ModeBar(memberForm ? member.modeFlagName : QString(), area)),
+      list(new RecordList(member.listCaption, member.captions, member.listFields, area)),
+      recordForm(memberForm)
 {
     body()->addWidget(area, 1);
-    separator->setFrameShape(QFrame::HLine);
-    separator->setFrameShadow(QFrame::Sunken);
-    buildToolbar();
-    buildGroups();
-    connect(listGrid, &Grid::cursorMoved, this, &RecordListWindow::onRowSelected);
-}
-
-void RecordListWindow::buildToolbar()
-{
-    int number = 1;
-    for (const ToolbarButton& spec : toolbarButtons) {
-        const QString caption = QString::fromUtf8(spec.caption);
-        buttons.append(imageButton(QStringLiteral("超级按钮%1").arg(number++), caption, spec.icon, toolbar));
-    }
-    // "保存" and "取消" stand in the places of "增加" and "修改".
-    for (int i = 0; i < buttons.size(); ++i)
-        buttons[i]->move(4 + (i < 5 ? i : i - 5) * (imageButtonWidth + 2), 2);
-    connect(buttons[0], &QToolButton::clicked, this, &RecordListWindow::startAdd);
-    connect(buttons[1], &QToolButton::clicked, this, &RecordListWindow::startModify);
-    connect(buttons[2], &QToolButton::clicked, this, &RecordListWindow::deleteSelected);
-    connect(buttons[3], &QToolButton::clicked, this, &RecordListWindow::printList);
-    connect(buttons[4], &QToolButton::clicked, this, &RecordListWindow::closeWindow);
-    connect(buttons[5], &QToolButton::clicked, this, &RecordListWindow::save);
-    connect(buttons[6], &QToolButton::clicked, this, &RecordListWindow::cancelEdit);
-}
-
-void RecordListWindow::buildGroups()
-{
-    if (member.editing) {
-        form = new QGroupBox(member.formCaption, area);
-        dateBox = named(new QDateTimeEdit(form), QStringLiteral("日期框1"), QStringLiteral("日期："));
-        dateBox->setDateTimeRange(QDateTime(QDate(100, 1, 1), QTime(0, 0)),
-                                  QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
-        dateBox->hide();
-        dateTextBox = named(new QLineEdit(form), member.dateBoxName, QStringLiteral("日期："));
-        setBoxReadOnly(dateTextBox, true);
-        if (member.modeFlagLabel) {
-            modifyModeFlag = named(new QLabel(QStringLiteral("修改按钮专用"), form), QStringLiteral("标签9"));
-            modifyModeFlag->hide();
-        }
-        if (!member.codePrefix.isEmpty()) {
-            newCodeNumber = named(new QLabel(QStringLiteral("增加按钮专用"), form), QStringLiteral("标签10"));
-            newCodeNumber->hide();
-        }
-        setFormDateNow();
-    }
-    if (member.search) {
-        const SearchGroup& group = *member.search;
-        searchBox = new QGroupBox(group.caption, area);
-        auto* fields = new QFormLayout(searchBox);
-        searchMode = new BoxOverList(group.modeBoxName, group.modeListName, group.modeCaption, searchBox);
-        QStringList captions;
-        for (const SearchMode& mode : group.modes)
-            captions.append(mode.caption);
-        searchMode->setItems(captions);
-        setBoxReadOnly(searchMode->box(), true);
-        filter = named(new QLineEdit(searchBox), group.filterBoxName, group.filterCaption);
-        setBoxReadOnly(filter, true);
-        fields->addRow(group.modeCaption, searchMode);
-        fields->addRow(group.filterCaption, filter);
-        connect(searchMode, &BoxOverList::chosen, this, &RecordListWindow::chooseSearchMode);
-        connect(filter, &QLineEdit::textChanged, this, &RecordListWindow::filterListByText);
+    if (recordForm)
+        recordForm->setParent(area);
+    if (member.search)
+        search = new SearchGroup(*member.search, area);
+    using Button = ModeBar::Button;
+    connect(modes->button(Button::Add), &QToolButton::clicked, this, &RecordListWindow::startAdd);
+    connect(modes->button(Button::Modify), &QToolButton::clicked, this, &RecordListWindow::startModify);
+    connect(modes->button(Button::Delete), &QToolButton::clicked, this, &RecordListWindow::deleteSelected);
+    connect(modes->button(Button::Print), &QToolButton::clicked, this, &RecordListWindow::printList);
+    connect(modes->button(Button::Back), &QToolButton::clicked, this, &RecordListWindow::closeWindow);
+    connect(modes->button(Button::Save), &QToolButton::clicked, this, &RecordListWindow::save);
+    connect(modes->button(Button::Cancel), &QToolButton::clicked, this, &RecordListWindow::cancelEdit);
+    connect(list->grid(), &Grid::cursorMoved, this, &RecordListWindow::onRowSelected);
+    if (search) {
+        connect(search, &SearchGroup::modeChosen, this, &RecordListWindow::runSearchMode);
+        connect(search, &SearchGroup::typed, this, &RecordListWindow::loadListContaining);
     }
 }
 
 void RecordListWindow::initRecordList()
 {
-    if (dateTextBox) {
-        dateTextBox->setText(dateText(recordDate()));
-        fitBoxToText(dateTextBox, dateTextBox->text());
-    }
-    listGrid->setCaptions(member.captions);
-    listGrid->setAlternatingRowColors(true);
-    listGrid->horizontalHeader()->setHighlightSections(false);
-    if (records.openStoreTable(member.table)) {
+    if (listTable().openStoreTable(member.table)) {
         setWindowTitle(member.title);
-        records.moveLast();
+        listTable().moveLast();
         rebuildList();
     } else {
         setWindowTitle(QString());
     }
-    if (member.editing) {
+    if (recordForm)
         setEditMode(false, false);
-    } else {
-        for (int i : {0, 1, 2, 5, 6})
-            buttons[i]->hide();
-    }
-}
-
-bool RecordListWindow::inEditMode() const { return !buttons[5]->isHidden(); }
-
-QString RecordListWindow::modeFlag() const { return modifyModeFlag ? modifyModeFlag->text() : ownModeFlag; }
-
-void RecordListWindow::setModeFlag(const QString& text)
-{
-    if (modifyModeFlag)
-        modifyModeFlag->setText(text);
     else
-        ownModeFlag = text;
+        modes->hideEditButtons();
 }
 
-QLineEdit* RecordListWindow::modeBox() const { return searchMode ? searchMode->box() : nullptr; }
+Grid* RecordListWindow::grid() const { return list->grid(); }
 
-QComboBox* RecordListWindow::modeList() const { return searchMode ? searchMode->list() : nullptr; }
+QLineEdit* RecordListWindow::modeBox() const { return search ? search->modeBox() : nullptr; }
 
-double RecordListWindow::formDate() const { return dateBox ? dateTimeValue(dateBox->dateTime()) : 0; }
+QComboBox* RecordListWindow::modeList() const { return search ? search->modeList() : nullptr; }
 
-double RecordListWindow::recordDate() const { return datePart(formDate()); }
-
-void RecordListWindow::setFormDate(double dateTime)
-{
-    if (dateBox)
-        dateBox->setDateTime(dateTimeOfValue(dateTime));
-}
-
-void RecordListWindow::setFormDateNow() { setFormDate(dateTimeValue(services::clock().now())); }
+QLineEdit* RecordListWindow::filterBox() const { return search ? search->filterBox() : nullptr; }
 
 void RecordListWindow::setEditMode(bool editing, bool modifying)
 {
-    const bool addStays = modifying && member.modifyHides == ModifyHides::AllButAdd;
-    for (int i = 0; i < 5; ++i)
-        buttons[i]->setVisible(!editing || (i == 0 && addStays));
-    // Under "保存", "增加" is not to be reached by the keyboard either.
-    buttons[0]->setEnabled(!addStays);
-    buttons[5]->setVisible(editing);
-    buttons[6]->setVisible(editing);
-    buttons[5]->raise();
-    buttons[6]->raise();
-    for (QWidget* widget : editOnlyWidgets)
-        widget->setVisible(editing);
-    for (QWidget* list : editOnlyLists)
-        list->setEnabled(editing);
-    if (searchMode)
-        searchMode->list()->setEnabled(!editing);
+    modes->setMode(editing, modifying);
+    recordForm->showMode(editing, modifying);
+    if (search)
+        search->modeList()->setEnabled(!editing);
     modeChanged(editing, modifying);
 }
 
 void RecordListWindow::showOperator(const StoreTable& record)
 {
-    statusParts()->setPartText(3, QStringLiteral("原始") + record.readText(QStringLiteral("操作员")));
+    statusParts()->setPartText(3, QStringLiteral("原始") + record.readText(tables::common::operatorName));
 }
 
-QString RecordListWindow::cursorKey() const
-{
-    const int row = listGrid->cursorRow();
-    return row >= 1 ? listGrid->cellText(row, 0) : QString();
-}
+bool RecordListWindow::findByKey(const QString& key) { return listTable().findFirst(member.keyField, key); }
 
-bool RecordListWindow::findByKey(const QString& key)
-{
-    return records.findFirst(member.keyField, key);
-}
-
-bool RecordListWindow::findRowRecord(int row) { return findByKey(listGrid->cellText(row, 0)); }
+bool RecordListWindow::findRowRecord(int row) { return findByKey(list->rowKey(row)); }
 
 // Lists
 
 void RecordListWindow::showRows(const RowFilter& filter)
 {
-    if (!rowsCarryIds) {
-        TextRows rows = records.readFilteredTexts(member.listFields, filter);
-        shapeListRows(rows);
-        listGrid->setRows(std::move(rows));
-        return;
-    }
-    // The stored key is read after the shown fields and taken out of the cells into the ids.
-    const int idColumn = int(member.listFields.size());
-    TextRows rows = records.readFilteredTexts(member.listFields + QStringList{tables::storedKey}, filter);
-    QList<qint64> ids;
-    ids.reserve(rows.size());
-    for (qsizetype row = 0; row < rows.size(); ++row) {
-        const std::string_view digits = rows.utf8(row, idColumn);
-        qint64 id = 0;
-        std::from_chars(digits.data(), digits.data() + digits.size(), id);
-        ids.append(id);
-    }
-    rows.setColumnCount(idColumn);
-    shapeListRows(rows);
-    listGrid->setRows(std::move(rows), std::move(ids));
+    RecordList::Rows rows = list->read(filter);
+    shapeListRows(rows.cells);
+    list->show(std::move(rows));
 }
 
-void RecordListWindow::rebuildList() { showRows(RowFilter()); }
+// 日期 taken whole: a record stored with a time of day is not today's.
+void RecordListWindow::rebuildList()
+{
+    if (member.defaultList == DefaultList::Today)
+        showRows(RowFilter().equals(tables::common::date, QString::number(dayNumber(services::clock().today()))));
+    else
+        loadAllRecords();
+}
 
 void RecordListWindow::loadAllRecords() { showRows(RowFilter()); }
 
-void RecordListWindow::loadListByCategory() { showRows(RowFilter().equals(QStringLiteral("类别"), categoryFilterText())); }
+void RecordListWindow::loadListByCategory()
+{
+    showRows(RowFilter().equals(tables::common::category, categoryFilterText()));
+}
+
+void RecordListWindow::loadListContaining(const QString& field, const QString& text)
+{
+    showRows(RowFilter().contains(field, text));
+}
 
 // Row selection
 
+bool RecordListWindow::showsSelectedRow() const
+{
+    return recordForm && (!inEditMode() || modeFlag() == ModeBar::modifyFlag);
+}
+
 void RecordListWindow::onRowSelected(int row)
 {
-    if (row < 1 || member.selectionActsIn == SelectionActsIn::Never)
-        return;
-    if (member.selectionActsIn == SelectionActsIn::BrowseAndModify && inEditMode() && modeFlag() != modifyText)
-        return;
-    showRowRecord(row);
+    if (row >= 1 && showsSelectedRow())
+        showRowRecord(row);
 }
 
 void RecordListWindow::showRowRecord(int row)
 {
     if (!findRowRecord(row))
         return;
-    setFormDate(records.readDateTime(QStringLiteral("日期")));
-    showRecord(records);
-    showOperator(records);
+    recordForm->setDate(listTable().readDateTime(tables::common::date));
+    showRecord(listTable());
+    showOperator(listTable());
 }
 
 // Toolbar
 
 void RecordListWindow::makeNextCode()
 {
+    QLineEdit* codeBox = recordForm->codeBox();
     if (!codeBox)
         return;
     const QString prefix = member.codePrefix;
-    const QString lastCode = listGrid->rowCount() > 1 ? listGrid->cellText(listGrid->rowCount() - 1, 0) : QString();
+    const QString lastCode = list->rowKey(grid()->rowCount() - 1);
     const RecordCode next =
         nextRecordCode(lastCode, prefix, [&prefix](const QString& code) { return masterCodeInUse(prefix, code); });
     codeBox->setText(next.code);
-    showCodeNumber(next.number);
-}
-
-void RecordListWindow::showCodeNumber(const QString& number)
-{
-    if (newCodeNumber)
-        newCodeNumber->setText(number);
+    recordForm->showCodeNumber(next.number);
 }
 
 void RecordListWindow::startAdd()
 {
     setEditMode(true, false);
-    if (member.flagEmptiedBy == FlagEmptiedBy::Add)
-        setModeFlag(QString());
     makeNextCode();
-    for (QLineEdit* box : entryBoxes)
-        box->clear();
+    recordForm->clearEntries();
     statusParts()->setPartText(3, QString());
     startAddExtras();
-    setFormDateNow();
-    if (firstEntry)
-        firstEntry->setFocus();
+    recordForm->setDateNow();
+    recordForm->focusFirstEntry();
 }
 
 void RecordListWindow::startModify()
 {
-    if (listGrid->cursorRow() < 1) {
+    if (grid()->cursorRow() < 1) {
         services::inform(this, QStringLiteral("请选择数据"));
         return;
     }
     setEditMode(true, true);
-    setModeFlag(modifyText);
+    setModeFlag(ModeBar::modifyFlag);
 }
 
 void RecordListWindow::save()
 {
     if (!checkForm())
         return;
-    const bool modifying = modeFlag() == modifyText;
+    const bool modifying = modeFlag() == ModeBar::modifyFlag;
     if (!(modifying ? storeModified() : storeAdded()))
         return;
     rebuildList();
@@ -324,28 +189,28 @@ void RecordListWindow::save()
 
 bool RecordListWindow::storeModified()
 {
-    const QString key = cursorKey();
+    const QString key = list->rowKey(grid()->cursorRow());
     return transactOrReport(this, [&] {
         if (key.isEmpty() || !findByKey(key))
             throw ledger::Missing();
-        writeRecord(records, false);
-        records.update();
-        savedWith(ledger::storedId(records), false);
+        writeRecord(listTable(), false);
+        listTable().update();
+        savedWith(ledger::storedId(listTable()), false);
     });
 }
 
 bool RecordListWindow::storeAdded()
 {
-    const QString key = codeBox ? codeBox->text() : QString();
+    const QString key = recordForm->codeBox() ? recordForm->codeBox()->text() : QString();
     if (findByKey(key)) {
         services::inform(this, member.existsMessage);
         return false;
     }
     return transactOrReport(this, [&] {
-        records.addNew();
-        writeRecord(records, true);
-        records.update();
-        savedWith(ledger::storedId(records), true);
+        listTable().addNew();
+        writeRecord(listTable(), true);
+        listTable().update();
+        savedWith(ledger::storedId(listTable()), true);
     });
 }
 
@@ -353,19 +218,18 @@ void RecordListWindow::cancelEdit()
 {
     setEditMode(false, false);
     statusParts()->setPartText(3, QString());
-    if (member.flagEmptiedBy == FlagEmptiedBy::Cancel)
-        setModeFlag(QString());
+    editEnded();
 }
 
 void RecordListWindow::deleteSelected()
 {
-    const int row = listGrid->cursorRow();
+    const int row = grid()->cursorRow();
     if (row < 1) {
-        if (!member.silentDeleteWithoutRow)
-            services::inform(this, QStringLiteral("请选择数据"));
+        if (!member.noRowToDelete.isEmpty())
+            services::inform(this, member.noRowToDelete);
         return;
     }
-    if (!mayDelete(listGrid->cellText(row, 0)) || !services::ask(this, deleteQuestion(row)))
+    if (!mayDelete(list->rowKey(row)) || !services::ask(this, deleteQuestion(row)))
         return;
     if (!removeRecord(row))
         return;
@@ -374,128 +238,98 @@ void RecordListWindow::deleteSelected()
     clearFormAfterDelete();
 }
 
+QString RecordListWindow::deleteQuestion(int row) const
+{
+    QString question = QStringLiteral("你确定要删除‘");
+    for (int column : member.questionColumns)
+        question += grid()->cellText(row, column);
+    return question + member.questionEnd;
+}
+
 bool RecordListWindow::removeRecord(int row)
 {
-    const QString key = listGrid->cellText(row, 0);
+    const QString key = list->rowKey(row);
     return transactOrReport(this, [&] {
         if (!findByKey(key))
             throw ledger::Missing();
         guardDeletion(key);
-        records.deleteCurrent();
+        listTable().deleteCurrent();
     });
 }
 
-void RecordListWindow::clearFormAfterDelete()
-{
-    if (codeBox)
-        codeBox->clear();
-    for (QLineEdit* box : entryBoxes)
-        box->clear();
-    setFormDateNow();
-}
+void RecordListWindow::clearFormAfterDelete() { recordForm->clearAfterDelete(); }
 
-void RecordListWindow::printList() { listGrid->print(member.title); }
+void RecordListWindow::printList() { grid()->print(member.title); }
 
 void RecordListWindow::closeWindow() { returnToMain(); }
 
 // Search
 
-QString RecordListWindow::searchModeText() const { return modeBox() ? modeBox()->text() : QString(); }
+QString RecordListWindow::searchModeText() const { return search ? search->modeText() : QString(); }
 
-QString RecordListWindow::categoryFilterText() const { return filter ? filter->text() : QString(); }
+QString RecordListWindow::categoryFilterText() const { return search ? search->filterBox()->text() : QString(); }
 
 void RecordListWindow::setCategoryFilterText(const QString& category)
 {
-    if (filter)
-        filter->setText(category);
-}
-
-const RecordListWindow::SearchMode* RecordListWindow::chosenMode() const
-{
-    if (!member.search)
-        return nullptr;
-    for (const SearchMode& mode : member.search->modes)
-        if (mode.caption == searchModeText())
-            return &mode;
-    return nullptr;
+    if (search)
+        search->filterBox()->setText(category);
 }
 
 void RecordListWindow::chooseSearchMode(int index)
 {
-    if (!member.search || index < 0 || index >= member.search->modes.size())
-        return;
-    const SearchMode mode = member.search->modes.at(index);
-    searchMode->box()->setText(mode.caption);
-    filter->clear();
-    setBoxReadOnly(filter, mode.kind != SearchKind::Typed);
+    if (search)
+        search->choose(index);
+}
+
+void RecordListWindow::runSearchMode(const SearchGroup::Mode& mode)
+{
     switch (mode.kind) {
-    case SearchKind::ShowAll:
+    case SearchGroup::Kind::ShowAll:
         loadAllRecords();
         break;
-    case SearchKind::Category:
+    case SearchGroup::Kind::Category:
         openCategoryDialog();
         break;
-    case SearchKind::DateRange:
+    case SearchGroup::Kind::DateRange:
         openDateRangeDialog(this);
         break;
-    case SearchKind::Typed:
+    case SearchGroup::Kind::Typed:
         break;
-    case SearchKind::Other:
+    case SearchGroup::Kind::Other:
         chooseOtherSearchMode(mode);
         break;
     }
 }
 
-void RecordListWindow::filterListByText()
-{
-    const SearchMode* mode = chosenMode();
-    const QString text = categoryFilterText();
-    if (!mode || mode->kind != SearchKind::Typed || text.isEmpty())
-        return;
-    loadListContaining(mode->field, text);
-}
-
-void RecordListWindow::loadListContaining(const QString& field, const QString& text)
-{
-    showRows(RowFilter().contains(field, text));
-}
-
 // Layout
-
-int RecordListWindow::groupsTop() { return groupTop; }
 
 void RecordListWindow::placeGroups(int width, int)
 {
     const int left = width / 2 - member.groupLeftLess;
-    if (form) {
+    const int top = ModeBar::groupsTop();
+    if (recordForm) {
         // Beside a search group the form keeps to the 710 pixels before the group's left edge.
-        const QSize size = form->sizeHint();
-        form->setGeometry(left, groupTop, searchBox ? std::min(size.width(), 710) : size.width(), size.height());
-        if (searchBox)
-            searchBox->setGeometry(left + 720, groupTop, searchBox->sizeHint().width(), size.height());
-    } else if (searchBox) {
-        const QSize size = searchBox->sizeHint();
-        searchBox->setGeometry(left, groupTop, size.width() + 200, size.height());
+        const QSize size = recordForm->sizeHint();
+        recordForm->setGeometry(left, top, search ? std::min(size.width(), 710) : size.width(), size.height());
+        if (search)
+            search->setGeometry(left + 720, top, search->sizeHint().width(), size.height());
+    } else if (search) {
+        const QSize size = search->sizeHint();
+        search->setGeometry(left, top, size.width() + 200, size.height());
     }
 }
 
 void RecordListWindow::placeControls(int w, int h)
 {
-    toolbar->setGeometry(0, 0, w, toolbarHeight);
-    separator->setGeometry(0, toolbarHeight, w, 2);
+    modes->place(w);
     placeGroups(w, h);
-    int top = groupTop;
-    for (QWidget* group : {static_cast<QWidget*>(form), static_cast<QWidget*>(searchBox)})
+    int top = ModeBar::groupsTop();
+    for (QWidget* group : {static_cast<QWidget*>(recordForm), static_cast<QWidget*>(search)})
         if (group)
             top = std::max(top, group->geometry().bottom() + 6);
     const int listWidth = std::max(w - 22, 0);
     // The list ends above the status bar, where H less listHeightLess would reach under it.
     const int room = std::max(h - statusParts()->sizeHint().height() - 6 - top, 0);
     const int listHeight = std::clamp(h - member.listHeightLess, 0, room);
-    listBox->setGeometry(10, top, listWidth, listHeight);
-    const int gridWidth = std::max(listWidth - 20, 0);
-    listGrid->setGeometry(10, 25, gridWidth, std::max(listHeight - member.gridHeightLess, 0));
-    const int columns = std::max(listGrid->columnCount(), 1);
-    for (int column = 0; column < listGrid->columnCount(); ++column)
-        listGrid->setColumnWidth(column, gridWidth / member.columnDivisors.value(column, columns));
+    list->place(QRect(10, top, listWidth, listHeight), member.gridHeightLess, member.columnDivisors);
 }

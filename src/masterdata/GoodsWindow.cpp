@@ -3,7 +3,7 @@
 #include "forms/FormChecks.h"
 #include "masterdata/CategoryDialog.h"
 #include "platform/Controls.h"
-#include "platform/Grid.h"
+#include "platform/FormBoxes.h"
 #include "platform/Services.h"
 #include "platform/StatusParts.h"
 #include "platform/WindowNames.h"
@@ -20,7 +20,7 @@ namespace {
 
 RecordListWindow::Member goodsMember()
 {
-    using SearchKind = RecordListWindow::SearchKind;
+    using SearchKind = SearchGroup::Kind;
     RecordListWindow::Member m;
     m.className = windowName::goods;
     m.title = QStringLiteral("商品资料");
@@ -29,13 +29,11 @@ RecordListWindow::Member goodsMember()
     m.captions = {"商品编码", "日期", "商品名称", "规格型号", "单位", "进货单价", "零售单价", "批发单价"};
     m.listFields = m.captions;
     m.codePrefix = QStringLiteral("SPMC");
-    m.selectionActsIn = RecordListWindow::SelectionActsIn::EveryMode;
     m.existsMessage = QStringLiteral("此商品已存在");
     m.continueQuestion = QStringLiteral("你是否继续增加下一条商品数据");
-    m.formCaption = QStringLiteral("商品详细资料");
+    m.questionEnd = QStringLiteral("’的商品信息吗？");
     m.listCaption = QStringLiteral("商品列表");
-    m.dateBoxName = QStringLiteral("编辑框13");
-    m.search = RecordListWindow::SearchGroup{
+    m.search = SearchGroup::Description{
         QStringLiteral("查找筛选条件"), QStringLiteral("筛选条件："), QStringLiteral("输入筛选内容："),
         QStringLiteral("编辑框9"), QStringLiteral("组合框2"), QStringLiteral("编辑框10"),
         {{QStringLiteral("显示全部"), SearchKind::ShowAll, {}},
@@ -59,7 +57,7 @@ QLineEdit* entryBox(const QString& name, const QString& caption, bool decimal)
 } // namespace
 
 GoodsWindow::GoodsWindow()
-    : RecordListWindow(goodsMember()),
+    : RecordListWindow(goodsMember(), new RecordForm({QStringLiteral("商品详细资料"), QStringLiteral("编辑框13")})),
       nameBox(entryBox(QStringLiteral("编辑框2"), QStringLiteral("商品名称："), false)),
       categoryBox(named(new QLineEdit, QStringLiteral("编辑框8"), QStringLiteral("类别："))),
       categoryButton(named(new QToolButton, QStringLiteral("超级按钮8"), QStringLiteral("类别"))),
@@ -95,27 +93,27 @@ void GoodsWindow::buildForm()
     categoryRow->addWidget(categoryButton);
 
     const QList<QPair<QString, QWidget*>> cells = {
-        {QStringLiteral("日期："), dateShownBox()},     {QStringLiteral("商品名称："), nameBox},
+        {QStringLiteral("日期："), form()->dateShownBox()},     {QStringLiteral("商品名称："), nameBox},
         {QStringLiteral("类别："), category},           {QStringLiteral("商品编号："), codeBox},
         {QStringLiteral("规格型号："), modelBox},       {QStringLiteral("单位："), unit},
         {QStringLiteral("最低库存："), minimumBox},     {QStringLiteral("初始数量："), initialBox},
         {QStringLiteral("进货单价："), purchasePriceBox}, {QStringLiteral("零售单价："), retailPriceBox},
         {QStringLiteral("批发单价："), wholesalePriceBox},
     };
-    auto* grid = new QGridLayout(formGroup());
+    auto* grid = new QGridLayout(form());
     for (int i = 0; i < cells.size(); ++i) {
         grid->addWidget(new QLabel(cells[i].first), i / 4, (i % 4) * 2);
         cells[i].second->setMinimumWidth(100);
         grid->addWidget(cells[i].second, i / 4, (i % 4) * 2 + 1);
     }
 
-    setCodeBox(codeBox);
+    form()->setCodeBox(codeBox);
     for (QLineEdit* box : {nameBox, modelBox, unit->box(), purchasePriceBox, retailPriceBox, wholesalePriceBox,
                            categoryBox, initialBox, minimumBox})
-        addEntryBox(box);
-    addEditOnlyWidget(categoryButton);
-    addEditOnlyList(unit->list());
-    setFirstEntryBox(nameBox);
+        form()->addEntryBox(box);
+    form()->addEditOnlyWidget(categoryButton);
+    form()->addEditOnlyList(unit->list());
+    form()->setFirstEntryBox(nameBox);
 }
 
 bool GoodsWindow::categoryBoxInUse() const { return inEditMode(); }
@@ -163,7 +161,7 @@ void GoodsWindow::writeRecord(StoreTable& record, bool adding)
 {
     if (adding)
         record.writeText(QStringLiteral("商品编码"), codeBox->text());
-    record.writeDateTime(QStringLiteral("日期"), formDate());
+    record.writeDateTime(QStringLiteral("日期"), form()->date());
     record.writeText(QStringLiteral("商品名称"), nameBox->text());
     record.writeText(QStringLiteral("规格型号"), modelBox->text());
     record.writeText(QStringLiteral("单位"), unit->box()->text());
@@ -230,14 +228,7 @@ bool GoodsWindow::mayDelete(const QString& key) { return showResult(this, ledger
 
 void GoodsWindow::guardDeletion(const QString& key) { ledger::guardGoodsDeletion(key); }
 
-QString GoodsWindow::deleteQuestion(int row) const
-{
-    return QStringLiteral("你确定要删除‘") + grid()->cellText(row, 2) + grid()->cellText(row, 3)
-           + QStringLiteral("’的商品信息吗？");
-}
+void GoodsWindow::startAddExtras() { searchGroup()->clear(); }
 
-void GoodsWindow::startAddExtras()
-{
-    modeBox()->clear();
-    filterBox()->clear();
-}
+// A row selected while adding fills the form too.
+bool GoodsWindow::showsSelectedRow() const { return true; }

@@ -27,8 +27,8 @@ protected:
     void afterSave() override;
     bool mayDelete(const QString& key) override;
     void guardDeletion(const QString& key) override;
-    QString deleteQuestion(int row) const override;
     void startAddExtras() override;
+    bool showsSelectedRow() const override;
     void openCategoryDialog() override { openGoodsCategoryDialog(); }
 
 private:

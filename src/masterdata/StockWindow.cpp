@@ -7,7 +7,7 @@ namespace {
 
 RecordListWindow::Member stockMember()
 {
-    using Mode = RecordListWindow::SearchKind;
+    using Mode = SearchGroup::Kind;
     RecordListWindow::Member member;
     member.className = windowName::stock;
     member.title = QStringLiteral("仓库资料");
@@ -15,10 +15,8 @@ RecordListWindow::Member stockMember()
     member.keyField = QStringLiteral("商品编码");
     member.captions = {"商品编码", "类别", "商品名称", "规格型号", "单位", "库存数量", "最低库存"};
     member.listFields = member.captions;
-    member.editing = false;
-    member.selectionActsIn = RecordListWindow::SelectionActsIn::Never;
     member.listCaption = QStringLiteral("库存列表");
-    member.search = RecordListWindow::SearchGroup{
+    member.search = SearchGroup::Description{
         QStringLiteral("库存查询筛选条件"), QStringLiteral("筛选条件："), QStringLiteral("筛选内容："),
         QStringLiteral("编辑框3"), QStringLiteral("组合框1"), QStringLiteral("编辑框1"),
         {{QStringLiteral("显示全部"), Mode::ShowAll, {}},
@@ -32,6 +30,7 @@ RecordListWindow::Member stockMember()
 
 } // namespace
 
-StockWindow::StockWindow() : RecordListWindow(stockMember()) { initRecordList(); }
+// Without a form: listed, searched and printed only.
+StockWindow::StockWindow() : RecordListWindow(stockMember(), nullptr) { initRecordList(); }
 
 void StockWindow::openCategoryDialog() { openGoodsCategoryDialog(this); }

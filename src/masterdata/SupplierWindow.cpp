@@ -18,9 +18,9 @@ RecordListWindow::Member supplierMember()
     member.codePrefix = QStringLiteral("GHS");
     member.existsMessage = QStringLiteral("此供货商已存在");
     member.continueQuestion = QStringLiteral("你是否继续增加下一条供货商数据");
-    member.formCaption = QStringLiteral("供货商资料");
+    member.questionColumns = {2};
+    member.questionEnd = QStringLiteral("’的供货商信息吗？");
     member.listCaption = QStringLiteral("供货商列表");
-    member.dateBoxName = QStringLiteral("编辑框7");
     member.groupLeftLess = 356;
     member.listHeightLess = 210;
     return member;
@@ -29,12 +29,12 @@ RecordListWindow::Member supplierMember()
 } // namespace
 
 SupplierWindow::SupplierWindow()
-    : PartnerWindow(supplierMember(), {ledger::supplierAccount(), 2, QStringLiteral("’的供货商信息吗？")})
+    : PartnerWindow(supplierMember(), {QStringLiteral("供货商资料"), QStringLiteral("编辑框7")}, ledger::supplierAccount())
 {
-    addToForm(QStringLiteral("日期："), dateShownBox());
+    addToForm(QStringLiteral("日期："), form()->dateShownBox());
     QLineEdit* name = addFieldBox(QStringLiteral("供货商名称"), QStringLiteral("编辑框2"), QStringLiteral("供货商名称："),
                                   QStringLiteral("请输入供货商名称"));
-    setFirstEntryBox(name);
+    form()->setFirstEntryBox(name);
     addFieldBox(QStringLiteral("联系人"), QStringLiteral("编辑框3"), QStringLiteral("联系人："), QStringLiteral("请输入联系人"));
     addFieldBox(QStringLiteral("电话"), QStringLiteral("编辑框4"), QStringLiteral("电话："));
     addCodeBox();

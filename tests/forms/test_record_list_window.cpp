@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "forms/RecordListWindow.h"
 #include "platform/Controls.h"
+#include "platform/FormBoxes.h"
 #include "platform/Grid.h"
 #include "platform/StatusParts.h"
 #include "platform/WindowRegistry.h"
@@ -34,26 +35,25 @@ public:
         m.codePrefix = "GHS";
         m.existsMessage = "此样例已存在";
         m.continueQuestion = "继续吗";
-        m.dateBoxName = "编辑框9";
-        m.search = SearchGroup{"查找", "筛选条件：", "筛选内容：", "模式框", "模式列表", "筛选框",
-                               {{"显示全部", SearchKind::ShowAll, {}},
-                                {"编码查找", SearchKind::Typed, "编码"},
-                                {"名称查找", SearchKind::Typed, "供货商名称"}}};
+        m.search = SearchGroup::Description{"查找", "筛选条件：", "筛选内容：", "模式框", "模式列表", "筛选框",
+                                            {{"显示全部", SearchGroup::Kind::ShowAll, {}},
+                                             {"编码查找", SearchGroup::Kind::Typed, "编码"},
+                                             {"名称查找", SearchGroup::Kind::Typed, "供货商名称"}}};
         return m;
     }
 
-    SampleWindow() : RecordListWindow(sample())
+    SampleWindow() : RecordListWindow(sample(), new RecordForm({{}, "编辑框9"}))
     {
-        auto* fields = new QFormLayout(formGroup());
-        fields->addRow("日期：", dateShownBox());
+        auto* fields = new QFormLayout(form());
+        fields->addRow("日期：", form()->dateShownBox());
         code = named(new QLineEdit, "编辑框1", "编号：");
         setBoxReadOnly(code, true);
         name = named(new QLineEdit, "编辑框2", "名称：");
         fields->addRow("编号：", code);
         fields->addRow("名称：", name);
-        setCodeBox(code);
-        addEntryBox(name);
-        setFirstEntryBox(name);
+        form()->setCodeBox(code);
+        form()->addEntryBox(name);
+        form()->setFirstEntryBox(name);
         initRecordList();
     }
 
@@ -69,7 +69,7 @@ public:
     {
         if (adding)
             record.writeText("编码", code->text());
-        record.writeDateTime("日期", formDate());
+        record.writeDateTime("日期", form()->date());
         record.writeText("供货商名称", name->text());
         record.writeText("操作员", statusParts()->partText(1));
     }
