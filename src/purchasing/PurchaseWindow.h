@@ -1,5 +1,5 @@
 #pragma once
-#include "purchasing/SupplierGoodsWindow.h"
+#include "purchasing/SupplierGoods.h"
 
 // The goods, the supplier and the day a date range listed last, of the purchase window; kept for
 // the whole run.

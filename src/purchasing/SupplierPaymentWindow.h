@@ -1,5 +1,5 @@
 #pragma once
-#include "forms/MoneyDocumentWindow.h"
+#include "forms/MoneyDocumentForm.h"
 #include "ledger/SupplierPayments.h"
 
 // The supplier of the payment in the form, the sequence of the last code "增加" made and the day

@@ -1,5 +1,5 @@
 #pragma once
-#include "forms/MoneyDocumentWindow.h"
+#include "forms/MoneyDocumentForm.h"
 
 // The customer of the receipt in the form, the sequence of the last code "增加" made and the day
 // a date range listed last; kept for the whole run.

@@ -1,5 +1,5 @@
 #pragma once
-#include "forms/GoodsDocumentWindow.h"
+#include "forms/GoodsDocumentForm.h"
 
 // The goods, the customer and the day a date range listed last, of the customer-return window;
 // kept for the whole run.

@@ -1,5 +1,5 @@
 #pragma once
-#include "forms/GoodsDocumentWindow.h"
+#include "forms/GoodsDocumentForm.h"
 #include "ledger/SupplierGoods.h"
 
 // Purchase receipts and supplier returns: goods documents of a supplier, chosen in the supplier

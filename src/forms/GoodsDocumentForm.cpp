@@ -1,4 +1,4 @@
-#include "forms/GoodsDocumentWindow.h"
+#include "forms/GoodsDocumentForm.h"
 
 #include "forms/FormChecks.h"
 #include "forms/PickerTargets.h"

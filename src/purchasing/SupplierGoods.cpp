@@ -1,4 +1,4 @@
-#include "purchasing/SupplierGoodsWindow.h"
+#include "purchasing/SupplierGoods.h"
 
 #include "masterdata/CategoryDialog.h"
 #include "masterdata/GoodsPicker.h"

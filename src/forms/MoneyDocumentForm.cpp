@@ -1,4 +1,4 @@
-#include "forms/MoneyDocumentWindow.h"
+#include "forms/MoneyDocumentForm.h"
 
 #include "forms/FormChecks.h"
 #include "platform/Controls.h"
