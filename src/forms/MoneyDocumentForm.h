@@ -1,5 +1,6 @@
 #pragma once
-#include "forms/DocumentWindow.h"
+#include "forms/DocumentForm.h"
+#include "forms/RecordListWindow.h"
 #include "ledger/Documents.h"
 
 class BoxOverList;
@@ -7,93 +8,96 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 
-// Money documents: supplier payments and customer receipts, every one listed. A document of the
-// partner item ("供货商付款", "客户收款") names a partner chosen in the partner picker, which
-// fills the name, the contact and the balance ("应付款：", "应收款："); one of the other item
-// ("其他付款", "其他收款") names a payee or payer typed in. A discount fixes the amount at the
-// balance less the discount; without one the amount is typed, in browse mode too once a write
-// of the discount (showing a document, emptying the form) left it empty. The partner button
-// shows while a partner document is entered: the picker then fills the form, and otherwise
-// (its list filter) narrows the list to that partner's name. The members state their names,
-// texts and postings in a Money description, and pass what their picker chose to takePartner or
-// filterListByPartner.
-//
-// The windows' routines, where they share them: chooseItem is choosePaymentItem
-// (chooseReceiptItem), applyDiscount applyPaymentDiscount (applyReceiptDiscount),
-// openPartnerPickerForForm openSupplierPickerForPayment (openCustomerPickerForReceipt).
-class MoneyDocumentWindow : public DocumentWindow {
+// The form of a money document (supplier payments, customer receipts). A document of the partner
+// item ("供货商付款", "客户收款") names a partner chosen in the partner's picker, which fills the
+// name, the contact and the balance ("应付款：", "应收款："); one of the other item ("其他付款",
+// "其他收款") names a payee or payer typed in. A discount fixes the amount at the balance less the
+// discount; without one the amount is typed, in browse mode too once a write of the discount
+// (showing a document, emptying the form) left it empty. The partner button (超级按钮8) shows while
+// a partner document is added: the picker then fills the form, and otherwise (the list's filter)
+// narrows the list to that partner's documents. The button and "修改" empty the search boxes.
+class MoneyDocumentForm : public DocumentForm {
     Q_OBJECT
 public:
-    struct Money {
+    using Entry = ledger::MoneyDocumentEntry;
+
+    // A money document window as it differs from the other: its table's fields, its texts and
+    // the globals it keeps for the whole run.
+    struct Document {
         QString className;   // "SupplierPaymentWindow"
         QString title;       // "增加付款"
         QString table;       // 增加付款表
         QString codePrefix;  // "FK"
-        QString itemCaption;     // "付款项目：": the box, and without "：" its field and column
-        QStringList items;       // the partner item, then the other item
-        QString partnerCaption;  // "供货商名称：", likewise
+        QString itemField;         // 付款项目, 收款项目
+        QStringList items;         // the partner item, then the other item
         QString partnerCodeField;  // 供货商编码, 客户编码
-        QString balanceCaption;  // "应付款：", likewise
-        QString amountCaption;   // "实付款：", likewise
-        QString discountField;   // 回扣, 折扣: the field of the box "折扣："
-        QString partnerSearch;   // the search mode that opens the partner picker: "供货商名称"
+        QString partnerNameField;  // 供货商名称, 客户名称
+        QString balanceField;      // 应付款, 应收款
+        QString amountField;       // 实付款, 实收款
+        QString discountField;     // 回扣, 折扣: the field of the box "折扣："
+        QString itemCaption;     // "付款项目："
+        QString partnerCaption;  // "供货商名称："
+        QString balanceCaption;  // "应付款："
+        QString amountCaption;   // "实付款："
+        QString partnerSearch;   // the search mode that opens the partner's picker: "供货商名称"
         QString formCaption, listCaption;  // "付款详细", "付款列表"
         QString continueQuestion;   // asked after an add
         QString deleteQuestionEnd;  // "’的付款信息吗？"
         QString partnerButtonText;
         QString dateCaption = QStringLiteral("日期：");
-        QString noPartner = {};  // refused when a partner document names no partner; none: the posting ties it
-        bool otherItemForgetsPartner = false;     // choosing the other item empties the partner's code
-        bool pickedBalanceWhileModifying = true;  // the picker writes the balance in modify mode too
-        bool pickedBalanceFollowsDiscount = false;  // a discount fixes the amount after a picked balance
-        bool shownAmountFollowsDiscount = false;  // a shown document's amount follows its discount
-        QString noteShownWith = {};               // the field shown after 备注 in the note box
-        bool noteReadOnlyWhileModifying = false;
-        DocumentWindow::ModifyRewrites modifyRewrites = DocumentWindow::ModifyRewrites::Shown;
-        bool modifyShowsAgain = false;
-        bool cursorStaysAfterDelete = false;
+        QString noteBoxName = QStringLiteral("编辑框7");
         QString* partnerCode;  // paymentSupplierCode, receiptCustomerCode
         QString* nextNumber;   // nextPaymentNumber, nextReceiptNumber
         double* filterDay;     // paymentFilterDay, receiptFilterDay
-        void (*openPartnerPicker)(QWidget* parent);
-        ledger::Result (*add)(const ledger::MoneyDocumentEntry&, ledger::StoredDocument*);
-        ledger::Result (*modify)(qint64, const ledger::MoneyDocumentEntry&);
-        ledger::Result (*remove)(qint64);
     };
+    // The window's list: every document, its columns, its searches and texts.
+    static RecordListWindow::Member listOf(const Document& document);
 
-    explicit MoneyDocumentWindow(Money money);
+    explicit MoneyDocumentForm(const Document& document);
+
+    bool ofPartner() const;
+    // The partner picker's form case: while the partner button shows.
+    bool partnerPickFiltersList() const;
+    // The partner chosen for the form: its code, the text of its name box and its contact.
+    void takePartner(const QString& code, const QString& name, const QString& contact);
+    void showBalance(const QString& text);
+    // Every write of the discount runs its rule, one that leaves the text as it was too.
+    void writeDiscount(const QString& text);
+
+    // The empty boxes, then the amounts not below 0 (an amount that a discount made negative
+    // included). The discount comes first: the amount is made from it, and a discount that is no
+    // number is named as such.
+    bool check(QWidget* parent) { return requiredFilled(parent) && amountsValid(parent); }
+    bool requiredFilled(QWidget* parent) const;
+    bool amountsValid(QWidget* parent) const;
+    // The amount ends as stored.
+    void show(const StoreTable& record);
+    Entry entry() const;
+    const QString& partnerNameField() const { return document.partnerNameField; }
+    QWidget* openingFocus() const { return nullptr; }
+
+    // The discount typed only while editing, and the amount where no discount fixes it; "修改"
+    // empties the search boxes.
+    void showMode(bool editing, bool modifying) override;
+    // Also the window's global of the number.
+    void showCodeNumber(const QString& number) override;
+    // The discount emptied too, which opens the amount.
+    void clearAfterDelete() override;
+
+signals:
+    // The item was chosen and the form follows it.
+    void itemChosen();
 
 public slots:
     void chooseItem();
     void applyDiscount();
     void openPartnerPickerForForm();
 
-protected:
-    // The partner picker's form case: while the partner button shows.
-    bool partnerPickFiltersList() const;
-    // The partner chosen for the form: its code, the text of its name box, its contact and its
-    // balance (kept while modifying where the member says so).
-    void takePartner(const QString& code, const QString& name, const QString& contact, const QString& balance);
-    // The filter case: the list narrowed to the documents whose name is text.
-    void filterListByPartner(const QString& text);
-
-    bool checkForm() override;
-    void showDocument(const StoreTable& record) override;
-    void clearFormAfterDelete() override;
-    ledger::Result postNew(const DocumentCode& code, ledger::StoredDocument* stored) override;
-    ledger::Result postChanged(qint64 id) override;
-    ledger::Result postRemoved(qint64 id) override;
-    void codeMade(const DocumentCode& code) override;
-    void modeChanged(bool editing, bool modifying) override;
-    void chooseOtherSearchMode(const SearchGroup::Mode& mode) override;
-
 private:
-    ledger::MoneyDocumentEntry entry() const;
-    bool ofPartner() const;
     void lockAmount();
-    void writeDiscount(const QString& text);
+    QString amountName() const;
 
-    Money money;
+    Document document;
     BoxOverList* item;          // 编辑框1 over 组合框2
     QLineEdit* name;            // 编辑框2
     QLabel* nameCaption;        // 标签2

@@ -1,22 +1,7 @@
 #pragma once
 #include "forms/GoodsDocumentForm.h"
-#include "ledger/SupplierGoods.h"
 
-// Purchase receipts and supplier returns: goods documents of a supplier, chosen in the supplier
-// picker (always into the form). The members state the rest of their Goods description; the
-// supplier's part is stated here.
-class SupplierGoodsWindow : public GoodsDocumentWindow, public SupplierPickTarget {
-    Q_OBJECT
-public:
-    explicit SupplierGoodsWindow(Goods goods);
-
-    // SupplierPickTarget: always the form case.
-    bool supplierPickFiltersList() const override { return false; }
-    void takePickedSupplier(const PickedSupplier& supplier) override;
-    void filterListBySupplier(const PickedSupplier& supplier) override;
-
-protected:
-    void openGoodsPicker() override;
-    void openPartnerPicker() override;
-    void openCategoryDialog() override;
-};
+// What a purchase receipt and a return to a supplier state alike: a goods document of a supplier,
+// chosen in the supplier picker, with the captions of the purchase list. The members give the
+// rest of their description.
+GoodsDocumentForm::Document ofSupplier(GoodsDocumentForm::Document document);

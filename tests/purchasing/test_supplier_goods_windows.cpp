@@ -24,7 +24,7 @@ struct GoodsDocuments {
     QString* goodsCode;
     QString* supplierCode;
 
-    std::unique_ptr<SupplierGoodsWindow> open() const
+    std::unique_ptr<GoodsDocumentWindow> open() const
     {
         if (className == windowName::purchase)
             return std::make_unique<PurchaseWindow>();
