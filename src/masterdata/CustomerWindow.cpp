@@ -5,6 +5,7 @@
 #include "platform/FormBoxes.h"
 #include "platform/Services.h"
 #include "platform/WindowNames.h"
+#include "store/Tables.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -14,15 +15,19 @@
 
 namespace {
 
+namespace customers = tables::customers;
+
 RecordListWindow::Member customerMember()
 {
     RecordListWindow::Member member;
     member.className = windowName::customer;
     member.title = QStringLiteral("客户资料");
-    member.table = QStringLiteral("客户资料表");
-    member.keyField = QStringLiteral("编码");
+    member.table = customers::table;
+    member.keyField = customers::code;
     member.captions = {"编码", "日期", "类别", "客户名称", "联系人", "电话", "地址", "应收款"};
-    member.listFields = {"编码", "日期", "类别", "客户名称", "联系人", "电话", "地址", "应收款", "初始应收款"};
+    member.listFields = {customers::code,  customers::date,    customers::category,   customers::customerName,
+                         customers::contact, customers::phone, customers::address,    customers::receivable,
+                         customers::openingReceivable};
     member.codePrefix = QStringLiteral("KH");
     member.existsMessage = QStringLiteral("此客户已存在");
     member.continueQuestion = QStringLiteral("你是否继续增加下一条客户数据");
@@ -55,17 +60,17 @@ CustomerWindow::CustomerWindow()
     form()->addEditOnlyWidget(categoryButton);
 
     addToForm(QStringLiteral("日期："), form()->dateShownBox());
-    QLineEdit* name = addFieldBox(QStringLiteral("客户名称"), QStringLiteral("编辑框2"), QStringLiteral("客户名称："),
+    QLineEdit* name = addFieldBox(customers::customerName, QStringLiteral("编辑框2"), QStringLiteral("客户名称："),
                                   QStringLiteral("请输入客户名称"));
     form()->setFirstEntryBox(name);
-    addFieldBox(QStringLiteral("联系人"), QStringLiteral("编辑框3"), QStringLiteral("联系人："), QStringLiteral("请输入联系人"));
-    addFieldBox(QStringLiteral("电话"), QStringLiteral("编辑框4"), QStringLiteral("电话："));
+    addFieldBox(customers::contact, QStringLiteral("编辑框3"), QStringLiteral("联系人："), QStringLiteral("请输入联系人"));
+    addFieldBox(customers::phone, QStringLiteral("编辑框4"), QStringLiteral("电话："));
     addCodeBox();
-    categoryBox = addFieldBox(QStringLiteral("类别"), QStringLiteral("编辑框6"), QStringLiteral("客户类别："), {},
+    categoryBox = addFieldBox(customers::category, QStringLiteral("编辑框6"), QStringLiteral("客户类别："), {},
                               categoryButton);
     setBoxReadOnly(categoryBox, true);
-    addFieldBox(QStringLiteral("地址"), QStringLiteral("编辑框5"), QStringLiteral("地址："), QStringLiteral("请输入地址"));
-    addFieldBox(QStringLiteral("初始应收款"), QStringLiteral("编辑框7"), QStringLiteral("初始应收款："));
+    addFieldBox(customers::address, QStringLiteral("编辑框5"), QStringLiteral("地址："), QStringLiteral("请输入地址"));
+    addFieldBox(customers::openingReceivable, QStringLiteral("编辑框7"), QStringLiteral("初始应收款："));
     initRecordList();
     setOpeningFocus(name);
 }
@@ -77,13 +82,13 @@ void CustomerWindow::openCustomerCategoryDialog() { ::openCustomerCategoryDialog
 void CustomerWindow::writeRecord(StoreTable& record, bool adding)
 {
     PartnerWindow::writeRecord(record, adding);
-    record.writeLogical(QStringLiteral("可否欠账"), noCredit->isChecked());
+    record.writeLogical(customers::mayOwe, noCredit->isChecked());
 }
 
 void CustomerWindow::showRecord(const StoreTable& record)
 {
     PartnerWindow::showRecord(record);
-    const bool refused = record.readLogical(QStringLiteral("可否欠账"));
+    const bool refused = record.readLogical(customers::mayOwe);
     noCredit->setChecked(refused);
     mayCredit->setChecked(!refused);
 }

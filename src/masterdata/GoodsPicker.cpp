@@ -4,9 +4,12 @@
 #include "platform/FormBoxes.h"
 #include "platform/Services.h"
 #include "platform/WindowNames.h"
+#include "store/Tables.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace goods = tables::goods;
 
 QString priceKind;
 
@@ -14,7 +17,7 @@ const QStringList GoodsPicker::goodsOpenerOrder = {windowName::purchase, windowN
                                                    windowName::sales, windowName::customerReturn};
 
 GoodsPicker::GoodsPicker(QWidget* parent)
-    : CategoryPicker({windowName::goodsPicker, QStringLiteral("商品列表"), QStringLiteral("商品资料表"),
+    : CategoryPicker({windowName::goodsPicker, QStringLiteral("商品列表"), goods::table, goods::goodsCode,
                       {"商品编码", "商品名称", "类别", "规格型号", "单位", "单价"}, QStringLiteral("按钮2")},
                      parent)
 {
@@ -33,7 +36,7 @@ void GoodsPicker::initGoodsPicker()
 {
     if (const auto* target = windowRegistry::servedWindowAs<GoodsPickTarget>(parentWidget(), goodsOpenerOrder))
         priceKind = target->goodsPriceKind();
-    QStringList fields = {"商品编码", "商品名称", "类别", "规格型号", "单位"};
+    QStringList fields = {goods::goodsCode, goods::goodsName, goods::category, goods::model, goods::unit};
     if (const QString price = goodsPriceField(priceKind); !price.isEmpty())
         fields.append(price);
     setListFields(fields);
@@ -43,9 +46,9 @@ void GoodsPicker::initGoodsPicker()
 
 void GoodsPicker::loadGoodsPicker() { loadList(RowFilter()); }
 
-void GoodsPicker::loadGoodsPickerByCode() { loadList(RowFilter().contains(QStringLiteral("商品编码"), filterText())); }
+void GoodsPicker::loadGoodsPickerByCode() { loadList(RowFilter().contains(goods::goodsCode, filterText())); }
 
-void GoodsPicker::loadGoodsPickerByName() { loadList(RowFilter().contains(QStringLiteral("商品名称"), filterText())); }
+void GoodsPicker::loadGoodsPickerByName() { loadList(RowFilter().contains(goods::goodsName, filterText())); }
 
 void GoodsPicker::chooseGoods()
 {

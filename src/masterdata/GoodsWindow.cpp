@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "platform/StatusParts.h"
 #include "platform/WindowNames.h"
+#include "store/Tables.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -18,16 +19,19 @@
 
 namespace {
 
+namespace goods = tables::goods;
+
 RecordListWindow::Member goodsMember()
 {
     using SearchKind = SearchGroup::Kind;
     RecordListWindow::Member m;
     m.className = windowName::goods;
     m.title = QStringLiteral("商品资料");
-    m.table = QStringLiteral("商品资料表");
-    m.keyField = QStringLiteral("商品编码");
-    m.captions = {"商品编码", "日期", "商品名称", "规格型号", "单位", "进货单价", "零售单价", "批发单价"};
-    m.listFields = m.captions;
+    m.table = goods::table;
+    m.keyField = goods::goodsCode;
+    m.listFields = {goods::goodsCode, goods::date,          goods::goodsName,   goods::model,
+                    goods::unit,      goods::purchasePrice, goods::retailPrice, goods::wholesalePrice};
+    m.captions = m.listFields;  // the columns are captioned by their fields' names
     m.codePrefix = QStringLiteral("SPMC");
     m.existsMessage = QStringLiteral("此商品已存在");
     m.continueQuestion = QStringLiteral("你是否继续增加下一条商品数据");
@@ -37,9 +41,9 @@ RecordListWindow::Member goodsMember()
         QStringLiteral("查找筛选条件"), QStringLiteral("筛选条件："), QStringLiteral("输入筛选内容："),
         QStringLiteral("编辑框9"), QStringLiteral("组合框2"), QStringLiteral("编辑框10"),
         {{QStringLiteral("显示全部"), SearchKind::ShowAll, {}},
-         {QStringLiteral("编码查找"), SearchKind::Typed, QStringLiteral("商品编码")},
+         {QStringLiteral("编码查找"), SearchKind::Typed, goods::goodsCode},
          {QStringLiteral("类别查找"), SearchKind::Category, {}},
-         {QStringLiteral("名称查找"), SearchKind::Typed, QStringLiteral("商品名称")}}};
+         {QStringLiteral("名称查找"), SearchKind::Typed, goods::goodsName}}};
     m.groupLeftLess = 500;
     m.listHeightLess = 240;
     return m;
@@ -72,7 +76,7 @@ GoodsWindow::GoodsWindow()
 {
     buildForm();
     initRecordList();
-    if (units.openStoreTable(QStringLiteral("单位表"))) {
+    if (units.openStoreTable(tables::units::table)) {
         units.moveLast();
         fillUnitCombo();
     }
@@ -125,7 +129,7 @@ void GoodsWindow::openGoodsCategoryDialog() { ::openGoodsCategoryDialog(this); }
 void GoodsWindow::fillUnitCombo()
 {
     QStringList items;
-    for (const QVariantList& row : units.readRows({QStringLiteral("单位")}))
+    for (const QVariantList& row : units.readRows({tables::units::unit}))
         items.append(row.value(0).toString());
     unit->setItems(items);
 }
@@ -160,31 +164,31 @@ bool GoodsWindow::typedQuantities()
 void GoodsWindow::writeRecord(StoreTable& record, bool adding)
 {
     if (adding)
-        record.writeText(QStringLiteral("商品编码"), codeBox->text());
-    record.writeDateTime(QStringLiteral("日期"), form()->date());
-    record.writeText(QStringLiteral("商品名称"), nameBox->text());
-    record.writeText(QStringLiteral("规格型号"), modelBox->text());
-    record.writeText(QStringLiteral("单位"), unit->box()->text());
-    record.writeText(QStringLiteral("进货单价"), purchasePriceBox->text());
-    record.writeText(QStringLiteral("零售单价"), retailPriceBox->text());
-    record.writeText(QStringLiteral("批发单价"), wholesalePriceBox->text());
-    record.writeText(QStringLiteral("类别"), categoryBox->text());
-    record.writeInteger(QStringLiteral("最低库存"), typedMinimumStock);
-    record.writeText(QStringLiteral("操作员"), statusParts()->partText(1));
+        record.writeText(goods::goodsCode, codeBox->text());
+    record.writeDateTime(goods::date, form()->date());
+    record.writeText(goods::goodsName, nameBox->text());
+    record.writeText(goods::model, modelBox->text());
+    record.writeText(goods::unit, unit->box()->text());
+    record.writeText(goods::purchasePrice, purchasePriceBox->text());
+    record.writeText(goods::retailPrice, retailPriceBox->text());
+    record.writeText(goods::wholesalePrice, wholesalePriceBox->text());
+    record.writeText(goods::category, categoryBox->text());
+    record.writeInteger(goods::minimumStock, typedMinimumStock);
+    record.writeText(goods::operatorName, statusParts()->partText(1));
 }
 
 void GoodsWindow::showRecord(const StoreTable& record)
 {
-    codeBox->setText(record.readText(QStringLiteral("商品编码")));
-    nameBox->setText(record.readText(QStringLiteral("商品名称")));
-    modelBox->setText(record.readText(QStringLiteral("规格型号")));
-    unit->box()->setText(record.readText(QStringLiteral("单位")));
-    purchasePriceBox->setText(record.readText(QStringLiteral("进货单价")));
-    retailPriceBox->setText(record.readText(QStringLiteral("零售单价")));
-    wholesalePriceBox->setText(record.readText(QStringLiteral("批发单价")));
-    categoryBox->setText(record.readText(QStringLiteral("类别")));
-    initialBox->setText(QString::number(record.readInteger(QStringLiteral("初始数量"))));
-    minimumBox->setText(QString::number(record.readInteger(QStringLiteral("最低库存"))));
+    codeBox->setText(record.readText(goods::goodsCode));
+    nameBox->setText(record.readText(goods::goodsName));
+    modelBox->setText(record.readText(goods::model));
+    unit->box()->setText(record.readText(goods::unit));
+    purchasePriceBox->setText(record.readText(goods::purchasePrice));
+    retailPriceBox->setText(record.readText(goods::retailPrice));
+    wholesalePriceBox->setText(record.readText(goods::wholesalePrice));
+    categoryBox->setText(record.readText(goods::category));
+    initialBox->setText(QString::number(record.readInteger(goods::openingQuantity)));
+    minimumBox->setText(QString::number(record.readInteger(goods::minimumStock)));
 }
 
 // The stock posting joins the save's transaction: a refusal there unwinds the whole save.
@@ -203,12 +207,12 @@ void GoodsWindow::saveUnit(bool adding)
     if (!units.isOpen())
         return;
     const QString text = unit->box()->text();
-    const bool found = units.findFirst(QStringLiteral("单位"), text);
+    const bool found = units.findFirst(tables::units::unit, text);
     if (found && adding)
         return;
     if (!found)
         units.addNew();
-    units.writeText(QStringLiteral("单位"), text);
+    units.writeText(tables::units::unit, text);
     units.update();
 }
 

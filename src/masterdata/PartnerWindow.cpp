@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/FormBoxes.h"
 #include "platform/StatusParts.h"
+#include "store/Tables.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,7 +15,6 @@
 
 namespace {
 
-const QString keyField = QStringLiteral("编码");
 constexpr int formColumns = 4;
 
 } // namespace
@@ -83,11 +83,11 @@ bool PartnerWindow::checkForm()
 void PartnerWindow::writeRecord(StoreTable& record, bool adding)
 {
     if (adding)
-        record.writeText(keyField, form()->codeBox()->text());
-    record.writeDateTime(QStringLiteral("日期"), form()->recordDate());
+        record.writeText(description().keyField, form()->codeBox()->text());
+    record.writeDateTime(tables::common::date, form()->recordDate());
     for (const FieldBox& entry : std::as_const(fields))
         record.writeText(entry.field, entry.box->text());
-    record.writeText(QStringLiteral("操作员"), statusParts()->partText(1));
+    record.writeText(tables::common::operatorName, statusParts()->partText(1));
 }
 
 // The running balance belongs to the documents: the books start it at "0", in the same save.
@@ -99,7 +99,7 @@ void PartnerWindow::savedWith(qint64 id, bool adding)
 
 void PartnerWindow::showRecord(const StoreTable& record)
 {
-    form()->codeBox()->setText(record.readText(keyField));
+    form()->codeBox()->setText(record.readText(description().keyField));
     for (const FieldBox& entry : std::as_const(fields))
         entry.box->setText(record.readText(entry.field));
 }

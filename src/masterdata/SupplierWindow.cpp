@@ -1,20 +1,24 @@
 #include "masterdata/SupplierWindow.h"
 
 #include "platform/WindowNames.h"
+#include "store/Tables.h"
 
 #include <QLineEdit>
 
 namespace {
+
+namespace suppliers = tables::suppliers;
 
 RecordListWindow::Member supplierMember()
 {
     RecordListWindow::Member member;
     member.className = windowName::supplier;
     member.title = QStringLiteral("供货商资料");
-    member.table = QStringLiteral("供货商资料表");
-    member.keyField = QStringLiteral("编码");
+    member.table = suppliers::table;
+    member.keyField = suppliers::code;
     member.captions = {"编码", "日期", "供货商名称", "联系人", "电话", "地址", "应付款"};
-    member.listFields = {"编码", "日期", "供货商名称", "联系人", "电话", "地址", "应付款", "初始应付款"};
+    member.listFields = {suppliers::code,    suppliers::date,    suppliers::supplierName, suppliers::contact,
+                         suppliers::phone,   suppliers::address, suppliers::payable,      suppliers::openingPayable};
     member.codePrefix = QStringLiteral("GHS");
     member.existsMessage = QStringLiteral("此供货商已存在");
     member.continueQuestion = QStringLiteral("你是否继续增加下一条供货商数据");
@@ -32,14 +36,14 @@ SupplierWindow::SupplierWindow()
     : PartnerWindow(supplierMember(), {QStringLiteral("供货商资料"), QStringLiteral("编辑框7")}, ledger::supplierAccount())
 {
     addToForm(QStringLiteral("日期："), form()->dateShownBox());
-    QLineEdit* name = addFieldBox(QStringLiteral("供货商名称"), QStringLiteral("编辑框2"), QStringLiteral("供货商名称："),
+    QLineEdit* name = addFieldBox(suppliers::supplierName, QStringLiteral("编辑框2"), QStringLiteral("供货商名称："),
                                   QStringLiteral("请输入供货商名称"));
     form()->setFirstEntryBox(name);
-    addFieldBox(QStringLiteral("联系人"), QStringLiteral("编辑框3"), QStringLiteral("联系人："), QStringLiteral("请输入联系人"));
-    addFieldBox(QStringLiteral("电话"), QStringLiteral("编辑框4"), QStringLiteral("电话："));
+    addFieldBox(suppliers::contact, QStringLiteral("编辑框3"), QStringLiteral("联系人："), QStringLiteral("请输入联系人"));
+    addFieldBox(suppliers::phone, QStringLiteral("编辑框4"), QStringLiteral("电话："));
     addCodeBox();
-    addFieldBox(QStringLiteral("初始应付款"), QStringLiteral("编辑框6"), QStringLiteral("初始应付款："));
-    addFieldBox(QStringLiteral("地址"), QStringLiteral("编辑框5"), QStringLiteral("地址："), QStringLiteral("请输入地址"));
+    addFieldBox(suppliers::openingPayable, QStringLiteral("编辑框6"), QStringLiteral("初始应付款："));
+    addFieldBox(suppliers::address, QStringLiteral("编辑框5"), QStringLiteral("地址："), QStringLiteral("请输入地址"));
     initRecordList();
     setOpeningFocus(name);
 }
