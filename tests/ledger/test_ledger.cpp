@@ -405,21 +405,63 @@ const QList<Case>& cases()
         {"a supplier that is gone", {supplier("", "0")},
          [] { return checkPartnerDeletion(supplierAccount(), "GHS002"); }, Kind::Missing, {}, {}},
         {"a document moves the running balance alone", {supplier("100", "30")},
-         [] { return post([] { QVERIFY(moveRunningBalance(supplierAccount(), "GHS001", -12.5)); }); }, Kind::Done, {},
+         [] { return post([] { QVERIFY(moveRunningBalance(supplierAccount(), "GHS001", Decimal(-125, 1))); }); },
+         Kind::Done, {},
          {{suppliers, "编码", "GHS001", {{"应付款", "17.5"}, {"初始应付款", "100"}}}}},
         {"a partner no longer stored takes nothing", {supplier("100", "30")},
-         [] { return post([] { QVERIFY(!moveRunningBalance(supplierAccount(), "GHS002", 5)); }); }, Kind::Done, {},
+         [] { return post([] { QVERIFY(!moveRunningBalance(supplierAccount(), "GHS002", Decimal(5))); }); }, Kind::Done, {},
          {{suppliers, "编码", "GHS001", {{"应付款", "30"}}}}},
         {"a balance leaving the range fails", {{customers, {{"编码", "KH001"}, {"应收款", "999999999999999"}}}},
-         [] { return post([] { moveRunningBalance(customerAccount(), "KH001", 1); }); }, Kind::Failed, {}, {}},
+         [] { return post([] { moveRunningBalance(customerAccount(), "KH001", Decimal(1)); }); }, Kind::Failed, {}, {}},
 
         // The cash totals that documents move.
         {"each cash total moves by its own change", {cashTotals("100", "300")},
-         [] { return post([] { moveCashTotals({0, 2.5, -1, 0.1}); }); }, Kind::Done, {},
+         [] { return post([] { moveCashTotals({Decimal(0), Decimal(25, 1), Decimal(-1), Decimal(1, 1)}); }); },
+         Kind::Done, {},
          {{cash, "", "", {{"注入总额", "100"}, {"折扣总额", "9.5"}, {"回扣总额", "7"}, {"账户总额", "300.1"}}}}},
         {"without a cash row the totals cannot move",
-         {}, [] { return post([] { moveCashTotals({0, 0, 0, 5}); }); },
+         {}, [] { return post([] { moveCashTotals({{}, {}, {}, Decimal(5)}); }); },
          Kind::Failed, {}, {}},
+        // The books compute in exact decimals: 1234.56 − 1234.5, 54.2 − 8 × 7.32, 0.1 + 0.2, 3 × 1.1,
+        // 19.99 × 3 and 100.005 − 0.005 as postings compute them.
+        {"a receipt of 1234.5 against 1234.56 leaves 0.06", {customerOwing("KH001", "1234.56"), cashRow("500", "7")},
+         [] { return addReceipt(receiptEntry("客户收款", "KH001", "1234.5", "", "1234.56")); }, Kind::Done, {},
+         {receivableIs("0.06"), cashTotalsAre("1734.5", "7"), {customerReceipts, "", "", {{"欠款金额", "0.06"}}}}},
+        {"a return of 53.9 modified to 8 at 7.32 takes an account of 0.3 to -4.36",
+         {stockOf(13, "SPMC001"), cashRow("0.3", "7"), storedReturn(3, "53.9")},
+         [] {
+             GoodsDocumentEntry entry = returnEntry(8, "58.56");
+             entry.price = "7.32";
+             return modifyCustomerReturn(1, entry);
+         },
+         Kind::Done, {}, {cashTotalsAre("-4.36", "7")}},
+        {"a receipt of 0.1 with 0.2 off against 0.3 leaves 0", {customerOwing("KH001", "0.3"), cashRow("500", "7")},
+         [] { return addReceipt(receiptEntry("客户收款", "KH001", "0.1", "0.2", "0.3")); }, Kind::Done, {},
+         {receivableIs("0"), cashTotalsAre("500.1", "7.2"), {customerReceipts, "", "", {{"欠款金额", "0"}}}}},
+        {"3 at 1.1 on credit, 1.1 received, takes a receivable of -2.2 to 0",
+         {stockRow(4), cashTotals("0", "0"), customer(false, "-2.2")},
+         [] {
+             SaleLineEntry entry = selling(3);
+             entry.price = "1.1";
+             postSaleLine(entry);
+             return settleOpenTicket(creditOf("1.1"));
+         },
+         Kind::Done, {},
+         {line("XS251219001", {{"应收款", "3.3"}}), receivableOf("0"), receipt({{"应收款", "3.3"}, {"欠款金额", "2.2"}})}},
+        {"3 at 19.99 on credit, 19.99 received, takes a receivable of -39.98 to 0",
+         {stockRow(4), cashTotals("0", "0"), customer(false, "-39.98")},
+         [] {
+             SaleLineEntry entry = selling(3);
+             entry.price = "19.99";
+             postSaleLine(entry);
+             return settleOpenTicket(creditOf("19.99"));
+         },
+         Kind::Done, {},
+         {line("XS251219001", {{"应收款", "59.97"}}), receivableOf("0"),
+          receipt({{"应收款", "59.97"}, {"欠款金额", "39.98"}})}},
+        {"a return of 100.005 modified to 0.005 takes an account of -100 to 0",
+         {stockOf(13, "SPMC001"), cashRow("-100", "7"), storedReturn(1, "100.005")},
+         [] { return modifyCustomerReturn(1, returnEntry(1, "0.005")); }, Kind::Done, {}, {cashTotalsAre("0", "7")}},
 
         // Receipts: stock and payable rise by the receipt and move by the change of a modify.
         {"a receipt raises stock and payable", {stockRowOf("SPMC001", 10), supplier("50", "100")},
@@ -471,7 +513,7 @@ const QList<Case>& cases()
          [] { return removePurchase(1); }, Kind::Done, {}, {stockIs("-2"), payableIs("0")}, {{purchaseReceipts, 0}}},
         {"a receipt is deleted within 1e-7 of a zero payable",
          {stockRowOf("SPMC001", 13), supplierOwed("GHS001", "37.49999999"), receipt(3, "37.5")},
-         [] { return removePurchase(1); }, Kind::Done, {}, {payableIs("-0.0000000100000008274037")}, {{purchaseReceipts, 0}}},
+         [] { return removePurchase(1); }, Kind::Done, {}, {payableIs("-0.00000001")}, {{purchaseReceipts, 0}}},
         {"a receipt is not deleted below a zero payable",
          {stockRowOf("SPMC001", 13), supplierOwed("GHS001", "30"), receipt(3, "37.5")},
          [] { return removePurchase(1); }, Kind::Refused, "此数据不能删除", {}},

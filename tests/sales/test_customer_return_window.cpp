@@ -286,7 +286,7 @@ private slots:
         QCOMPARE(box(&window, "编辑框5")->text(), price);
         QCOMPARE(typeable(box(&window, "编辑框5")), typed);
         QCOMPARE(greyReadOnly(box(&window, "编辑框5")), !typed);
-        QCOMPARE(box(&window, "编辑框7")->text(), amountText(toAmount(price) * 2));
+        QCOMPARE(box(&window, "编辑框7")->text(), amountText(Decimal::of(price) * 2));
     }
 
     // The goods picker lists the price of the source, none under "自定义", where the typed price
