@@ -6,6 +6,7 @@
 #include "store/StoreTable.h"
 
 #include <limits>
+#include <utility>
 
 namespace ledger {
 
@@ -62,10 +63,12 @@ void moveCashTotals(const CashChange& change)
 {
     StoreTable cash;
     openCashTotals(cash);
-    addToAmount(cash, QStringLiteral("注入总额"), change.injected);
-    addToAmount(cash, QStringLiteral("折扣总额"), change.discount);
-    addToAmount(cash, QStringLiteral("回扣总额"), change.rebate);
-    addToAmount(cash, QStringLiteral("账户总额"), change.account);
+    for (const auto& [field, moved] : {std::pair{QStringLiteral("注入总额"), &change.injected},
+                                       std::pair{QStringLiteral("折扣总额"), &change.discount},
+                                       std::pair{QStringLiteral("回扣总额"), &change.rebate},
+                                       std::pair{QStringLiteral("账户总额"), &change.account}})
+        if (*moved)
+            addToAmount(cash, field, **moved);
     cash.update();
 }
 

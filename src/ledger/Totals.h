@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <initializer_list>
+#include <optional>
 
 class StoreTable;
 
@@ -32,15 +33,15 @@ void addToStock(StoreTable& stockRow, qint64 change);
 // Opens 现金表 on its one row; a store without it fails the posting.
 void openCashTotals(StoreTable& cash);
 
-// What one posting moves in the 现金表 totals.
+// What one posting moves in the 现金表 totals: only the totals it names.
 struct CashChange {
-    Decimal injected;  // 注入总额
-    Decimal discount;  // 折扣总额
-    Decimal rebate;    // 回扣总额
-    Decimal account;   // 账户总额
+    std::optional<Decimal> injected;  // 注入总额
+    std::optional<Decimal> discount;  // 折扣总额
+    std::optional<Decimal> rebate;    // 回扣总额
+    std::optional<Decimal> account;   // 账户总额
 };
-// Adds the change to the four totals of the one 现金表 row, each kept in range; a store without
-// the row fails the posting.
+// Adds the change to the totals it names of the one 现金表 row, each kept in range; the others are
+// neither read nor written. A store without the row fails the posting.
 void moveCashTotals(const CashChange& change);
 // Adds the changes of one rule to one 现金表 total ("账户总额").
 void moveCashTotal(const QString& field, std::initializer_list<Decimal> changes);

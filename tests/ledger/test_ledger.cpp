@@ -93,6 +93,13 @@ Expected totals(const QString& injected, const QString& account)
 {
     return {cash, "", "", {{"注入总额", injected}, {"折扣总额", "7"}, {"回扣总额", "8"}, {"账户总额", account}}};
 }
+// 注入总额, 折扣总额, 回扣总额 and 账户总额, as stored before and after.
+Fields cashFields(const QStringList& texts)
+{
+    return {{"注入总额", texts.at(0)}, {"折扣总额", texts.at(1)}, {"回扣总额", texts.at(2)}, {"账户总额", texts.at(3)}};
+}
+Record cashStored(const QStringList& texts) { return {cash, cashFields(texts)}; }
+Expected cashNow(const QStringList& texts) { return {cash, "", "", cashFields(texts)}; }
 
 const ledger::CapitalInjection fifty{46000, "李四", "220101199202022222", "人民币", "50", "开业资金"};
 
@@ -422,6 +429,35 @@ const QList<Case>& cases()
         {"without a cash row the totals cannot move",
          {}, [] { return post([] { moveCashTotals({{}, {}, {}, Decimal(5)}); }); },
          Kind::Failed, {}, {}},
+        // Each posting writes the totals it names; the others stay as stored, read or not.
+        {"a settlement leaves 注入总额 and 回扣总额 as stored",
+         {cashStored({"100.00", "7.0", "7.50", "0"}), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(cashOf("100")); }, Kind::Done, {}, {cashNow({"100.00", "7", "7.50", "100"})}},
+        {"a settlement passes over the unread totals it does not name",
+         {cashStored({huge, "7", "abc", "0"}), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(cashOf("100")); }, Kind::Done, {}, {cashNow({huge, "7", "abc", "100"})}},
+        {"a supplier payment leaves 注入总额 and 折扣总额 as stored",
+         {supplierOwed("GHS001", "1000"), cashStored({"100.00", "7.50", "0.0", "5000"})},
+         [] { return addPayment(paymentEntry("供货商付款", "GHS001", "980", "20")); }, Kind::Done, {},
+         {cashNow({"100.00", "7.50", "20", "4020"})}},
+        {"a supplier payment passes over the unread totals it does not name",
+         {supplierOwed("GHS001", "1000"), cashStored({huge, "abc", "0", "5000"})},
+         [] { return addPayment(paymentEntry("供货商付款", "GHS001", "980", "20")); }, Kind::Done, {},
+         {cashNow({huge, "abc", "20", "4020"})}},
+        {"a capital injection leaves 折扣总额 and 回扣总额 as stored", {cashStored({"100", "7.50", "8.00", "300.0"})},
+         [] { return injectCapital(fifty); }, Kind::Done, {}, {cashNow({"150", "7.50", "8.00", "350"})}},
+        {"a capital withdrawal passes over the unread totals it does not name",
+         {cashStored({"150", huge, "abc", "350"}), injection("50")}, [] { return withdrawCapital(1); }, Kind::Done, {},
+         {cashNow({"100", huge, "abc", "300"})}},
+        {"a receipt rewrites 折扣总额 and leaves 注入总额 and 回扣总额 as stored",
+         {customerOwing("KH001", "300"), cashStored({"100.00", "7.50", "8.00", "500"})},
+         [] { return addReceipt(receiptEntry("客户收款", "KH001", "200", "")); }, Kind::Done, {},
+         {cashNow({"100.00", "7.5", "8.00", "700"})}},
+        {"a receipt passes over the unread totals it does not name",
+         {customerOwing("KH001", "300"), cashStored({huge, "7", "abc", "500"})},
+         [] { return addReceipt(receiptEntry("客户收款", "KH001", "200", "")); }, Kind::Done, {},
+         {cashNow({huge, "7", "abc", "700"})}},
+
         // The books compute in exact decimals: 1234.56 − 1234.5, 54.2 − 8 × 7.32, 0.1 + 0.2, 3 × 1.1,
         // 19.99 × 3 and 100.005 − 0.005 as postings compute them.
         {"a receipt of 1234.5 against 1234.56 leaves 0.06", {customerOwing("KH001", "1234.56"), cashRow("500", "7")},
