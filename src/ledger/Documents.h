@@ -58,7 +58,7 @@ struct GoodsPosted {
 };
 GoodsPosted goodsPostedBy(const GoodsDocumentFields& fields, const StoreTable& stored);
 // What the entry will post; a price, quantity or amount that its form refuses is refused with the
-// form's message.
+// form's message, and a price × quantity out of range with the amount's name + "超出范围".
 GoodsPosted goodsPostedBy(const GoodsDocumentFields& fields, const GoodsDocumentEntry& entry);
 // The stock moved from the stored document to its modified entry, each quantity counted sign
 // times: the difference where the goods item stays, else both items.

@@ -773,6 +773,29 @@ const QList<Case>& cases()
          "折扣必须是数字", {}},
         {"a sale line of a negative quantity", {stockRow(4)}, [] { return postSaleLine(selling(-2)); }, Kind::Refused,
          "数量必须是数字", {}},
+        {"a purchase whose price × quantity reaches 1e15", {stockRowOf("SPMC001", 10), supplierOwed("GHS001", "0")},
+         [] {
+             GoodsDocumentEntry entry = goodsEntry(2, "1e+15");
+             entry.price = "500000000000000";
+             return addPurchase(entry);
+         },
+         Kind::Refused, "应付款超出范围", {}},
+        {"a supplier return whose price × quantity reaches 1e15",
+         {stockRowOf("SPMC001", 10), supplierOwed("GHS001", "0")},
+         [] {
+             GoodsDocumentEntry entry = goodsEntry(3, "1.5e+15", "TH");
+             entry.price = "500000000000000";
+             return addSupplierReturn(entry);
+         },
+         Kind::Refused, "应退款超出范围", {}},
+        {"a customer return modified to a price × quantity of 1e15",
+         {stockOf(13, "SPMC001"), cashRow("462.5", "7"), storedReturn(3, "37.5")},
+         [] {
+             GoodsDocumentEntry entry = returnEntry(2, "1e+15");
+             entry.price = "500000000000000";
+             return modifyCustomerReturn(1, entry);
+         },
+         Kind::Refused, "应退款超出范围", {}},
         {"a sale line whose amount leaves the range", {stockRow(4)},
          [] {
              SaleLineEntry entry = selling(2);

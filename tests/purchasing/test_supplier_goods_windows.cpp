@@ -422,7 +422,7 @@ private slots:
         QTest::addColumn<QString>("supplier");  // likewise
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("price");     // written over the picked price, "-" to keep it
-        QTest::addColumn<QString>("message");   // %1: the quantity's name, %2 the price's
+        QTest::addColumn<QString>("message");   // %1: the quantity's name, %2 the price's, %3 the amount's
         QTest::newRow("no goods") << "" << "0" << "3" << "-" << "请选择商品名称";
         QTest::newRow("no supplier") << "0" << "" << "3" << "-" << "请选择供货商";
         QTest::newRow("no quantity") << "0" << "0" << "" << "-" << "请输入数量";
@@ -430,6 +430,7 @@ private slots:
         QTest::newRow("price in words") << "0" << "0" << "3" << "十二" << "%2必须是数字";
         QTest::newRow("quantity with a point") << "0" << "0" << "2.5" << "-" << "%1必须是数字";
         QTest::newRow("quantity beyond 32 bits") << "0" << "0" << "2147483648" << "-" << "%1超出范围";
+        QTest::newRow("price × quantity reaching 1e15") << "0" << "0" << "2" << "500000000000000" << "%3超出范围";
     }
     void refusalsStoreNothingAndKeepForm()
     {
@@ -458,7 +459,9 @@ private slots:
         const auto before = everything();
         press(window.get(), "超级按钮6");
         QCOMPARE(world.messages->texts(),
-                 QStringList({message.replace("%1", kind.quantityName).replace("%2", kind.priceName)}));
+                 QStringList({message.replace("%1", kind.quantityName)
+                                  .replace("%2", kind.priceName)
+                                  .replace("%3", kind.amountField)}));
         QCOMPARE(everything(), before);
         QCOMPARE(formBoxes(window.get()), form);
         QVERIFY(window->inEditMode());
