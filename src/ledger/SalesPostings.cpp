@@ -21,12 +21,12 @@ const QString settledField = QStringLiteral("结算");
 const QString openText = QStringLiteral("未结算");
 const QString cashPayment = QStringLiteral("现金收款");
 const QString creditPayment = QStringLiteral("欠账");
-constexpr double tolerance = 1e-7;
+const Decimal tolerance(1, 7);
 
 // 应收款 of a line: its price times its quantity, in range.
 QString lineAmount(const QString& price, int quantity)
 {
-    const double amount = amountIn(price) * quantity;
+    const Decimal amount = amountIn(price) * quantity;
     if (!isAmountInRange(amount))
         throw Refusal(QStringLiteral("应收款超出范围"));
     return amountText(amount);
@@ -99,7 +99,7 @@ QList<OpenLine> openTicket()
 
 // A credit settlement: a stored customer who may buy on credit, paying no more than due, without
 // a discount.
-void checkCredit(const Settlement& settlement, double received, double due)
+void checkCredit(const Settlement& settlement, const Decimal& received, const Decimal& due)
 {
     StoreTable customers;
     openForPosting(customers, customerAccount().table);
@@ -162,7 +162,7 @@ QString ticketTotal(const QStringList& amounts)
 {
     QString total;
     for (const QString& amount : amounts)
-        total = amountText(toAmount(amount) + toAmount(total));
+        total = amountText(Decimal::of(amount) + Decimal::of(total));
     return total.isEmpty() ? QStringLiteral("0") : total;
 }
 
@@ -254,14 +254,14 @@ Result settleOpenTicket(const Settlement& settlement)
 {
     return post([&] {
         const bool credit = settlement.payment == Settlement::Payment::Credit;
-        const double received = enteredAmount(settlement.received, QStringLiteral("实收款"));
-        const double discount = enteredAmount(settlement.discount, QStringLiteral("折扣"));
+        const Decimal received = enteredAmount(settlement.received, QStringLiteral("实收款"));
+        const Decimal discount = enteredAmount(settlement.discount, QStringLiteral("折扣"));
         const QList<OpenLine> lines = openTicket();
         QStringList amounts;
         for (const OpenLine& line : lines)
             amounts.append(line.amount);
         const QString dueText = ticketTotal(amounts);
-        const double due = toAmount(dueText);
+        const Decimal due = Decimal::of(dueText);
         if (!credit && received + discount - due < -tolerance)
             throw Refusal(QStringLiteral("实收款金额不足"));
         if (lines.isEmpty())

@@ -124,7 +124,7 @@ void GoodsDocumentWindow::initGoodsDocument()
 // Price times quantity, each box's number (0 when empty), unrounded.
 void GoodsDocumentWindow::computeAmount()
 {
-    amount->setText(amountText(toAmount(price->text()) * toAmount(quantity->text())));
+    amount->setText(amountText(Decimal::of(price->text()) * Decimal::of(quantity->text())));
 }
 
 void GoodsDocumentWindow::openGoodsPicker() { ::openGoodsPicker(this); }

@@ -138,7 +138,7 @@ void MoneyDocumentWindow::chooseItem()
 void MoneyDocumentWindow::applyDiscount()
 {
     if (!discount->text().isEmpty())
-        amount->setText(amountText(toAmount(balance->text()) - toAmount(discount->text())));
+        amount->setText(amountText(Decimal::of(balance->text()) - Decimal::of(discount->text())));
     lockAmount();
 }
 

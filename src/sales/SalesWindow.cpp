@@ -56,7 +56,7 @@ const QStringList filterModes = {"显示全部", "显示当天", "日期查找",
 const QStringList listCaptions = {"编码", "日期", "商品名称", "规格型号", "单位", "销售单价", "数量", "应收款", "结算"};
 const QStringList listFields = listCaptions + QStringList{QStringLiteral("id")};
 constexpr int idCell = 9;
-constexpr double tolerance = 1e-7;
+const Decimal tolerance(1, 7);
 
 constexpr int toolbarHeight = 36;
 constexpr int groupTop = toolbarHeight + 4;
@@ -107,7 +107,7 @@ QWidget* withButton(QLineEdit* edit, QToolButton* button)
     return holder;
 }
 
-double boxAmount(const QLineEdit* edit) { return toAmount(edit->text()); }
+Decimal boxAmount(const QLineEdit* edit) { return Decimal::of(edit->text()); }
 
 } // namespace
 

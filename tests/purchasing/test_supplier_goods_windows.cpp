@@ -31,7 +31,7 @@ struct GoodsDocuments {
         return std::make_unique<SupplierReturnWindow>();
     }
     // 100 moved by sign × amount, as the payable text reads.
-    QString payableAfter(double amount) const { return amountText(100 + sign * amount); }
+    QString payableAfter(const QString& amount) const { return amountText(Decimal(100) + Decimal::of(amount) * sign); }
     QString stockAfter(int base, int quantity) const { return QString::number(base + sign * quantity); }
     void store(const QString& code, const QString& date, int quantity, const QString& amount,
                const QString& goods = "SPMC001", const QString& supplier = "GHS001") const
@@ -126,7 +126,7 @@ private slots:
                          {kind.amountField, "37.5"}, {"供货商名称", "湖光"}, {"类别", "五金"}, {"备注", "首批"},
                          {"操作员", "用户名：  老王"}}));
         QCOMPARE(stockOf("SPMC001"), kind.stockAfter(10, 3));
-        QCOMPARE(payableOf("GHS001"), kind.payableAfter(37.5));
+        QCOMPARE(payableOf("GHS001"), kind.payableAfter("37.5"));
         QCOMPARE(shownButtons(window.get()), browseButtons);
         QCOMPARE(box(window.get(), "编辑框7")->text(), QString("37.5"));  // the form keeps what was saved
         QCOMPARE(gridColumn(window->grid(), 0), QStringList({todaysCode(kind, "001")}));
@@ -140,7 +140,7 @@ private slots:
         press(window.get(), "超级按钮6");
         QVERIFY(world.messages->shown.isEmpty());
         QCOMPARE(stockOf("SPMC001"), kind.stockAfter(10, 5));
-        QCOMPARE(payableOf("GHS001"), kind.payableAfter(62.5));
+        QCOMPARE(payableOf("GHS001"), kind.payableAfter("62.5"));
         QCOMPARE(kind.stored(todaysCode(kind, "001"), {"数量", kind.amountField}),
                  Fields({{"数量", "5"}, {kind.amountField, "62.5"}}));
         QCOMPARE(shownButtons(window.get()), browseButtons);
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(box(window.get(), "编辑框1")->text(), todaysCode(kind, "002"));
         QCOMPARE(formBoxes(window.get()).mid(1), QStringList(8, QString()));
         QCOMPARE(stockOf("SPMC002"), kind.stockAfter(4, 2));
-        QCOMPARE(payableOf("GHS002"), amountText(kind.sign * 16));
+        QCOMPARE(payableOf("GHS002"), amountText(Decimal(16) * kind.sign));
     }
 
     // A quantity of 0 is stored and moves no stock; goods without a stock row are passed over.
@@ -192,7 +192,7 @@ private slots:
         press(window.get(), "超级按钮6");
         QCOMPARE(storedCount(kind.table), 2);
         QCOMPARE(storedCount("仓库资料表"), 1);
-        QCOMPARE(payableOf("GHS002"), amountText(kind.sign * 37.5));
+        QCOMPARE(payableOf("GHS002"), amountText(Decimal::of("37.5") * kind.sign));
         QCOMPARE(gridColumn(window->grid(), 6), QStringList({"0", "3"}));
     }
 
@@ -331,7 +331,7 @@ private slots:
         press(window.get(), "超级按钮6");
         QCOMPARE(gridColumn(window->grid(), 6), QStringList());  // today's list: both are older
         QCOMPARE(stockOf("SPMC002"), kind.stockAfter(4, 2));
-        QCOMPARE(payableOf("GHS001"), kind.payableAfter(25));
+        QCOMPARE(payableOf("GHS001"), kind.payableAfter("25"));
         QCOMPARE(stockOf("SPMC001"), QString("10"));
 
         chooseItem(window.get(), "组合框1", "显示全部");
@@ -342,7 +342,7 @@ private slots:
         QCOMPARE(gridColumn(window->grid(), 6), QStringList({"3"}));
         QCOMPARE(gridColumn(window->grid(), 1), QStringList({"2024-01-11"}));
         QCOMPARE(stockOf("SPMC002"), kind.stockAfter(4, -4));  // 2 more, then 6 back
-        QCOMPARE(payableOf("GHS001"), kind.payableAfter(-50));
+        QCOMPARE(payableOf("GHS001"), kind.payableAfter("-50"));
         QCOMPARE(stockOf("SPMC001"), QString("10"));
     }
 
@@ -366,7 +366,7 @@ private slots:
         world.messages->answers = {true};
         press(window.get(), "超级按钮3");
         QCOMPARE(stockOf("SPMC001"), kind.stockAfter(10, -3));
-        QCOMPARE(payableOf("GHS001"), kind.payableAfter(-37.5));
+        QCOMPARE(payableOf("GHS001"), kind.payableAfter("-37.5"));
         QCOMPARE(stockOf("SPMC002"), QString("4"));
 
         // A quantity typed in browse mode stores nothing, and a delete takes back the stored one.
@@ -377,7 +377,7 @@ private slots:
         world.messages->answers = {true};
         press(window.get(), "超级按钮3");
         QCOMPARE(stockOf("SPMC002"), kind.stockAfter(4, -2));
-        QCOMPARE(payableOf("GHS002"), kind.payableAfter(-16));
+        QCOMPARE(payableOf("GHS002"), kind.payableAfter("-16"));
 
         // "否" after an add keeps the saved document in the form; deleting another row takes
         // back that row's own values.
@@ -413,7 +413,7 @@ private slots:
         press(window.get(), "超级按钮6");
         QCOMPARE(storedCount(kind.table), 1);
         QCOMPARE(stockOf("SPMC001"), kind.stockAfter(10, 1));
-        QCOMPARE(payableOf("GHS001"), kind.payableAfter(12.5));
+        QCOMPARE(payableOf("GHS001"), kind.payableAfter("12.5"));
     }
 
     void refusalsStoreNothingAndKeepForm_data()
@@ -422,7 +422,7 @@ private slots:
         QTest::addColumn<QString>("supplier");  // likewise
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("price");     // written over the picked price, "-" to keep it
-        QTest::addColumn<QString>("message");   // %1: the quantity's name, %2 the price's
+        QTest::addColumn<QString>("message");   // %1: the quantity's name, %2 the price's, %3 the amount's
         QTest::newRow("no goods") << "" << "0" << "3" << "-" << "请选择商品名称";
         QTest::newRow("no supplier") << "0" << "" << "3" << "-" << "请选择供货商";
         QTest::newRow("no quantity") << "0" << "0" << "" << "-" << "请输入数量";
@@ -430,6 +430,7 @@ private slots:
         QTest::newRow("price in words") << "0" << "0" << "3" << "十二" << "%2必须是数字";
         QTest::newRow("quantity with a point") << "0" << "0" << "2.5" << "-" << "%1必须是数字";
         QTest::newRow("quantity beyond 32 bits") << "0" << "0" << "2147483648" << "-" << "%1超出范围";
+        QTest::newRow("price × quantity reaching 1e15") << "0" << "0" << "2" << "500000000000000" << "%3超出范围";
     }
     void refusalsStoreNothingAndKeepForm()
     {
@@ -458,7 +459,9 @@ private slots:
         const auto before = everything();
         press(window.get(), "超级按钮6");
         QCOMPARE(world.messages->texts(),
-                 QStringList({message.replace("%1", kind.quantityName).replace("%2", kind.priceName)}));
+                 QStringList({message.replace("%1", kind.quantityName)
+                                  .replace("%2", kind.priceName)
+                                  .replace("%3", kind.amountField)}));
         QCOMPARE(everything(), before);
         QCOMPARE(formBoxes(window.get()), form);
         QVERIFY(window->inEditMode());

@@ -185,6 +185,22 @@ private slots:
         QCOMPARE(window.statusParts()->partText(3), QString());
     }
 
+    // The amount the discount leaves is exact, and so is what the receipt leaves owing.
+    void theDiscountLeavesAnExactAmount()
+    {
+        TestWorld world;
+        customers::open();
+        changeRecord("客户资料表", equalsCondition("编码", "KH001"), {{"应收款", "1234.56"}});
+        CustomerReceiptWindow window;
+        enterReceipt(world, window, "");
+        box(&window, "编辑框8")->setText("1234.5");
+        QCOMPARE(box(&window, "编辑框6")->text(), QString("0.06"));
+        save(world, window);
+        QCOMPARE(books(), QStringList({"0", "0", "5000.06", "1234.5"}));
+        QCOMPARE(storedRecord("增加收款表", {}, {"应收款", "实收款", "欠款金额"}),
+                 Fields({{"应收款", "1234.56"}, {"实收款", "0.06"}, {"欠款金额", "0"}}));
+    }
+
     // Three receipts: with a discount, and of another item.
     void discountsAndOtherReceipts()
     {

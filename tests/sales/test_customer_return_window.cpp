@@ -119,6 +119,13 @@ const QList<customers::Refusal<CustomerReturnWindow>>& refusals()
              box(&window, "编辑框5")->setText("-2");
          },
          "退货单价不能为负数"},
+        {"a refund reaching 1e15",
+         [](TestWorld& world, CustomerReturnWindow& window) {
+             fillAll(world, window);
+             choosePriceSource(window, "自定义");
+             box(&window, "编辑框5")->setText("500000000000000");
+         },
+         "应退款超出范围"},
         {"a quantity below 0", [](TestWorld& world, CustomerReturnWindow& window) { enterReturn(world, window, "-1"); },
          "退货数量必须是数字"},
         {"a quantity beyond 32 bits",
@@ -286,7 +293,7 @@ private slots:
         QCOMPARE(box(&window, "编辑框5")->text(), price);
         QCOMPARE(typeable(box(&window, "编辑框5")), typed);
         QCOMPARE(greyReadOnly(box(&window, "编辑框5")), !typed);
-        QCOMPARE(box(&window, "编辑框7")->text(), amountText(toAmount(price) * 2));
+        QCOMPARE(box(&window, "编辑框7")->text(), amountText(Decimal::of(price) * 2));
     }
 
     // The goods picker lists the price of the source, none under "自定义", where the typed price

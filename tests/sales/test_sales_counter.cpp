@@ -165,6 +165,9 @@ private slots:
         QTest::newRow("change with a discount")
             << false << false << QStringList{"编辑框7", "80", "编辑框13", "100", "编辑框17", "5"} << "80" << "25"
             << QStringList() << false;
+        QTest::newRow("1234.5 received for 1234.56 with 0.06 off")
+            << false << false << QStringList{"编辑框7", "1234.56", "编辑框13", "1234.5", "编辑框17", "0.06"} << "1234.56"
+            << "0" << QStringList() << false;
         QTest::newRow("nothing received") << false << false << QStringList{"编辑框7", "80", "编辑框17", "1", "编辑框17", ""} << "80"
                                           << "-80" << QStringList() << false;
         QTest::newRow("over-paid on credit keeps the change")

@@ -255,29 +255,87 @@ private slots:
         QCOMPARE(units.readRows({"单位"}, &onlyA).size(), 2);
     }
 
-    void amountsRoundTrip_data()
+    // Amounts are computed exactly in decimal from their texts; a text that is no plain decimal
+    // counts at toAmount's value.
+    void amountsAreComputedExactly_data()
     {
-        QTest::addColumn<double>("value");
+        const auto of = [](const char* text) { return Decimal::of(text); };
+        QTest::addColumn<QString>("computed");
         QTest::addColumn<QString>("text");
-        QTest::newRow("zero") << 0.0 << "0";
-        QTest::newRow("negative zero") << -0.0 << "0";
-        QTest::newRow("binary noise") << 0.1 + 0.2 << "0.3";
-        QTest::newRow("half") << 1234567.5 << "1234567.5";
-        QTest::newRow("tiny") << 1e-7 << "0.0000001";
-        QTest::newRow("large") << 99999999.99 << "99999999.99";
-        QTest::newRow("negative") << -3.25 << "-3.25";
-        QTest::newRow("whole") << 42.0 << "42";
-        QTest::newRow("negative whole") << -2.0 << "-2";
-        QTest::newRow("below 1e15") << 123456789012345.0 << "123456789012345";
+        QTest::newRow("1234.56 − 1234.5") << amountText(of("1234.56") - of("1234.5")) << "0.06";
+        QTest::newRow("54.2 − 8 × 7.32") << amountText(of("54.2") - of("8") * of("7.32")) << "-4.36";
+        QTest::newRow("0.1 + 0.2") << amountText(of("0.1") + of("0.2")) << "0.3";
+        QTest::newRow("3 × 1.1") << amountText(of("1.1") * 3) << "3.3";
+        QTest::newRow("19.99 × 3") << amountText(of("19.99") * 3) << "59.97";
+        QTest::newRow("100.005 − 0.005") << amountText(of("100.005") - of("0.005")) << "100";
+        QTest::newRow("0.3 − 0.1 − 0.2") << amountText(of("0.3") - of("0.1") - of("0.2")) << "0";
+        QTest::newRow("37.49999999 − 37.5") << amountText(of("37.49999999") - of("37.5")) << "-0.00000001";
+        QTest::newRow("negative less positive") << amountText(of("-0.1") - of("0.2")) << "-0.3";
+        QTest::newRow("places of both kept") << amountText(of("12.50") + of("0.125")) << "12.625";
+        QTest::newRow("20 digits less 20 digits")
+            << amountText(of("12345678901234567890") - of("12345678901234567889")) << "1";
+        QTest::newRow("a tenth and 22 places")
+            << amountText(of("0.1") + of("0.0000000000000000000001") - of("0.1")) << "0.0000000000000000000001";
+        QTest::newRow("a product past 64 bits")
+            << amountText(of("123456789.123") * of("987654321.987")) << "1.21932631355969e+17";
+        QTest::newRow("past 64 bits and back") << amountText(of("999999999999.999") * 1000000 - of("999999999999999001"))
+                                               << "-1";
+        QTest::newRow("an exponent at toAmount's value") << amountText(of("1e2") + of("0.1")) << "100.1";
+        QTest::newRow("no number counts 0") << amountText(of("abc") + of("") + of("-") + of("2")) << "2";
+        QTest::newRow("blanks around a decimal") << amountText(of(" 12.5 ") - of("+.5")) << "12";
+        QTest::newRow("a compare of exact values")
+            << QString(of("0.1") + of("0.2") == of("0.3") && of("-0.00000001") < of("0") && of("2.50") == of("2.5")
+                           ? "equal" : "unequal")
+            << "equal";
     }
 
-    void amountsRoundTrip()
+    void amountsAreComputedExactly()
     {
-        QFETCH(double, value);
+        QFETCH(QString, computed);
+        QTEST(computed, "text");
+    }
+
+    // amountText writes at most 15 significant digits, rounded half away from zero only when the
+    // amount has more, and an exponent only from 1e15 up; below 1e15 the text reads back.
+    void amountsAreWrittenInFifteenDigits_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("inRange");
+        QTest::newRow("zero") << "0" << "0" << true;
+        QTest::newRow("negative zero") << "-0.000" << "0" << true;
+        QTest::newRow("half") << "1234567.5" << "1234567.5" << true;
+        QTest::newRow("tiny") << "0.0000001" << "0.0000001" << true;
+        QTest::newRow("large") << "99999999.99" << "99999999.99" << true;
+        QTest::newRow("negative") << "-3.25" << "-3.25" << true;
+        QTest::newRow("whole") << "42" << "42" << true;
+        QTest::newRow("negative whole") << "-2" << "-2" << true;
+        QTest::newRow("trailing zeros") << "0012.500" << "12.5" << true;
+        QTest::newRow("below 1e15") << "123456789012345" << "123456789012345" << true;
+        QTest::newRow("sixteen digits rounded up") << "0.1234567890123456" << "0.123456789012346" << true;
+        QTest::newRow("half rounded away from zero") << "0.1234567890123445" << "0.123456789012345" << true;
+        QTest::newRow("negative half away from zero") << "-1.000000000000005" << "-1.00000000000001" << true;
+        QTest::newRow("below half rounded down") << "2.00000000000000499999" << "2" << true;
+        QTest::newRow("nines carried") << "9.9999999999999999" << "10" << true;
+        QTest::newRow("22 places") << "0.00000000000000000000012345678901234567"
+                                   << "0.000000000000000000000123456789012346" << true;
+        QTest::newRow("fifteen nines and a half") << "999999999999999.5" << "1e+15" << false;
+        QTest::newRow("fifteen nines and less") << "999999999999999.4999" << "999999999999999" << true;
+        QTest::newRow("1e15") << "1000000000000000" << "1e+15" << false;
+        QTest::newRow("big") << "-1234567890123456789" << "-1.23456789012346e+18" << false;
+        QTest::newRow("400 digits") << QString(400, '9') << "1e+400" << false;
+    }
+
+    void amountsAreWrittenInFifteenDigits()
+    {
+        QFETCH(QString, value);
         QFETCH(QString, text);
-        QCOMPARE(amountText(value), text);
-        QVERIFY(!text.contains('e'));
-        QCOMPARE(toAmount(amountText(value)), value == 0.1 + 0.2 ? 0.3 : value);
+        QFETCH(bool, inRange);
+        const Decimal amount = Decimal::of(value);
+        QCOMPARE(amountText(amount), text);
+        QCOMPARE(isAmountInRange(amount), inRange);
+        if (inRange)
+            QCOMPARE(amountText(Decimal::of(text)), text);
     }
 
     // Plain decimals are read on a path of their own; every text reads as Qt's conversion reads it.
@@ -324,6 +382,9 @@ private slots:
         QTest::newRow("digits past the 15th rounded") << "0.12345678901234567" << true;
         QTest::newRow("400 digits") << QString(400, '9') << false;
         QTest::newRow("400 places") << "0." + QString(400, '0') + "1" << true;
+        QTest::newRow("too large for a double") << "1e400" << false;
+        QTest::newRow("negative, too large for a double") << "-1e400" << false;
+        QTest::newRow("an exponent in range") << "-9.99e14" << true;
     }
     void amountsReachingFifteenDigitsAreOutOfRange()
     {
@@ -332,13 +393,6 @@ private slots:
         QCOMPARE(isAmountTextInRange(text), inRange);
     }
 
-    void nonFiniteAmountsAreOutOfRange()
-    {
-        QVERIFY(isAmountInRange(-999999999999999.0));
-        QVERIFY(!isAmountInRange(std::numeric_limits<double>::infinity()));
-        QVERIFY(!isAmountInRange(-std::numeric_limits<double>::infinity()));
-        QVERIFY(!isAmountInRange(std::numeric_limits<double>::quiet_NaN()));
-    }
 
     void datesHaveOneTextForm()
     {
