@@ -5,12 +5,15 @@
 #include "platform/Grid.h"
 #include "store/Store.h"
 #include "store/StoreTable.h"
+#include "store/Tables.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QtTest>
+
+using namespace tables;
 
 namespace {
 
@@ -47,9 +50,9 @@ QStringList storedRetailPrices()
 {
     QStringList prices;
     StoreTable goods;
-    goods.openStoreTable("商品资料表");
+    goods.openStoreTable(goods::table);
     for (goods.moveFirst(); goods.atRecord(); goods.moveNext())
-        prices << goods.readText("零售单价");
+        prices << goods.readText(goods::retailPrice);
     return prices;
 }
 
@@ -102,8 +105,8 @@ private slots:
         QVERIFY(QFile::copy(store::storePath(), copyFolder + "/db1.sqlite"));
         qputenv("STORE_DATA_DIR", QFile::encodeName(copyFolder));
         QCOMPARE(storedRetailPrices(), prices);
-        QCOMPARE(countIn("仓库资料表"), items);
-        QCOMPARE(countIn("用户表"), 1);
+        QCOMPARE(countIn(stock::table), items);
+        QCOMPARE(countIn(users::table), 1);
     }
 };
 
