@@ -14,12 +14,12 @@ struct LastRecord {
     QString code;            // 编码
     QString settlementCode;  // 结算编码
 };
-LastRecord readLastSaleLine();
-LastRecord readLastReceipt();
 
 struct MadeCode {
-    QString code;    // "XS251219007"
-    QString serial;  // its sequence text, "7"
+    QString code;     // "XS251219007"
+    QString serial;   // its sequence text, "7"
+    LastRecord last;  // what the maker read: the last sale line (XS) or the last receipt (SK); JS
+                      // reads today's receipts instead and leaves it empty
 };
 
 // now is the current date-time. XS follows the last sale line when it is of today, else the last

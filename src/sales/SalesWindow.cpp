@@ -438,19 +438,15 @@ QString SalesWindow::sumTodayReceipts()
 
 void SalesWindow::makeSaleCode()
 {
-    const ledger::LastRecord last = ledger::readLastSaleLine();
-    lastSaleDate = last.date;
-    lastSaleCode = last.code;
     const ledger::MadeCode made = ledger::makeSaleCode(now());
+    lastSaleDate = made.last.date;
+    lastSaleCode = made.last.code;
     saleSerial = made.serial;
     codeBox->setText(made.code);
 }
 
 void SalesWindow::makeSettlementCode()
 {
-    const ledger::LastRecord last = ledger::readLastReceipt();
-    lastReceiptDate = last.date;
-    lastSettlementCode = last.settlementCode;
     const ledger::MadeCode made = ledger::makeSettlementCode(now());
     settlementSerial = made.serial;
     settlementCodeBox->setText(made.code);
@@ -458,10 +454,10 @@ void SalesWindow::makeSettlementCode()
 
 void SalesWindow::makeSaleReceiptCode()
 {
-    const ledger::LastRecord last = ledger::readLastReceipt();
-    lastReceiptDate = last.date;
-    lastReceiptCode = last.code;
     const ledger::MadeCode made = ledger::makeSaleReceiptCode(now());
+    lastReceiptDate = made.last.date;
+    lastSettlementCode = made.last.settlementCode;
+    lastReceiptCode = made.last.code;
     receiptSerial = made.serial;
     receiptCodeBox->setText(made.code);
 }
