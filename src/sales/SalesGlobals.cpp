@@ -1,5 +1,7 @@
 #include "sales/SalesGlobals.h"
 
+#include "ledger/SalesPostings.h"
+
 QString saleGoodsCode;
 QString saleCustomerCode;
 QString saleCustomerContact;
@@ -24,3 +26,30 @@ QString receiptSerial;
 QString saleCashAccountTotal;
 QString saleCashDiscountTotal;
 QString saleCustomerReceivable;
+
+void keepSaleCode(const ledger::MadeCode& made)
+{
+    lastSaleDate = made.last.date;
+    lastSaleCode = made.last.code;
+    saleSerial = made.serial;
+}
+
+void keepSaleLinePosted(const ledger::SaleLinePosted& posted)
+{
+    if (posted.stockAfter)
+        saleStockQuantity = *posted.stockAfter;
+}
+
+void keepSettlement(const ledger::TicketSettled& settled)
+{
+    const ledger::LastRecord& lastReceipt = settled.receiptCode.last;
+    lastReceiptDate = lastReceipt.date;
+    lastSettlementCode = lastReceipt.settlementCode;
+    lastReceiptCode = lastReceipt.code;
+    settlementSerial = settled.settlementCode.serial;
+    receiptSerial = settled.receiptCode.serial;
+    saleCashAccountTotal = settled.accountTotalBefore;
+    saleCashDiscountTotal = settled.discountTotalBefore;
+    if (settled.receivableBefore)
+        saleCustomerReceivable = *settled.receivableBefore;
+}

@@ -352,7 +352,6 @@ void SalesWindow::initSalesWindow()
     goods.openStoreTable(QStringLiteral("商品资料表"));
     stock.openStoreTable(QStringLiteral("仓库资料表"));
     customers.openStoreTable(QStringLiteral("客户资料表"));
-    cash.openStoreTable(QStringLiteral("现金表"));
     receipts.openStoreTable(QStringLiteral("增加收款表"));
     loadOpenTicket();
     makeSaleCode();
@@ -439,27 +438,8 @@ QString SalesWindow::sumTodayReceipts()
 void SalesWindow::makeSaleCode()
 {
     const ledger::MadeCode made = ledger::makeSaleCode(now());
-    lastSaleDate = made.last.date;
-    lastSaleCode = made.last.code;
-    saleSerial = made.serial;
+    keepSaleCode(made);
     codeBox->setText(made.code);
-}
-
-void SalesWindow::makeSettlementCode()
-{
-    const ledger::MadeCode made = ledger::makeSettlementCode(now());
-    settlementSerial = made.serial;
-    settlementCodeBox->setText(made.code);
-}
-
-void SalesWindow::makeSaleReceiptCode()
-{
-    const ledger::MadeCode made = ledger::makeSaleReceiptCode(now());
-    lastReceiptDate = made.last.date;
-    lastSettlementCode = made.last.settlementCode;
-    lastReceiptCode = made.last.code;
-    receiptSerial = made.serial;
-    receiptCodeBox->setText(made.code);
 }
 
 // Submission
@@ -477,9 +457,10 @@ void SalesWindow::submitSaleLine()
                                       *quantity,           paymentModeText(),    customerCategoryBox->text(),
                                       customerBox->text(), saleCustomerContact, operatorText(),
                                       now()};
-    if (!showResult(this, ledger::postSaleLine(entry)))
+    ledger::SaleLinePosted posted;
+    if (!showResult(this, ledger::postSaleLine(entry, &posted)))
         return;
-    readSaleStockQuantity();
+    keepSaleLinePosted(posted);
     loadOpenTicket();
     warningText->clear();
     buildLowStockWarning();
@@ -491,12 +472,6 @@ void SalesWindow::submitSaleLine()
     makeSaleCode();
     showDayTotal();
     sumAmountDue();
-}
-
-void SalesWindow::readSaleStockQuantity()
-{
-    if (stock.findFirst(QStringLiteral("商品编码"), saleGoodsCode))
-        saleStockQuantity = stock.readInteger(QStringLiteral("库存数量"));
 }
 
 // Settlement
@@ -521,30 +496,17 @@ void SalesWindow::settleTicket()
         return;
     if (!cashRadio->isChecked() && !creditRadio->isChecked())
         return;
-    readSaleCashTotals();
-    readSaleCustomerAccount();
-    makeSettlementCode();
-    makeSaleReceiptCode();
     const ledger::Settlement settlement{
         creditRadio->isChecked() ? ledger::Settlement::Payment::Credit : ledger::Settlement::Payment::Cash,
         receivedBox->text(), discountBox->text(), saleCustomerCode, customerCategoryBox->text(), customerBox->text(),
         saleCustomerContact, saleDate(), operatorText(), now()};
-    if (!showResult(this, ledger::settleOpenTicket(settlement)))
+    ledger::TicketSettled settled;
+    if (!showResult(this, ledger::settleOpenTicket(settlement, &settled)))
         return;
+    keepSettlement(settled);
+    settlementCodeBox->setText(settled.settlementCode.code);
+    receiptCodeBox->setText(settled.receiptCode.code);
     finishSettlement();
-}
-
-void SalesWindow::readSaleCashTotals()
-{
-    cash.moveFirst();
-    saleCashDiscountTotal = cash.readText(QStringLiteral("折扣总额"));
-    saleCashAccountTotal = cash.readText(QStringLiteral("账户总额"));
-}
-
-void SalesWindow::readSaleCustomerAccount()
-{
-    if (customers.findFirst(QStringLiteral("编码"), saleCustomerCode))
-        saleCustomerReceivable = customers.readText(QStringLiteral("应收款"));
 }
 
 void SalesWindow::finishSettlement()
@@ -791,9 +753,10 @@ void SalesWindow::modifySaleLine()
                                         *quantity,           receivedBox->text(), changeBox->text(),
                                         paymentModeText(),   customerCategoryBox->text(),
                                         customerBox->text(), operatorText()};
-    if (!showResult(this, ledger::changeOpenSaleLine(selectedLineId(), change)))
+    ledger::SaleLinePosted posted;
+    if (!showResult(this, ledger::changeOpenSaleLine(selectedLineId(), change, &posted)))
         return;
-    readSaleStockQuantity();
+    keepSaleLinePosted(posted);
     loadOpenTicket();
     for (QLineEdit* edit : {nameBox, modelBox, unitBox, goodsCategoryBox})
         edit->clear();
@@ -809,9 +772,10 @@ void SalesWindow::deleteSaleLine()
     if (!services::ask(this, QStringLiteral("你确定要删除‘") + salesGrid->cellText(row, 2) + salesGrid->cellText(row, 3)
                                  + QStringLiteral("’的销售信息吗？")))
         return;
-    if (!showResult(this, ledger::deleteOpenSaleLine(selectedLineId())))
+    ledger::SaleLinePosted posted;
+    if (!showResult(this, ledger::deleteOpenSaleLine(selectedLineId(), &posted)))
         return;
-    readSaleStockQuantity();
+    keepSaleLinePosted(posted);
     statusParts()->setPartText(3, QString());
     loadOpenTicket();
     for (QLineEdit* edit : {nameBox, modelBox, unitBox, priceBox, quantityBox, filterBox, goodsCategoryBox,

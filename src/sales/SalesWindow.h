@@ -97,12 +97,8 @@ private:
     QString sumTodayReceipts();
     // Codes.
     void makeSaleCode();
-    void makeSettlementCode();
-    void makeSaleReceiptCode();
     // Settlement.
     void settleTicket();
-    void readSaleCashTotals();
-    void readSaleCustomerAccount();
     void finishSettlement();
     // Entry.
     void readSaleGoodsPrice();
@@ -113,7 +109,6 @@ private:
     void clearGoodsBoxes();
     // Lines.
     void showSaleLine(const StoreTable& line);
-    void readSaleStockQuantity();
     qint64 selectedLineId() const;
     bool selectedLineOpen(const QString& settledMessage);
     // Lists.
@@ -181,6 +176,5 @@ private:
     StoreTable goods;      // 记录集2
     StoreTable stock;      // 记录集3
     StoreTable customers;  // 记录集4
-    StoreTable cash;       // 记录集5
     StoreTable receipts;   // 记录集6
 };
