@@ -124,7 +124,7 @@ void checkCredit(StoreTable& customer, const Settlement& settlement, const Decim
     if (customer.readLogical(customers::mayOwe))
         throw Refusal(customerIdentityText(settlement.customerCategory, settlement.customerName)
                       + QStringLiteral("不能欠账"));
-    if (received - due > tolerance)
+    if (paysMoreThanDue(received, due))
         throw Refusal(QStringLiteral("实付款大于应付款不能选择欠账"));
     if (!settlement.discount.isEmpty())
         throw Refusal(QStringLiteral("折扣不能欠账"));
@@ -200,6 +200,8 @@ QString ticketTotal(const QStringList& amounts)
         total = amountText(Decimal::of(amount) + Decimal::of(total));
     return total.isEmpty() ? QStringLiteral("0") : total;
 }
+
+bool paysMoreThanDue(const Decimal& received, const Decimal& due) { return received - due > tolerance; }
 
 Result postSaleLine(const SaleLineEntry& entry, SaleLinePosted* posted)
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include "ledger/Posting.h"
 #include "ledger/SaleCodes.h"
+#include "store/Decimal.h"
 
 #include <QStringList>
 #include <optional>
@@ -16,6 +17,10 @@ namespace ledger {
 // The total of amount texts as the counter adds them: each step written back as an amount text;
 // "0" for none.
 QString ticketTotal(const QStringList& amounts);
+
+// Whether the amount received is more than due, beyond 1e-7: a ticket so paid is not settled on
+// credit.
+bool paysMoreThanDue(const Decimal& received, const Decimal& due);
 
 // A sale line as the counter's boxes hold it.
 struct SaleLineEntry {

@@ -1,6 +1,7 @@
 #include "sales/SalesGlobals.h"
 
 #include "ledger/SalesPostings.h"
+#include "sales/SalesTicket.h"
 
 QString saleGoodsCode;
 QString saleCustomerCode;
@@ -26,6 +27,15 @@ QString receiptSerial;
 QString saleCashAccountTotal;
 QString saleCashDiscountTotal;
 QString saleCustomerReceivable;
+
+void keepSaleCustomer(const SaleCustomer& customer)
+{
+    saleCustomerCode = customer.code;
+    saleCustomerContact = customer.contact;
+    saleCustomerNoCredit = customer.noCredit;
+}
+
+void keepSalePaymentMode(const QString& mode) { salePaymentMode = mode; }
 
 void keepSaleCode(const ledger::MadeCode& made)
 {

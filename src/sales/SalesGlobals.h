@@ -10,6 +10,7 @@ struct MadeCode;
 struct SaleLinePosted;
 struct TicketSettled;
 } // namespace ledger
+struct SaleCustomer;
 
 // The ticket being entered.
 extern QString saleGoodsCode;        // 商品编码 of the goods last picked or shown
@@ -39,10 +40,13 @@ extern QString receiptSerial;
 // The totals as they stood before the last settlement.
 extern QString saleCashAccountTotal;   // 账户总额
 extern QString saleCashDiscountTotal;  // 折扣总额
-extern QString saleCustomerReceivable; // the customer's 应收款
+extern QString saleCustomerReceivable; // the customer's 应收款, before the last credit settlement
 
-// The code makers', the stock's and the totals' globals are set here only, from what the code
-// makers and the postings read and made.
-void keepSaleCode(const ledger::MadeCode& made);           // an XS code made for the next line
+// The globals of the ticket's customer, the code makers, the stock and the totals are set here
+// only, from what the ticket took (SalesTicket.h) and what the code makers and the postings read
+// and made.
+void keepSaleCustomer(const SaleCustomer& customer);  // its 编码, 联系人 and 可否欠账
+void keepSalePaymentMode(const QString& mode);
+void keepSaleCode(const ledger::MadeCode& made);  // an XS code made for the next line
 void keepSaleLinePosted(const ledger::SaleLinePosted& posted);
 void keepSettlement(const ledger::TicketSettled& settled);

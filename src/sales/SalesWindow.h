@@ -2,7 +2,7 @@
 #include "masterdata/CategoryTargets.h"
 #include "masterdata/PickerTargets.h"
 #include "platform/WorkingWindow.h"
-#include "store/StoreTable.h"
+#include "sales/SalesTicket.h"
 
 class BoxOverList;
 class Grid;
@@ -18,10 +18,10 @@ class QRadioButton;
 class QTimer;
 class QToolButton;
 
-// The sales counter: one open ticket of sale lines (every line of 销售表 that is "未结算"), its
-// customer, the line being entered, the payment and the day's takings. The window checks its
-// boxes and calls the sales postings (ledger/SalesPostings.h), which read the stored records;
-// lists are read in one query each and shown in one model reset, after which no row is selected.
+// The sales counter: the widget that shows its ticket (SalesTicket.h: the open lines, the
+// customer, the amount due and the day's takings), the line being entered and the payment. The
+// window checks its boxes and hands the entry to the ticket, which posts it; lists are read in
+// one query each and shown in one model reset, after which no row is selected.
 class SalesWindow : public WorkingWindow,
                     public GoodsPickTarget,
                     public CustomerPickTarget,
@@ -88,29 +88,28 @@ private:
     QGroupBox* buildWarningBox();
     void initSalesWindow();
 
-    // The open ticket, its customer, its amount due and the day's takings.
+    // The ticket.
+    void showOpenTicket();
     void loadOpenTicket();
-    void readDefaultSaleCustomer();
-    void readOpenTicketCustomer();
-    void sumAmountDue();
+    void showCustomer();
+    void followPaymentMode();
+    void showAmountDue();
     void showDayTotal();
-    QString sumTodayReceipts();
-    // Codes.
-    void makeSaleCode();
     // Settlement.
     void settleTicket();
     void finishSettlement();
     // Entry.
-    void readSaleGoodsPrice();
+    void readSaleGoodsPrice(const StoreTable& goods);
     void selectPayment(bool credit);
     QString paymentModeText() const;
-    QString ticketAmountDue() const;
+    SalePayment payment() const;
     void showChange();
     void clearGoodsBoxes();
     // Lines.
-    void showSaleLine(const StoreTable& line);
-    qint64 selectedLineId() const;
+    void showSaleLine(const ShownSaleLine& line);
+    QString selectedCell(int column) const;
     bool selectedLineOpen(const QString& settledMessage);
+    bool confirmSelected(const QString& question);
     // Lists.
     void showSales(const RowFilter& filter);
     void loadSalesList();
@@ -172,9 +171,5 @@ private:
     QPlainTextEdit* warningText;     // 编辑框22
     QLabel* warningClose;            // 透明标签1
 
-    StoreTable sales;      // 记录集1
-    StoreTable goods;      // 记录集2
-    StoreTable stock;      // 记录集3
-    StoreTable customers;  // 记录集4
-    StoreTable receipts;   // 记录集6
+    SalesTicket ticket;
 };
