@@ -3,10 +3,13 @@
 // change and credit rules.
 #include "SalesTestSupport.h"
 #include "sales/SalesTicket.h"
+#include "store/Tables.h"
 
 Q_DECLARE_METATYPE(SalePayment)
 
 using namespace sales;
+namespace lines = tables::sales;
+namespace cash = tables::cash;
 
 namespace {
 
@@ -30,7 +33,7 @@ void takenBefore()
     saleCustomerCode = "KH009";
     saleCustomerContact = "老客户的联系人";
     saleCustomerNoCredit = true;
-    salePaymentMode = "现金收款";
+    salePaymentMode = lines::cashMode;
 }
 
 ledger::SaleLineEntry selling(const QString& goodsCode, int quantity, const QString& price = "20")
@@ -42,7 +45,7 @@ ledger::SaleLineEntry selling(const QString& goodsCode, int quantity, const QStr
     entry.name = "螺丝刀";
     entry.price = price;
     entry.quantity = quantity;
-    entry.paymentMode = "现金收款";
+    entry.paymentMode = lines::cashMode;
     entry.now = day() + 0.4;
     return entry;
 }
@@ -52,7 +55,7 @@ ledger::SaleLineChange changingTo(int quantity)
     ledger::SaleLineChange change;
     change.goodsCode = "SPMC001";
     change.price = "20";
-    change.priceField = "零售单价";
+    change.priceField = tables::goods::retailPrice;
     change.quantity = quantity;
     return change;
 }
@@ -86,14 +89,15 @@ private slots:
         // counted, and today's first code continues the last open line's sequence.
         QTest::newRow("lines left open")
             << true << true << QStringList{"XS26121805", "XS26121806"} << "10.25"
-            << QStringList{"KH002", "批发", "李四", "李四的联系人"} << true << "欠账" << "欠账" << "XS261221007" << "13";
+            << QStringList{"KH002", "批发", "李四", "李四的联系人"} << true << lines::creditMode << lines::creditMode
+            << "XS261221007" << "13";
         QTest::newRow("no open line") << false << true << QStringList() << "0"
                                       << QStringList{"KH001", "零售", "张三", "张三的联系人"} << false << ""
-                                      << "现金收款" << "XS261221001" << "13";
+                                      << lines::cashMode << "XS261221001" << "13";
         // Neither a line nor a customer: the one taken last stays, with no name to show.
         QTest::newRow("no customer stored") << false << false << QStringList() << "0"
                                             << QStringList{"KH009", "", "", "老客户的联系人"} << true << ""
-                                            << "现金收款" << "XS261221001" << "13";
+                                            << lines::cashMode << "XS261221001" << "13";
     }
     void opening()
     {
@@ -105,10 +109,10 @@ private slots:
             addCustomer("KH001", "零售", "张三");
             addCustomer("KH002", "批发", "李四", true);
         }
-        addLine({"XS26121901", "SPMC001", "螺丝刀", 9, "45", "已结算", -2});
+        addLine({"XS26121901", "SPMC001", "螺丝刀", 9, "45", lines::closed, -2});
         if (linesLeftOpen) {
-            addLine({"XS26121805", "SPMC001", "螺丝刀", 2, "10", "未结算", -3, "欠账", "KH002", "批发", "李四"});
-            addLine({"XS26121806", "SPMC001", "螺丝刀", 1, "0.25", "未结算", -3, "现金收款", "KH002", "批发", "李四"});
+            addLine({"XS26121805", "SPMC001", "螺丝刀", 2, "10", lines::open, -3, lines::creditMode, "KH002", "批发", "李四"});
+            addLine({"XS26121806", "SPMC001", "螺丝刀", 1, "0.25", lines::open, -3, lines::cashMode, "KH002", "批发", "李四"});
         }
         addReceipt("SK2612201", "40", -1);
         addReceipt("SK2612211", "12.5");
@@ -158,9 +162,10 @@ private slots:
         TestWorld world;
         addCustomer("KH002", "批发", "李四", true);
         addCustomer("KH007", "批发", "王五");
-        addLine({"XS261221001", "SPMC001", "螺丝刀", 1, "2.5", "未结算", 0, "现金收款", "KH002", "批发", "李四"});
-        addLine({"XS261221002", "SPMC002", "钳子", 3, "7.5", "未结算", 0, "欠账", "KH007", "批发", "王五"});
-        changeRecord("销售表", equalsCondition("编码", "XS261221002"), {{"实收款", "8"}, {"找零", "0.5"}});
+        addLine({"XS261221001", "SPMC001", "螺丝刀", 1, "2.5", lines::open, 0, lines::cashMode, "KH002", "批发", "李四"});
+        addLine({"XS261221002", "SPMC002", "钳子", 3, "7.5", lines::open, 0, lines::creditMode, "KH007", "批发", "王五"});
+        changeRecord(lines::table, equalsCondition(lines::code, "XS261221002"),
+                     {{lines::received, "8"}, {lines::change, "0.5"}});
         SalesTicket ticket;
         ticket.open();
         QVERIFY(!ticket.showLine(99));
@@ -172,9 +177,9 @@ private slots:
                  QStringList({"SPMC002", "钳子", "1", "3", "7.5", "8", "0.5", "用户名：  前一班"}));
         QCOMPARE(customerOf(ticket), QStringList({"KH007", "批发", "王五", "王五的联系人"}));
         QVERIFY(ticket.customer().noCredit);
-        QCOMPARE(ticket.paymentMode(), QString("欠账"));
+        QCOMPARE(ticket.paymentMode(), lines::creditMode);
         QCOMPARE(saleCustomerCode, QString("KH007"));
-        QCOMPARE(salePaymentMode, QString("欠账"));
+        QCOMPARE(salePaymentMode, lines::creditMode);
     }
 
     // Each posting reads the ticket anew and keeps 库存数量 as it left the line's stock row.
@@ -237,7 +242,7 @@ private slots:
         TestWorld world;
         addCustomer("KH001", "零售", "张三", false, "10");
         addGoods("SPMC001", "螺丝刀", "20", "18", 10);
-        changeRecord("现金表", {}, {{"账户总额", "100"}, {"折扣总额", "7"}});
+        changeRecord(cash::table, {}, {{cash::account, "100"}, {cash::discount, "7"}});
         addReceipt("SK261221004", "20", 0, "JS261221003");
         saleCustomerReceivable = "55";
         saleCashAccountTotal.clear();
