@@ -60,6 +60,8 @@ std::optional<SaleCustomer> firstStoredCustomer()
 
 } // namespace
 
+QString SaleCustomer::identityText() const { return ledger::customerIdentityText(category, name); }
+
 const QStringList& SalesTicket::listedFields()
 {
     static const QStringList fields = {sales::code,     sales::date,  sales::goodsName, sales::model,
@@ -134,7 +136,7 @@ QStringList SalesTicket::creditRefusals(const SalePayment& payment) const
 {
     QStringList refusals;
     if (taken.noCredit)
-        refusals.append(ledger::customerIdentityText(taken.category, taken.name) + QStringLiteral("不能欠账"));
+        refusals.append(taken.identityText() + QStringLiteral("不能欠账"));
     if (overpaid(payment))
         refusals.append(QStringLiteral("实付款大于应付款不能选择欠账"));
     if (!payment.discount.isEmpty())

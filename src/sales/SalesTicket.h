@@ -14,6 +14,8 @@ struct SaleCustomer {
     QString name;      // 客户名称
     QString contact;   // 联系人
     bool noCredit = false;  // 可否欠账: true when the customer may not buy on credit
+
+    QString identityText() const;  // 类别 + "：" + 客户名称
 };
 
 // An open line as the entry boxes show it.

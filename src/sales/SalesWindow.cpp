@@ -1,6 +1,5 @@
 #include "sales/SalesWindow.h"
 
-#include "ledger/Partners.h"
 #include "masterdata/CategoryDialog.h"
 #include "masterdata/CustomerPicker.h"
 #include "masterdata/DateRangeDialog.h"
@@ -427,7 +426,7 @@ void SalesWindow::settleTicket()
         || !checkAmountBox(this, discountBox, QStringLiteral("折扣"), AmountSign::NotNegative))
         return;
     const SaleCustomer& customer = ticket.customer();
-    if (!services::ask(this, QStringLiteral("你确定要结算‘") + ledger::customerIdentityText(customer.category, customer.name)
+    if (!services::ask(this, QStringLiteral("你确定要结算‘") + customer.identityText()
                                  + QStringLiteral("’的购买信息吗？请核对，结算后不能修改和删除")))
         return;
     if (!cashRadio->isChecked() && !creditRadio->isChecked())
