@@ -41,6 +41,16 @@ LastRecord lastRecordOf(const QString& table, const QString& dateField, const QS
     return last;
 }
 
+LastRecord readLastSaleLine()
+{
+    return lastRecordOf(sales::table, sales::date, sales::code, sales::settlementCode);
+}
+
+LastRecord readLastReceipt()
+{
+    return lastRecordOf(receipts::table, receipts::date, receipts::code, receipts::settlementCode);
+}
+
 bool isOfToday(const LastRecord& last, double now) { return last.found && datePart(last.date) == datePart(now); }
 
 // The last open line: the last row of the open ticket.
@@ -60,7 +70,7 @@ PreviousCode lastOpenLine()
 
 MadeCode makeSaleCode(double now)
 {
-    const LastRecord last = lastRecordOf(sales::table, sales::date, sales::code, sales::settlementCode);
+    const LastRecord last = readLastSaleLine();
     const PreviousCode previous = isOfToday(last, now) ? PreviousCode{last.code, last.date} : lastOpenLine();
     return nextCode(QStringLiteral("XS"), previous, now, last);
 }
@@ -84,8 +94,7 @@ MadeCode makeSettlementCode(double now)
 
 MadeCode makeSaleReceiptCode(double now)
 {
-    const LastRecord last =
-        lastRecordOf(receipts::table, receipts::date, receipts::code, receipts::settlementCode);
+    const LastRecord last = readLastReceipt();
     const PreviousCode previous = isOfToday(last, now) ? PreviousCode{last.code, last.date} : PreviousCode{};
     return nextCode(QStringLiteral("SK"), previous, now, last);
 }

@@ -46,7 +46,7 @@ ShownSaleLine shownLine(const StoreTable& line)
             line.readText(sales::operatorName)};
 }
 
-std::optional<SaleCustomer> firstStoredCustomer()
+std::optional<SaleCustomer> readDefaultSaleCustomer()
 {
     StoreTable record;
     record.openStoreTable(customers::table);
@@ -64,9 +64,8 @@ QString SaleCustomer::identityText() const { return ledger::customerIdentityText
 
 const QStringList& SalesTicket::listedFields()
 {
-    static const QStringList fields = {sales::code,     sales::date,  sales::goodsName, sales::model,
-                                       sales::unit,     sales::price, sales::quantity,  sales::amount,
-                                       sales::settled,  tables::storedKey};
+    static const QStringList fields = {sales::code,  sales::date,     sales::goodsName, sales::model,   sales::unit,
+                                       sales::price, sales::quantity, sales::amount,    sales::settled, tables::storedKey};
     return fields;
 }
 
@@ -77,17 +76,23 @@ bool SalesTicket::open()
     const bool readable = lineTable.openStoreTable(sales::table);
     receiptTable.openStoreTable(receipts::table);
     reload();
-    makeNextCode();
-    readDayTotal();
+    makeSaleCode();
+    sumTodayReceipts();
     if (openLines.isEmpty()) {
-        if (const std::optional<SaleCustomer> first = firstStoredCustomer())
+        if (const std::optional<SaleCustomer> first = readDefaultSaleCustomer())
             take(*first);
     } else if (lineTable.findFirst(sales::settled, sales::open)) {
-        SaleCustomer customer = customerOfLine(lineTable, taken.noCredit);
-        customer.noCredit = noCreditOf(customer.code, customer.noCredit);
-        takeLine(customer, lineTable.readText(sales::paymentMode));
+        readOpenTicketCustomer();
     }
     return readable;
+}
+
+// The first open line names the customer; whether it may buy on credit is read from the store.
+void SalesTicket::readOpenTicketCustomer()
+{
+    SaleCustomer customer = customerOfLine(lineTable, taken.noCredit);
+    customer.noCredit = noCreditOf(customer.code, customer.noCredit);
+    takeLine(customer, lineTable.readText(sales::paymentMode));
 }
 
 TextRows SalesTicket::listed(const RowFilter& filter) const
@@ -207,11 +212,11 @@ void SalesTicket::readAfterPosting(NextCode code)
 {
     reload();
     if (code == NextCode::Made)
-        makeNextCode();
-    readDayTotal();
+        makeSaleCode();
+    sumTodayReceipts();
 }
 
-void SalesTicket::makeNextCode()
+void SalesTicket::makeSaleCode()
 {
     const ledger::MadeCode made = ledger::makeSaleCode(now());
     keepSaleCode(made);
@@ -219,7 +224,7 @@ void SalesTicket::makeNextCode()
 }
 
 // Every receipt dated today, of either item.
-void SalesTicket::readDayTotal()
+void SalesTicket::sumTodayReceipts()
 {
     const double today = datePart(now());
     QStringList amounts;

@@ -90,8 +90,9 @@ private:
     void readAfterPosting(NextCode code);
     void take(const SaleCustomer& customer);
     void takeLine(const SaleCustomer& customer, const QString& paymentMode);
-    void makeNextCode();
-    void readDayTotal();
+    void readOpenTicketCustomer();
+    void makeSaleCode();
+    void sumTodayReceipts();
 
     StoreTable lineTable;     // 销售表
     StoreTable receiptTable;  // 增加收款表

@@ -339,7 +339,7 @@ void SalesWindow::initSalesWindow()
     showDayTotal();
     showCustomer();
     followPaymentMode();
-    showAmountDue();
+    sumAmountDue();
     tickSalesClock();
 }
 
@@ -375,7 +375,7 @@ void SalesWindow::followPaymentMode()
         selectPayment(mode == tables::sales::creditMode);
 }
 
-void SalesWindow::showAmountDue() { amountBox->setText(ticket.amountDue()); }
+void SalesWindow::sumAmountDue() { amountBox->setText(ticket.amountDue()); }
 
 void SalesWindow::showDayTotal() { dayTotalBox->setText(ticket.dayTotal()); }
 
@@ -406,7 +406,7 @@ void SalesWindow::submitSaleLine()
     setSaleDateNow();
     codeBox->setText(ticket.nextCode());
     showDayTotal();
-    showAmountDue();
+    sumAmountDue();
 }
 
 // Settlement
@@ -450,7 +450,7 @@ void SalesWindow::finishSettlement()
         edit->clear();
     setSaleDateNow();
     showOpenTicket();
-    showAmountDue();
+    sumAmountDue();
     showDayTotal();
 }
 
@@ -537,7 +537,7 @@ void SalesWindow::openGoodsPickerForSale()
     for (QLineEdit* edit : {quantityBox, amountBox, filterBox, filterMode->box(), discountBox})
         edit->clear();
     loadOpenTicket();
-    showAmountDue();
+    sumAmountDue();
     openGoodsPicker(this);
 }
 
@@ -555,7 +555,7 @@ void SalesWindow::onAmountReceivedClicked()
 {
     loadOpenTicket();
     clearGoodsBoxes();
-    showAmountDue();
+    sumAmountDue();
 }
 
 // The pickers and dialogs
@@ -676,7 +676,7 @@ void SalesWindow::modifySaleLine()
     for (QLineEdit* edit : {nameBox, modelBox, unitBox, goodsCategoryBox})
         edit->clear();
     showDayTotal();
-    showAmountDue();
+    sumAmountDue();
 }
 
 void SalesWindow::deleteSaleLine()
@@ -692,7 +692,7 @@ void SalesWindow::deleteSaleLine()
         edit->clear();
     codeBox->setText(ticket.nextCode());
     showDayTotal();
-    showAmountDue();
+    sumAmountDue();
 }
 
 // Lists

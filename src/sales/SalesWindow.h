@@ -93,7 +93,7 @@ private:
     void loadOpenTicket();
     void showCustomer();
     void followPaymentMode();
-    void showAmountDue();
+    void sumAmountDue();
     void showDayTotal();
     // Settlement.
     void settleTicket();
