@@ -117,7 +117,7 @@ QWidget* GoodsDocumentForm::openingFocus() const { return quantity; }
 
 void GoodsDocumentForm::computeAmount()
 {
-    amount->setText(amountText(toAmount(price->text()) * toAmount(quantity->text())));
+    amount->setText(amountText(Decimal::of(price->text()) * Decimal::of(quantity->text())));
 }
 
 GoodsPickTarget::GoodsBoxes GoodsDocumentForm::goodsBoxes()

@@ -120,7 +120,7 @@ void MoneyDocumentForm::chooseItem()
 void MoneyDocumentForm::applyDiscount()
 {
     if (!discount->text().isEmpty())
-        amount->setText(amountText(toAmount(balance->text()) - toAmount(discount->text())));
+        amount->setText(amountText(Decimal::of(balance->text()) - Decimal::of(discount->text())));
     lockAmount();
 }
 

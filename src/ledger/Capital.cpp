@@ -10,7 +10,7 @@ namespace {
 const QString injectionTable = QStringLiteral("现金账户表");
 const QString amountField = QStringLiteral("注入金额");
 
-void addToCapitalTotals(double amount)
+void addToCapitalTotals(const Decimal& amount)
 {
     CashChange change;
     change.injected = amount;
@@ -23,7 +23,7 @@ void addToCapitalTotals(double amount)
 Result injectCapital(const CapitalInjection& entry)
 {
     return post([&] {
-        const double amount = enteredAmount(entry.amount, QStringLiteral("金额"), true);
+        const Decimal amount = enteredAmount(entry.amount, QStringLiteral("金额"), true);
         StoreTable injections;
         openForPosting(injections, injectionTable);
         injections.addNew();
@@ -43,7 +43,7 @@ Result withdrawCapital(qint64 number)
     return post([&] {
         StoreTable injections;
         openStored(injections, injectionTable, number);
-        const double amount = amountIn(injections.readText(amountField));
+        const Decimal amount = amountIn(injections.readText(amountField));
         injections.deleteCurrent();
         addToCapitalTotals(-amount);
     });

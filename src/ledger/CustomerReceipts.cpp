@@ -31,11 +31,11 @@ void moveCustomer(const MoneyPosted& receipt, int direction)
 {
     if (receipt.toPartner)
         moveRunningBalance(customerAccount(), receipt.partnerCode,
-                           {-direction * receipt.amount, -direction * receipt.discount});
+                           {receipt.amount * -direction, receipt.discount * -direction});
 }
 
 // Moves 账户总额 and 折扣总额 of the one 现金表 row, each by its changes in order, in one write.
-void moveCashAndDiscount(std::initializer_list<double> account, std::initializer_list<double> discount)
+void moveCashAndDiscount(std::initializer_list<Decimal> account, std::initializer_list<Decimal> discount)
 {
     StoreTable cash;
     openCashTotals(cash);
@@ -47,7 +47,7 @@ void moveCashAndDiscount(std::initializer_list<double> account, std::initializer
 // 欠款金额: what the customer still owes after this receipt.
 QString debtText(const MoneyDocumentEntry& entry)
 {
-    const double debt = amountIn(entry.balance) - amountIn(entry.amount) - amountIn(entry.discount);
+    const Decimal debt = amountIn(entry.balance) - amountIn(entry.amount) - amountIn(entry.discount);
     if (!isAmountInRange(debt))
         throw StoreError("an amount is out of range");
     return amountText(debt);

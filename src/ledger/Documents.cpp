@@ -3,6 +3,7 @@
 #include "ledger/GoodsStock.h"
 #include "ledger/Records.h"
 #include "ledger/Totals.h"
+#include "store/Amount.h"
 #include "store/StoreTable.h"
 
 namespace ledger {
@@ -15,8 +16,10 @@ GoodsPosted goodsPostedBy(const GoodsDocumentFields& fields, const StoreTable& s
 
 GoodsPosted goodsPostedBy(const GoodsDocumentFields& fields, const GoodsDocumentEntry& entry)
 {
-    enteredAmount(entry.price, fields.priceName);
+    const Decimal price = enteredAmount(entry.price, fields.priceName);
     checkEnteredQuantity(entry.quantity, fields.quantityName);
+    if (!isAmountInRange(price * entry.quantity))
+        throw Refusal(fields.amount + QStringLiteral("超出范围"));
     return {entry.goodsCode, entry.quantity, entry.partnerCode, enteredAmount(entry.amount, fields.amount)};
 }
 

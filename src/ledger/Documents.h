@@ -1,6 +1,7 @@
 #pragma once
 #include "ledger/Posting.h"
 #include "store/Codes.h"
+#include "store/Decimal.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -53,11 +54,11 @@ struct GoodsPosted {
     QString goodsCode;
     qint64 quantity = 0;
     QString partnerCode;
-    double amount = 0;
+    Decimal amount;
 };
 GoodsPosted goodsPostedBy(const GoodsDocumentFields& fields, const StoreTable& stored);
 // What the entry will post; a price, quantity or amount that its form refuses is refused with the
-// form's message.
+// form's message, and a price × quantity out of range with the amount's name + "超出范围".
 GoodsPosted goodsPostedBy(const GoodsDocumentFields& fields, const GoodsDocumentEntry& entry);
 // The stock moved from the stored document to its modified entry, each quantity counted sign
 // times: the difference where the goods item stays, else both items.
@@ -96,8 +97,8 @@ struct MoneyDocumentFields {
 struct MoneyPosted {
     bool toPartner = false;
     QString partnerCode;
-    double amount = 0;
-    double discount = 0;
+    Decimal amount;
+    Decimal discount;
 
     // The same item, and for the partner item the same partner.
     bool postsAs(const MoneyPosted& other) const;

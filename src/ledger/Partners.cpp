@@ -5,20 +5,20 @@
 #include "store/Amount.h"
 #include "store/StoreTable.h"
 
-#include <cmath>
-
 namespace ledger {
 namespace {
 
-constexpr double zeroBalance = 1e-7;
+const Decimal zeroBalance(1, 7);
 
-double balanceOf(const QString& running, const QString& opening) { return toAmount(running) + toAmount(opening); }
+Decimal balanceOf(const QString& running, const QString& opening) { return Decimal::of(running) + Decimal::of(opening); }
 
 // A balance too large to be read is no zero balance.
 bool isZeroBalance(const QString& running, const QString& opening)
 {
-    return isAmountTextInRange(running) && isAmountTextInRange(opening)
-           && std::fabs(balanceOf(running, opening)) <= zeroBalance;
+    if (!isAmountTextInRange(running) || !isAmountTextInRange(opening))
+        return false;
+    const Decimal balance = balanceOf(running, opening);
+    return -zeroBalance <= balance && balance <= zeroBalance;
 }
 
 } // namespace
@@ -57,12 +57,12 @@ Result openPartnerBalance(const PartnerAccount& account, qint64 id)
     });
 }
 
-bool moveRunningBalance(const PartnerAccount& account, const QString& code, double change)
+bool moveRunningBalance(const PartnerAccount& account, const QString& code, const Decimal& change)
 {
     return moveRunningBalance(account, code, {change});
 }
 
-bool moveRunningBalance(const PartnerAccount& account, const QString& code, std::initializer_list<double> changes)
+bool moveRunningBalance(const PartnerAccount& account, const QString& code, std::initializer_list<Decimal> changes)
 {
     StoreTable records;
     openForPosting(records, account.table);

@@ -1,5 +1,6 @@
 #pragma once
 #include "ledger/Posting.h"
+#include "store/Decimal.h"
 
 #include <initializer_list>
 
@@ -27,9 +28,9 @@ Result openPartnerBalance(const PartnerAccount& account, qint64 id);
 // Moves the running balance of the first record of this 编码 by change, in range, inside the
 // caller's posting. False, with nothing written, when no record has that code: a document of a
 // partner no longer stored posts nothing to it.
-bool moveRunningBalance(const PartnerAccount& account, const QString& code, double change);
-// The same for the changes of one rule, added left to right as the rule reads.
-bool moveRunningBalance(const PartnerAccount& account, const QString& code, std::initializer_list<double> changes);
+bool moveRunningBalance(const PartnerAccount& account, const QString& code, const Decimal& change);
+// The same for the changes of one rule.
+bool moveRunningBalance(const PartnerAccount& account, const QString& code, std::initializer_list<Decimal> changes);
 // Whether the record of this 编码 may be deleted: only at a stored balance of zero (within 1e-7).
 Result checkPartnerDeletion(const PartnerAccount& account, const QString& code);
 // The same inside the caller's posting, which it ends by throwing.

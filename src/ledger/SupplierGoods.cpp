@@ -10,7 +10,7 @@ namespace ledger {
 namespace {
 
 const QString supplierCodeField = QStringLiteral("供货商编码");
-constexpr double payableTolerance = 1e-7;
+const Decimal payableTolerance(1, 7);
 
 // How receipts and returns differ.
 struct GoodsDocumentKind {
@@ -27,13 +27,13 @@ const GoodsDocumentKind returns{{QStringLiteral("退货表"), QStringLiteral("�
                                  supplierCodeField, QStringLiteral("供货商名称"), QStringLiteral("单价"), QStringLiteral("退货数量")},
                                 -1, false, false};
 
-void movePayable(const QString& supplierCode, double change)
+void movePayable(const QString& supplierCode, const Decimal& change)
 {
     moveRunningBalance(supplierAccount(), supplierCode, change);
 }
 
 // The stored payable of the document's supplier; a supplier that is gone ends the posting.
-double storedPayable(const QString& supplierCode)
+Decimal storedPayable(const QString& supplierCode)
 {
     StoreTable suppliers;
     openForPosting(suppliers, supplierAccount().table);
@@ -49,7 +49,7 @@ Result addDocument(const GoodsDocumentKind& kind, const GoodsDocumentEntry& entr
         const StoredDocument added = addDocumentRecord(
             kind.fields.table, entry.code, [&](StoreTable& document) { writeGoodsDocument(document, kind.fields, entry); });
         moveGoodsStock(posted.goodsCode, kind.sign * posted.quantity);
-        movePayable(posted.partnerCode, kind.sign * posted.amount);
+        movePayable(posted.partnerCode, posted.amount * kind.sign);
         return added;
     });
 }
@@ -68,8 +68,8 @@ Result modifyDocument(const GoodsDocumentKind& kind, qint64 id, const GoodsDocum
         writeGoodsDocument(document, kind.fields, entry);
         document.update();
         moveModifiedStock(old, now, kind.sign);
-        movePayable(old.partnerCode, -kind.sign * old.amount);
-        movePayable(now.partnerCode, kind.sign * now.amount);
+        movePayable(old.partnerCode, old.amount * -kind.sign);
+        movePayable(now.partnerCode, now.amount * kind.sign);
     });
 }
 
@@ -80,13 +80,13 @@ Result removeDocument(const GoodsDocumentKind& kind, qint64 id)
         openStored(document, kind.fields.table, id);
         const GoodsPosted old = goodsPostedBy(kind.fields, document);
         if (kind.needsSupplier) {
-            const double payable = storedPayable(old.partnerCode);
+            const Decimal payable = storedPayable(old.partnerCode);
             if (kind.payableFloor && payable - old.amount < -payableTolerance)
                 throw Refusal(QStringLiteral("此数据不能删除"));
         }
         document.deleteCurrent();
         moveGoodsStock(old.goodsCode, -kind.sign * old.quantity);
-        movePayable(old.partnerCode, -kind.sign * old.amount);
+        movePayable(old.partnerCode, old.amount * -kind.sign);
     });
 }
 

@@ -17,12 +17,12 @@ const MoneyDocumentFields payments{QStringLiteral("增加付款表"), QStringLit
 void move(const MoneyPosted& payment, int direction)
 {
     if (payment.toPartner) {
-        moveRunningBalance(supplierAccount(), payment.partnerCode, -direction * payment.amount);
-        moveRunningBalance(supplierAccount(), payment.partnerCode, -direction * payment.discount);
+        moveRunningBalance(supplierAccount(), payment.partnerCode, payment.amount * -direction);
+        moveRunningBalance(supplierAccount(), payment.partnerCode, payment.discount * -direction);
     }
     CashChange change;
-    change.account = -direction * payment.amount;
-    change.rebate = direction * payment.discount;
+    change.account = payment.amount * -direction;
+    change.rebate = payment.discount * direction;
     moveCashTotals(change);
 }
 

@@ -6,22 +6,23 @@
 #include "store/StoreTable.h"
 
 #include <limits>
+#include <utility>
 
 namespace ledger {
 
-double amountIn(const QString& text)
+Decimal amountIn(const QString& text)
 {
     if (!isAmountTextInRange(text))
         throw StoreError("an amount is out of range");
-    return toAmount(text);
+    return Decimal::of(text);
 }
 
-double enteredAmount(const QString& text, const QString& name, bool mayBeNegative)
+Decimal enteredAmount(const QString& text, const QString& name, bool mayBeNegative)
 {
     const QString fault = amountTextFault(text, mayBeNegative);
     if (!fault.isEmpty())
         throw Refusal(name + fault);
-    return toAmount(text);
+    return Decimal::of(text);
 }
 
 void checkEnteredQuantity(int quantity, const QString& name)
@@ -30,12 +31,12 @@ void checkEnteredQuantity(int quantity, const QString& name)
         throw Refusal(name + QStringLiteral("必须是数字"));
 }
 
-void addToAmount(StoreTable& record, const QString& field, double change) { addToAmount(record, field, {change}); }
+void addToAmount(StoreTable& record, const QString& field, const Decimal& change) { addToAmount(record, field, {change}); }
 
-void addToAmount(StoreTable& record, const QString& field, std::initializer_list<double> changes)
+void addToAmount(StoreTable& record, const QString& field, std::initializer_list<Decimal> changes)
 {
-    double total = amountIn(record.readText(field));
-    for (const double change : changes)
+    Decimal total = amountIn(record.readText(field));
+    for (const Decimal& change : changes)
         total += change;
     if (!isAmountInRange(total))
         throw StoreError("a total would leave the range");
@@ -62,14 +63,16 @@ void moveCashTotals(const CashChange& change)
 {
     StoreTable cash;
     openCashTotals(cash);
-    addToAmount(cash, QStringLiteral("注入总额"), change.injected);
-    addToAmount(cash, QStringLiteral("折扣总额"), change.discount);
-    addToAmount(cash, QStringLiteral("回扣总额"), change.rebate);
-    addToAmount(cash, QStringLiteral("账户总额"), change.account);
+    for (const auto& [field, moved] : {std::pair{QStringLiteral("注入总额"), &change.injected},
+                                       std::pair{QStringLiteral("折扣总额"), &change.discount},
+                                       std::pair{QStringLiteral("回扣总额"), &change.rebate},
+                                       std::pair{QStringLiteral("账户总额"), &change.account}})
+        if (*moved)
+            addToAmount(cash, field, **moved);
     cash.update();
 }
 
-void moveCashTotal(const QString& field, std::initializer_list<double> changes)
+void moveCashTotal(const QString& field, std::initializer_list<Decimal> changes)
 {
     StoreTable cash;
     openCashTotals(cash);

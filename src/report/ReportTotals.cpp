@@ -30,8 +30,8 @@ constexpr MovementColumns movementColumns[movementCount] = {{3, 4, -1}, {7, 8, 9
 // bottom-most matching row's price cell.
 struct MovementSums {
     std::optional<QString> price;
-    double quantity = 0;
-    double amount = 0;
+    Decimal quantity;
+    Decimal amount;
 };
 using GoodsSums = std::array<MovementSums, movementCount>;
 
@@ -47,8 +47,8 @@ std::vector<GoodsSums> sumsOfGoods(const ReportGrids& grids, const QHash<QString
                 continue;
             MovementSums& sum = sums[*slot][movement];
             sum.price = row.at(reportColumn::price);
-            sum.quantity += toAmount(row.at(reportColumn::quantity));
-            sum.amount += toAmount(row.at(reportColumn::amount));
+            sum.quantity += Decimal::of(row.at(reportColumn::quantity));
+            sum.amount += Decimal::of(row.at(reportColumn::amount));
         }
     }
     return sums;
@@ -71,7 +71,7 @@ void writeSummaryRow(const ReportRows::Row row, const GoodsSums& goods)
     const MovementSums& sentBack = goods[SupplierReturns];
     const MovementSums& returned = goods[CustomerReturns];
     row[summaryColumn::stock] = amountText(((bought.quantity - sold.quantity) - sentBack.quantity) + returned.quantity);
-    const double cost = (sold.quantity - returned.quantity) * toAmount(row[summaryColumn::purchasePrice]);
+    const Decimal cost = (sold.quantity - returned.quantity) * Decimal::of(row[summaryColumn::purchasePrice]);
     row[summaryColumn::grossProfit] = amountText((sold.amount - returned.amount) - cost);
 }
 
@@ -81,9 +81,9 @@ QString columnSumText(const ReportRows& rows, int column)
 {
     if (rows.isEmpty())
         return {};
-    double sum = 0;
+    Decimal sum;
     for (const ReportRows::ConstRow row : rows)
-        sum += toAmount(row.value(column));
+        sum += Decimal::of(row.value(column));
     return amountText(sum);
 }
 
@@ -119,6 +119,6 @@ SummaryTotals computeSummaryTotals(const ReportGrids& grids)
     totals.discount = columnSumText(grids[receipts], reportColumn::amount);
     totals.grossProfit = columnSumText(grids[summaryGrid], summaryColumn::grossProfit);
     totals.netProfit =
-        amountText((toAmount(totals.grossProfit) - toAmount(totals.discount)) + toAmount(totals.rebate));
+        amountText((Decimal::of(totals.grossProfit) - Decimal::of(totals.discount)) + Decimal::of(totals.rebate));
     return totals;
 }

@@ -5,8 +5,8 @@
 #include <array>
 
 // The report's figures from what its grids hold: the summary columns, the tab totals, and the
-// rebate, discount and net profit. A sum is a double added in grid order from each cell's
-// amount and written once as amount text; a sum over no rows is "".
+// rebate, discount and net profit. A sum is added exactly from each cell's amount and written
+// once as amount text; a sum over no rows is "".
 
 // The grids of the seven tabs in tab order; the last is the summary.
 constexpr int reportGridCount = reportDetailCount + 1;

@@ -188,6 +188,8 @@ inline const QString change = QStringLiteral("找零");
 // 结算: a line of the open ticket, or of a settled one.
 inline const QString open = QStringLiteral("未结算");
 inline const QString closed = QStringLiteral("已结算");
+// 结算编码 of an open line: a placeholder until its ticket is settled.
+inline const QString openSettlementCode = QStringLiteral("JS");
 // 收款方式: paid at the counter, or owed.
 inline const QString cashMode = QStringLiteral("现金收款");
 inline const QString creditMode = QStringLiteral("欠账");

@@ -5,6 +5,7 @@
 #include "platform/Grid.h"
 #include "platform/StatusParts.h"
 #include "platform/WindowRegistry.h"
+#include "store/Tables.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -17,6 +18,7 @@
 
 using namespace records;
 using namespace ui;
+namespace suppliers = tables::suppliers;
 
 namespace {
 
@@ -28,17 +30,17 @@ public:
         Member m;
         m.className = "SampleWindow";
         m.title = "样例资料";
-        m.table = "供货商资料表";
-        m.keyField = "编码";
+        m.table = suppliers::table;
+        m.keyField = suppliers::code;
         m.captions = {"编码", "日期", "名称"};
-        m.listFields = {"编码", "日期", "供货商名称"};
+        m.listFields = {suppliers::code, suppliers::date, suppliers::supplierName};
         m.codePrefix = "GHS";
         m.existsMessage = "此样例已存在";
         m.continueQuestion = "继续吗";
         m.search = SearchGroup::Description{"查找", "筛选条件：", "筛选内容：", "模式框", "模式列表", "筛选框",
                                             {{"显示全部", SearchGroup::Kind::ShowAll, {}},
-                                             {"编码查找", SearchGroup::Kind::Typed, "编码"},
-                                             {"名称查找", SearchGroup::Kind::Typed, "供货商名称"}}};
+                                             {"编码查找", SearchGroup::Kind::Typed, suppliers::code},
+                                             {"名称查找", SearchGroup::Kind::Typed, suppliers::supplierName}}};
         return m;
     }
 
@@ -68,15 +70,15 @@ public:
     void writeRecord(StoreTable& record, bool adding) override
     {
         if (adding)
-            record.writeText("编码", code->text());
-        record.writeDateTime("日期", form()->date());
-        record.writeText("供货商名称", name->text());
-        record.writeText("操作员", statusParts()->partText(1));
+            record.writeText(suppliers::code, code->text());
+        record.writeDateTime(suppliers::date, form()->date());
+        record.writeText(suppliers::supplierName, name->text());
+        record.writeText(suppliers::operatorName, statusParts()->partText(1));
     }
     void showRecord(const StoreTable& record) override
     {
-        code->setText(record.readText("编码"));
-        name->setText(record.readText("供货商名称"));
+        code->setText(record.readText(suppliers::code));
+        name->setText(record.readText(suppliers::supplierName));
     }
     QString deleteQuestion(int row) const override { return "删除" + grid()->cellText(row, 2) + "吗"; }
 
@@ -86,12 +88,14 @@ public:
 
 void addSupplier(const QString& code, const QString& name)
 {
-    addRecord("供货商资料表", {{"编码", code}, {"供货商名称", name}, {"操作员", "老王"}});
+    addRecord(suppliers::table,
+              {{suppliers::code, code}, {suppliers::supplierName, name}, {suppliers::operatorName, "老王"}});
 }
 
 QString storedName(const QString& code)
 {
-    return storedRecord("供货商资料表", equalsCondition("编码", code), {"供货商名称"}).value("供货商名称");
+    return storedRecord(suppliers::table, equalsCondition(suppliers::code, code), {suppliers::supplierName})
+        .value(suppliers::supplierName);
 }
 
 void chooseMode(SampleWindow& window, int index)

@@ -22,6 +22,8 @@ namespace {
 
 using Fields = QMap<QString, QString>;
 
+const Decimal tolerance(1, 7);
+
 const QString goodsTable = QStringLiteral("商品资料表");
 const QString stockTable = QStringLiteral("仓库资料表");
 const QString supplierTable = QStringLiteral("供货商资料表");
@@ -127,13 +129,13 @@ std::optional<qint64> stockOf(const QString& goodsCode)
     return rows.first().at(0).toLongLong();
 }
 
-std::optional<double> payableOf(const QString& supplierCode)
+std::optional<Decimal> payableOf(const QString& supplierCode)
 {
     const Condition where = equalsCondition(QStringLiteral("编码"), supplierCode);
     const QList<QVariantList> rows = rowsOf(supplierTable, {"应付款"}, &where);
     if (rows.isEmpty())
         return std::nullopt;
-    return toAmount(rows.first().at(0).toString());
+    return Decimal::of(rows.first().at(0).toString());
 }
 
 struct Customer {
@@ -177,7 +179,7 @@ Operation operation(const QString& text, std::function<ledger::Result()> run)
     return op;
 }
 
-QString lineAmount(const QString& price, int quantity) { return amountText(toAmount(price) * quantity); }
+QString lineAmount(const QString& price, int quantity) { return amountText(Decimal::of(price) * quantity); }
 
 // A goods item added as the goods window adds one: the record, then its stock row.
 ledger::Result addGoodsItem(const Goods& item)
@@ -223,7 +225,7 @@ Goods goodsNumbered(int number, int initialQuantity, const QString& price)
     const QString code = recordCodeText(QStringLiteral("SPMC"), number);
     return {code, QStringLiteral("商品") + QString::number(number), QStringLiteral("型号") + QString::number(number),
             QStringLiteral("个"), number % 2 ? QStringLiteral("工具") : QStringLiteral("文具"), price,
-            amountText(toAmount(price) * 1.5), initialQuantity};
+            amountText(Decimal::of(price) * Decimal(15, 1)), initialQuantity};
 }
 
 DocumentCode codeOn(const QString& prefix, double day)
@@ -264,8 +266,8 @@ QString Operations::anAmount()
     if (kind == 1)
         return QStringLiteral("0");
     if (kind == 2)
-        return amountText(below(1000) / 3.0);
-    return amountText(below(50000) / 100.0);
+        return QString::number(below(1000) / 3.0, 'g', 15);
+    return amountText(Decimal(below(50000), 2));
 }
 
 // What a form must not let through, and the books must refuse again.
@@ -318,7 +320,7 @@ Operation Operations::addGoods()
     const QList<Goods> goods = storedGoods();
     if (goods.size() >= 8)
         return changeOpeningQuantity();
-    const Goods item = goodsNumbered(int(goods.size()) + 1, below(30), amountText((1 + below(20000)) / 100.0));
+    const Goods item = goodsNumbered(int(goods.size()) + 1, below(30), amountText(Decimal(1 + below(20000), 2)));
     Operation op = operation("goods add " + item.code + " opening " + QString::number(item.initialQuantity),
                  [item] { return addGoodsItem(item); });
     op.storedDiffers = [item] {
@@ -472,10 +474,10 @@ Operation Operations::removeGoodsDocument(bool receipt)
     if (stored.isEmpty()) {
         op.expect = Expect::Missing;
     } else if (receipt) {
-        const std::optional<double> payable = payableOf(stored.value("供货商编码"));
+        const std::optional<Decimal> payable = payableOf(stored.value("供货商编码"));
         if (!payable)
             op.expect = Expect::Missing;
-        else if (*payable - toAmount(stored.value(amountField(receipt))) < -1e-7) {
+        else if (*payable - Decimal::of(stored.value(amountField(receipt))) < -tolerance) {
             op.expect = Expect::Refused;
             op.refusal = QStringLiteral("此数据不能删除");
         }
@@ -719,7 +721,9 @@ Operation Operations::settle(bool credit)
     QStringList amounts;
     for (const OpenLine& line : ticket)
         amounts << line.amount;
-    const double due = toAmount(ledger::ticketTotal(amounts));
+    const QString dueText = ledger::ticketTotal(amounts);
+    const Decimal due = Decimal::of(dueText);
+    const double cents = toAmount(dueText) * 100;
 
     ledger::Settlement settlement;
     settlement.payment = credit ? ledger::Settlement::Payment::Credit : ledger::Settlement::Payment::Cash;
@@ -731,17 +735,18 @@ Operation Operations::settle(bool credit)
     settlement.operatorText = operatorText;
     settlement.now = today() + 0.5;
     if (credit) {
-        settlement.received = chance(20) ? QString() : amountText(below(int(due * 100) + 1) / 100.0);
+        settlement.received = chance(20) ? QString() : amountText(Decimal(below(int(cents) + 1), 2));
         if (chance(5))
-            settlement.received = amountText(due + 1);
+            settlement.received = amountText(due + Decimal(1));
         if (chance(5))
             settlement.discount = "1";
     } else {
-        settlement.discount = chance(60) ? QString() : amountText(below(int(due * 10) + 1) / 100.0);
-        const double rest = due - toAmount(settlement.discount);
-        settlement.received = chance(10) ? amountText(std::max(0.0, rest - 1)) : amountText(rest + below(3000) / 100.0);
+        settlement.discount = chance(60) ? QString() : amountText(Decimal(below(int(cents / 10) + 1), 2));
+        const Decimal rest = due - Decimal::of(settlement.discount);
+        settlement.received = chance(10) ? amountText(std::max(Decimal(), rest - Decimal(1)))
+                                         : amountText(rest + Decimal(below(3000), 2));
         if (chance(3))
-            settlement.discount = amountText(due + 1);
+            settlement.discount = amountText(due + Decimal(1));
     }
     Operation op;
     if (chance(5)) {
@@ -751,24 +756,24 @@ Operation Operations::settle(bool credit)
         op.refusal = badReceived ? badAmountRefusal("实收款", settlement.received)
                                  : badAmountRefusal("折扣", settlement.discount);
     }
-    const double received = toAmount(settlement.received);
-    const double discount = toAmount(settlement.discount);
+    const Decimal received = Decimal::of(settlement.received);
+    const Decimal discount = Decimal::of(settlement.discount);
     if (op.expect == Expect::Done) {
         const auto refuse = [&op](const QString& text) {
             op.expect = Expect::Refused;
             op.refusal = text;
         };
-        if (!credit && received + discount - due < -1e-7)
+        if (!credit && received + discount - due < -tolerance)
             refuse("实收款金额不足");
         else if (ticket.isEmpty())
             refuse("不能重复结算");
-        else if (!credit && discount - due > 1e-7)
+        else if (!credit && discount - due > tolerance)
             refuse("折扣不能大于应收款");
         else if (credit && !customer.stored)
             refuse("请选择客户");
         else if (credit && customer.noCredit)
             refuse(customer.category + "：" + customer.name + "不能欠账");
-        else if (credit && received - due > 1e-7)
+        else if (credit && received - due > tolerance)
             refuse("实付款大于应付款不能选择欠账");
         else if (credit && !settlement.discount.isEmpty())
             refuse("折扣不能欠账");
@@ -924,7 +929,7 @@ namespace {
 Fields receiptFields(const ledger::MoneyDocumentEntry& entry)
 {
     const bool toCustomer = entry.item == ledger::customerReceiptItem;
-    const double debt = toAmount(entry.balance) - toAmount(entry.amount) - toAmount(entry.discount);
+    const Decimal debt = Decimal::of(entry.balance) - Decimal::of(entry.amount) - Decimal::of(entry.discount);
     return {{"收款项目", entry.item}, {"客户编码", toCustomer ? entry.partnerCode : QString()},
             {"客户名称", entry.partnerName}, {"应收款", entry.balance}, {"实收款", entry.amount},
             {"折扣", entry.discount}, {"欠款金额", amountText(debt)}};
@@ -949,7 +954,7 @@ ledger::MoneyDocumentEntry Operations::receiptEntry(Operation& op, bool tied)
     entry.contact = customer.contact;
     entry.balance = receivableText(customer.code);
     entry.amount = anAmount();
-    entry.discount = chance(60) ? QString() : amountText(below(2000) / 100.0);
+    entry.discount = chance(60) ? QString() : amountText(Decimal(below(2000), 2));
     entry.note = "收回";
     entry.operatorText = operatorText;
     if (chance(8)) {

@@ -93,6 +93,13 @@ Expected totals(const QString& injected, const QString& account)
 {
     return {cash, "", "", {{"注入总额", injected}, {"折扣总额", "7"}, {"回扣总额", "8"}, {"账户总额", account}}};
 }
+// 注入总额, 折扣总额, 回扣总额 and 账户总额, as stored before and after.
+Fields cashFields(const QStringList& texts)
+{
+    return {{"注入总额", texts.at(0)}, {"折扣总额", texts.at(1)}, {"回扣总额", texts.at(2)}, {"账户总额", texts.at(3)}};
+}
+Record cashStored(const QStringList& texts) { return {cash, cashFields(texts)}; }
+Expected cashNow(const QStringList& texts) { return {cash, "", "", cashFields(texts)}; }
 
 const ledger::CapitalInjection fifty{46000, "李四", "220101199202022222", "人民币", "50", "开业资金"};
 
@@ -414,21 +421,92 @@ const QList<Case>& cases()
         {"a supplier that is gone", {supplier("", "0")},
          [] { return checkPartnerDeletion(supplierAccount(), "GHS002"); }, Kind::Missing, {}, {}},
         {"a document moves the running balance alone", {supplier("100", "30")},
-         [] { return post([] { QVERIFY(moveRunningBalance(supplierAccount(), "GHS001", -12.5)); }); }, Kind::Done, {},
+         [] { return post([] { QVERIFY(moveRunningBalance(supplierAccount(), "GHS001", Decimal(-125, 1))); }); },
+         Kind::Done, {},
          {{suppliers, "编码", "GHS001", {{"应付款", "17.5"}, {"初始应付款", "100"}}}}},
         {"a partner no longer stored takes nothing", {supplier("100", "30")},
-         [] { return post([] { QVERIFY(!moveRunningBalance(supplierAccount(), "GHS002", 5)); }); }, Kind::Done, {},
+         [] { return post([] { QVERIFY(!moveRunningBalance(supplierAccount(), "GHS002", Decimal(5))); }); }, Kind::Done, {},
          {{suppliers, "编码", "GHS001", {{"应付款", "30"}}}}},
         {"a balance leaving the range fails", {{customers, {{"编码", "KH001"}, {"应收款", "999999999999999"}}}},
-         [] { return post([] { moveRunningBalance(customerAccount(), "KH001", 1); }); }, Kind::Failed, {}, {}},
+         [] { return post([] { moveRunningBalance(customerAccount(), "KH001", Decimal(1)); }); }, Kind::Failed, {}, {}},
 
         // The cash totals that documents move.
         {"each cash total moves by its own change", {cashTotals("100", "300")},
-         [] { return post([] { moveCashTotals({0, 2.5, -1, 0.1}); }); }, Kind::Done, {},
+         [] { return post([] { moveCashTotals({Decimal(0), Decimal(25, 1), Decimal(-1), Decimal(1, 1)}); }); },
+         Kind::Done, {},
          {{cash, "", "", {{"注入总额", "100"}, {"折扣总额", "9.5"}, {"回扣总额", "7"}, {"账户总额", "300.1"}}}}},
         {"without a cash row the totals cannot move",
-         {}, [] { return post([] { moveCashTotals({0, 0, 0, 5}); }); },
+         {}, [] { return post([] { moveCashTotals({{}, {}, {}, Decimal(5)}); }); },
          Kind::Failed, {}, {}},
+        // Each posting writes the totals it names; the others stay as stored, read or not.
+        {"a settlement leaves 注入总额 and 回扣总额 as stored",
+         {cashStored({"100.00", "7.0", "7.50", "0"}), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(cashOf("100")); }, Kind::Done, {}, {cashNow({"100.00", "7", "7.50", "100"})}},
+        {"a settlement passes over the unread totals it does not name",
+         {cashStored({huge, "7", "abc", "0"}), saleLine("XS251219001", 5, "100")},
+         [] { return settleOpenTicket(cashOf("100")); }, Kind::Done, {}, {cashNow({huge, "7", "abc", "100"})}},
+        {"a supplier payment leaves 注入总额 and 折扣总额 as stored",
+         {supplierOwed("GHS001", "1000"), cashStored({"100.00", "7.50", "0.0", "5000"})},
+         [] { return addPayment(paymentEntry("供货商付款", "GHS001", "980", "20")); }, Kind::Done, {},
+         {cashNow({"100.00", "7.50", "20", "4020"})}},
+        {"a supplier payment passes over the unread totals it does not name",
+         {supplierOwed("GHS001", "1000"), cashStored({huge, "abc", "0", "5000"})},
+         [] { return addPayment(paymentEntry("供货商付款", "GHS001", "980", "20")); }, Kind::Done, {},
+         {cashNow({huge, "abc", "20", "4020"})}},
+        {"a capital injection leaves 折扣总额 and 回扣总额 as stored", {cashStored({"100", "7.50", "8.00", "300.0"})},
+         [] { return injectCapital(fifty); }, Kind::Done, {}, {cashNow({"150", "7.50", "8.00", "350"})}},
+        {"a capital withdrawal passes over the unread totals it does not name",
+         {cashStored({"150", huge, "abc", "350"}), injection("50")}, [] { return withdrawCapital(1); }, Kind::Done, {},
+         {cashNow({"100", huge, "abc", "300"})}},
+        {"a receipt rewrites 折扣总额 and leaves 注入总额 and 回扣总额 as stored",
+         {customerOwing("KH001", "300"), cashStored({"100.00", "7.50", "8.00", "500"})},
+         [] { return addReceipt(receiptEntry("客户收款", "KH001", "200", "")); }, Kind::Done, {},
+         {cashNow({"100.00", "7.5", "8.00", "700"})}},
+        {"a receipt passes over the unread totals it does not name",
+         {customerOwing("KH001", "300"), cashStored({huge, "7", "abc", "500"})},
+         [] { return addReceipt(receiptEntry("客户收款", "KH001", "200", "")); }, Kind::Done, {},
+         {cashNow({huge, "7", "abc", "700"})}},
+
+        // The books compute in exact decimals: 1234.56 − 1234.5, 54.2 − 8 × 7.32, 0.1 + 0.2, 3 × 1.1,
+        // 19.99 × 3 and 100.005 − 0.005 as postings compute them.
+        {"a receipt of 1234.5 against 1234.56 leaves 0.06", {customerOwing("KH001", "1234.56"), cashRow("500", "7")},
+         [] { return addReceipt(receiptEntry("客户收款", "KH001", "1234.5", "", "1234.56")); }, Kind::Done, {},
+         {receivableIs("0.06"), cashTotalsAre("1734.5", "7"), {customerReceipts, "", "", {{"欠款金额", "0.06"}}}}},
+        {"a return of 53.9 modified to 8 at 7.32 takes an account of 0.3 to -4.36",
+         {stockOf(13, "SPMC001"), cashRow("0.3", "7"), storedReturn(3, "53.9")},
+         [] {
+             GoodsDocumentEntry entry = returnEntry(8, "58.56");
+             entry.price = "7.32";
+             return modifyCustomerReturn(1, entry);
+         },
+         Kind::Done, {}, {cashTotalsAre("-4.36", "7")}},
+        {"a receipt of 0.1 with 0.2 off against 0.3 leaves 0", {customerOwing("KH001", "0.3"), cashRow("500", "7")},
+         [] { return addReceipt(receiptEntry("客户收款", "KH001", "0.1", "0.2", "0.3")); }, Kind::Done, {},
+         {receivableIs("0"), cashTotalsAre("500.1", "7.2"), {customerReceipts, "", "", {{"欠款金额", "0"}}}}},
+        {"3 at 1.1 on credit, 1.1 received, takes a receivable of -2.2 to 0",
+         {stockRow(4), cashTotals("0", "0"), customer(false, "-2.2")},
+         [] {
+             SaleLineEntry entry = selling(3);
+             entry.price = "1.1";
+             postSaleLine(entry);
+             return settleOpenTicket(creditOf("1.1"));
+         },
+         Kind::Done, {},
+         {line("XS251219001", {{"应收款", "3.3"}}), receivableOf("0"), receipt({{"应收款", "3.3"}, {"欠款金额", "2.2"}})}},
+        {"3 at 19.99 on credit, 19.99 received, takes a receivable of -39.98 to 0",
+         {stockRow(4), cashTotals("0", "0"), customer(false, "-39.98")},
+         [] {
+             SaleLineEntry entry = selling(3);
+             entry.price = "19.99";
+             postSaleLine(entry);
+             return settleOpenTicket(creditOf("19.99"));
+         },
+         Kind::Done, {},
+         {line("XS251219001", {{"应收款", "59.97"}}), receivableOf("0"),
+          receipt({{"应收款", "59.97"}, {"欠款金额", "39.98"}})}},
+        {"a return of 100.005 modified to 0.005 takes an account of -100 to 0",
+         {stockOf(13, "SPMC001"), cashRow("-100", "7"), storedReturn(1, "100.005")},
+         [] { return modifyCustomerReturn(1, returnEntry(1, "0.005")); }, Kind::Done, {}, {cashTotalsAre("0", "7")}},
 
         // Receipts: stock and payable rise by the receipt and move by the change of a modify.
         {"a receipt raises stock and payable", {stockRowOf("SPMC001", 10), supplier("50", "100")},
@@ -480,7 +558,7 @@ const QList<Case>& cases()
          [] { return removePurchase(1); }, Kind::Done, {}, {stockIs("-2"), payableIs("0")}, {{purchaseReceipts, 0}}},
         {"a receipt is deleted within 1e-7 of a zero payable",
          {stockRowOf("SPMC001", 13), supplierOwed("GHS001", "37.49999999"), receipt(3, "37.5")},
-         [] { return removePurchase(1); }, Kind::Done, {}, {payableIs("-0.0000000100000008274037")}, {{purchaseReceipts, 0}}},
+         [] { return removePurchase(1); }, Kind::Done, {}, {payableIs("-0.00000001")}, {{purchaseReceipts, 0}}},
         {"a receipt is not deleted below a zero payable",
          {stockRowOf("SPMC001", 13), supplierOwed("GHS001", "30"), receipt(3, "37.5")},
          [] { return removePurchase(1); }, Kind::Refused, "此数据不能删除", {}},
@@ -704,6 +782,29 @@ const QList<Case>& cases()
          "折扣必须是数字", {}},
         {"a sale line of a negative quantity", {stockRow(4)}, [] { return postSaleLine(selling(-2)); }, Kind::Refused,
          "数量必须是数字", {}},
+        {"a purchase whose price × quantity reaches 1e15", {stockRowOf("SPMC001", 10), supplierOwed("GHS001", "0")},
+         [] {
+             GoodsDocumentEntry entry = goodsEntry(2, "1e+15");
+             entry.price = "500000000000000";
+             return addPurchase(entry);
+         },
+         Kind::Refused, "应付款超出范围", {}},
+        {"a supplier return whose price × quantity reaches 1e15",
+         {stockRowOf("SPMC001", 10), supplierOwed("GHS001", "0")},
+         [] {
+             GoodsDocumentEntry entry = goodsEntry(3, "1.5e+15", "TH");
+             entry.price = "500000000000000";
+             return addSupplierReturn(entry);
+         },
+         Kind::Refused, "应退款超出范围", {}},
+        {"a customer return modified to a price × quantity of 1e15",
+         {stockOf(13, "SPMC001"), cashRow("462.5", "7"), storedReturn(3, "37.5")},
+         [] {
+             GoodsDocumentEntry entry = returnEntry(2, "1e+15");
+             entry.price = "500000000000000";
+             return modifyCustomerReturn(1, entry);
+         },
+         Kind::Refused, "应退款超出范围", {}},
         {"a sale line whose amount leaves the range", {stockRow(4)},
          [] {
              SaleLineEntry entry = selling(2);

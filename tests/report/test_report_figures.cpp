@@ -91,7 +91,7 @@ private slots:
                                      {"SPMC001", "2024-03-01", "苹果", "标准", "个", "2.5", "100", "250", "甲"}}));
         QCOMPARE(column(figures.grids[sales], 8), QStringList({"零售：张三", "批发：李四", "零售：张三"}));
         QCOMPARE(figures.grids[payments].value(0),
-                 QStringList({"FK2432001", "2024-03-02", "供货商付款", "房东", "赵", "0", "50", ""}));
+                 QStringList({"FK2432001", "2024-03-02", tables::payments::supplierItem, "房东", "赵", "0", "50", ""}));
         QCOMPARE(figures.days.dayCount, 1);
         QCOMPARE(figures.days.lastDay, dayNumber(d2));
     }
@@ -203,6 +203,51 @@ private slots:
         QCOMPARE(figures.boxes[11], figures.boxes[13]);  // 折扣总额 on both tabs
         QCOMPARE(figures.boxes[8], figures.boxes[9]);
         QCOMPARE(figures.grossProfitTotal, QString());
+    }
+
+    // The figures are exact decimals: a goods item's gross profit, the sales total and the net profit.
+    void figuresAreExactDecimals_data()
+    {
+        QTest::addColumn<QString>("purchasePrice");
+        QTest::addColumn<QStringList>("sales");  // quantity, amount, quantity, amount...
+        QTest::addColumn<QString>("refund");     // a customer return of nothing, "" for none
+        QTest::addColumn<QString>("discount");   // a receipt's, "" for none
+        QTest::addColumn<QString>("salesTotal");
+        QTest::addColumn<QString>("grossProfit");
+        QTest::addColumn<QString>("netProfit");
+        QTest::newRow("1234.56 − 1234.5") << "1234.5" << QStringList{"1", "1234.56"} << "" << "" << "1234.56" << "0.06"
+                                          << "0.06";
+        QTest::newRow("54.2 − 8 × 7.32") << "7.32" << QStringList{"3", "0.3", "5", "53.9"} << "" << "" << "54.2"
+                                         << "-4.36" << "-4.36";
+        QTest::newRow("0.1 + 0.2") << "0.15" << QStringList{"1", "0.1", "1", "0.2"} << "" << "" << "0.3" << "0" << "0";
+        QTest::newRow("3 × 1.1") << "1.1" << QStringList{"3", "3.3"} << "" << "" << "3.3" << "0" << "0";
+        QTest::newRow("19.99 × 3") << "19.99" << QStringList{"3", "60"} << "" << "" << "60" << "0.03" << "0.03";
+        QTest::newRow("100.005 − 0.005") << "99.99" << QStringList{"1", "100.005"} << "0.005" << "" << "100.005"
+                                         << "0.01" << "0.01";
+        QTest::newRow("a net profit of 1.2 − 1.1") << "0" << QStringList{"1", "1.2"} << "" << "1.1" << "1.2" << "1.2"
+                                                   << "0.1";
+    }
+
+    void figuresAreExactDecimals()
+    {
+        QFETCH(QString, purchasePrice);
+        QFETCH(QStringList, sales);
+        QFETCH(QString, refund);
+        QFETCH(QString, discount);
+        QFETCH(QString, grossProfit);
+        TestWorld world;
+        addGoods("SPMC001", "苹果", purchasePrice);
+        for (int i = 0; i + 1 < sales.size(); i += 2)
+            addSale({"SPMC001", "苹果", d1, sales.at(i).toInt(), "1", sales.at(i + 1), "零售：张三"});
+        if (!refund.isEmpty())
+            addCustomerReturn({"SPMC001", "苹果", d2, 0, "1", refund, "零售：张三"});
+        if (!discount.isEmpty())
+            addReceipt("SK", d2, "零售：张三", "0", discount);
+        const ReportFigures figures = figuresOf("显示全部", "");
+        QTEST(figures.boxes[3], "salesTotal");
+        QCOMPARE(column(figures.grids[summaryGrid], 13), QStringList{grossProfit});
+        QCOMPARE(figures.grossProfitTotal, grossProfit);
+        QTEST(figures.boxes[14], "netProfit");
     }
 
     void noModeReadsNothing()

@@ -461,6 +461,21 @@ private slots:
         QVERIFY(world.messages->shown.isEmpty());
     }
 
+    // The window shows exact decimals: sales of 0.3 and 53.9 less 8 × 7.32 leave -4.36.
+    void exactFiguresThroughTheWindow()
+    {
+        TestWorld world;
+        setToday(world, exampleLastDay);
+        addGoods("SPMC001", "苹果", "7.32");
+        addSale({"SPMC001", "苹果", exampleFirstDay, 3, "0.1", "0.3", "零售：张三"});
+        addSale({"SPMC001", "苹果", exampleLastDay, 5, "10.78", "53.9", "零售：张三"});
+        ComprehensiveReportWindow window;
+        chooseMode(&window, "显示全部");
+        QCOMPARE(ui::gridColumn(grid(&window, 7), 13), QStringList({"-4.36"}));
+        QCOMPARE(ui::box(&window, "编辑框6")->text(), QString("54.2"));
+        QCOMPARE(ui::box(&window, "编辑框17")->text(), QString("-4.36"));
+    }
+
     void periodsListTheirDaysLatestFirst_data()
     {
         QTest::addColumn<QDate>("start");

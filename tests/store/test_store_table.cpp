@@ -5,17 +5,20 @@
 #include "store/Dates.h"
 #include "store/Store.h"
 #include "store/StoreTable.h"
+#include "store/Tables.h"
 
 #include <QFile>
 #include <QtTest>
 #include <cmath>
 #include <limits>
 
+using namespace tables;
+
 namespace {
 void addUnit(StoreTable& table, const QString& unit)
 {
     table.addNew();
-    table.writeText("单位", unit);
+    table.writeText(units::unit, unit);
     QVERIFY(table.update());
 }
 } // namespace
@@ -27,14 +30,14 @@ private slots:
     {
         TestWorld world;
         StoreTable units;
-        QVERIFY(units.openStoreTable("单位表"));
+        QVERIFY(units.openStoreTable(units::table));
         for (const char* unit : {"箱", "个", "瓶"})
             addUnit(units, unit);
 
         QStringList forward;
         units.moveFirst();
         for (int i = 0; i < units.recordCount(); ++i, units.moveNext())
-            forward << units.readText("单位");
+            forward << units.readText(units::unit);
         QCOMPARE(forward, QStringList({"箱", "个", "瓶"}));
         QVERIFY(!units.atRecord());
 
@@ -43,7 +46,7 @@ private slots:
         grid.setCaptions({"单位"});
         units.moveLast();
         for (int i = 0; i < units.recordCount(); ++i, units.movePrevious())
-            grid.insertRow(1, {units.readText("单位")});
+            grid.insertRow(1, {units.readText(units::unit)});
         QCOMPARE(grid.rowCount(), 4);
         QCOMPARE(grid.cellText(1, 0), QString("箱"));
         QCOMPARE(grid.cellText(3, 0), QString("瓶"));
@@ -53,17 +56,17 @@ private slots:
     {
         TestWorld world;
         StoreTable units;
-        units.openStoreTable("单位表");
+        units.openStoreTable(units::table);
         for (const char* unit : {"箱", "个", "箱", "瓶"})
             addUnit(units, unit);
         units.moveFirst();
-        QVERIFY(units.find(equalsCondition("单位", "箱")));
-        const int first = units.readInteger("id");
+        QVERIFY(units.find(equalsCondition(units::unit, "箱")));
+        const int first = units.readInteger(storedKey);
         units.moveNext();
-        QVERIFY(units.find(equalsCondition("单位", "箱")));
-        QVERIFY(units.readInteger("id") > first);
+        QVERIFY(units.find(equalsCondition(units::unit, "箱")));
+        QVERIFY(units.readInteger(storedKey) > first);
         units.moveNext();
-        QVERIFY(!units.find(equalsCondition("单位", "箱")));
+        QVERIFY(!units.find(equalsCondition(units::unit, "箱")));
         QVERIFY(!units.find(equalsCondition("不存在的字段", "箱")));
     }
 
@@ -71,25 +74,25 @@ private slots:
     {
         TestWorld world;
         StoreTable writer, reader;
-        writer.openStoreTable("仓库资料表");
-        reader.openStoreTable("仓库资料表");
+        writer.openStoreTable(stock::table);
+        reader.openStoreTable(stock::table);
         writer.addNew();
-        writer.writeText("商品编码", "SPMC001");
-        writer.writeInteger("库存数量", 5);
+        writer.writeText(stock::goodsCode, "SPMC001");
+        writer.writeInteger(stock::quantity, 5);
         QVERIFY(writer.update());
 
         reader.moveFirst();
-        QVERIFY(reader.find(equalsCondition("商品编码", "SPMC001")));
-        QCOMPARE(reader.readInteger("库存数量"), 5);
+        QVERIFY(reader.find(equalsCondition(stock::goodsCode, "SPMC001")));
+        QCOMPARE(reader.readInteger(stock::quantity), 5);
 
-        writer.writeInteger("库存数量", 8);
+        writer.writeInteger(stock::quantity, 8);
         QVERIFY(writer.update());
-        QCOMPARE(reader.readInteger("库存数量"), 8);  // no move needed
+        QCOMPARE(reader.readInteger(stock::quantity), 8);  // no move needed
 
         writer.deleteCurrent();
         writer.update();
         QCOMPARE(reader.recordCount(), 0);
-        QCOMPARE(reader.readText("商品编码"), QString());
+        QCOMPARE(reader.readText(stock::goodsCode), QString());
     }
 
     // A walk reads records ahead of the current one; what another table changes there in the
@@ -106,8 +109,8 @@ private slots:
         QFETCH(bool, forward);
         TestWorld world;
         StoreTable writer, walker;
-        writer.openStoreTable("单位表");
-        walker.openStoreTable("单位表");
+        writer.openStoreTable(units::table);
+        walker.openStoreTable(units::table);
         constexpr int count = 40;
         for (int i = 1; i <= count; ++i)
             addUnit(writer, QString::number(i));
@@ -115,20 +118,20 @@ private slots:
         const auto unitAt = [&](int steps) { return QString::number(forward ? 1 + steps : count - steps); };
         forward ? walker.moveFirst() : walker.moveLast();
         step();
-        QCOMPARE(walker.readText("单位"), unitAt(1));
+        QCOMPARE(walker.readText(units::unit), unitAt(1));
 
         writer.moveFirst();
-        QVERIFY(writer.find(equalsCondition("单位", unitAt(2))));
+        QVERIFY(writer.find(equalsCondition(units::unit, unitAt(2))));
         QVERIFY(writer.deleteCurrent());
         writer.moveFirst();
-        QVERIFY(writer.find(equalsCondition("单位", unitAt(3))));
-        writer.writeText("单位", "改");
+        QVERIFY(writer.find(equalsCondition(units::unit, unitAt(3))));
+        writer.writeText(units::unit, "改");
         QVERIFY(writer.update());
         step();
-        QCOMPARE(walker.readText("单位"), QString("改"));
+        QCOMPARE(walker.readText(units::unit), QString("改"));
 
         writer.moveFirst();
-        QVERIFY(writer.find(equalsCondition("单位", unitAt(count - 1))));
+        QVERIFY(writer.find(equalsCondition(units::unit, unitAt(count - 1))));
         QVERIFY(writer.deleteCurrent());
         int rest = 0;
         for (step(); walker.atRecord(); step())
@@ -140,21 +143,21 @@ private slots:
     {
         TestWorld world;
         StoreTable writer, other;
-        writer.openStoreTable("仓库资料表");
-        other.openStoreTable("仓库资料表");
+        writer.openStoreTable(stock::table);
+        other.openStoreTable(stock::table);
         writer.addNew();
-        writer.writeText("商品编码", "SPMC001");
+        writer.writeText(stock::goodsCode, "SPMC001");
         QVERIFY(writer.update());
         other.moveFirst();
-        QVERIFY(other.find(equalsCondition("商品编码", "SPMC001")));
+        QVERIFY(other.find(equalsCondition(stock::goodsCode, "SPMC001")));
         QVERIFY(other.deleteCurrent());
 
         QVERIFY(!transactOrReport(nullptr, [&] {
-            writer.writeInteger("库存数量", 7);
+            writer.writeInteger(stock::quantity, 7);
             writer.update();
         }));
         QCOMPARE(world.messages->texts(), QStringList({"保存失败"}));
-        writer.writeInteger("库存数量", 7);
+        writer.writeInteger(stock::quantity, 7);
         QVERIFY(!writer.update());
         QCOMPARE(writer.recordCount(), 0);
     }
@@ -163,30 +166,30 @@ private slots:
     {
         TestWorld world;
         StoreTable users;
-        users.openStoreTable("用户表");
+        users.openStoreTable(users::table);
         users.addNew();
-        users.writeText("用户名", "O'Brien");
-        users.writeText("姓名", "奥布莱恩");
+        users.writeText(users::userName, "O'Brien");
+        users.writeText(users::fullName, "奥布莱恩");
         QVERIFY(users.update());
 
-        QCOMPARE(equalsCondition("用户名", "O'Brien").text(), QString("用户名='O''Brien'"));
+        QCOMPARE(equalsCondition(users::userName, "O'Brien").text(), QString(users::userName + "='O''Brien'"));
         users.moveFirst();
-        QVERIFY(users.find(equalsCondition("用户名", "O'Brien")));
-        QCOMPARE(users.readText("姓名"), QString("奥布莱恩"));
+        QVERIFY(users.find(equalsCondition(users::userName, "O'Brien")));
+        QCOMPARE(users.readText(users::fullName), QString("奥布莱恩"));
         users.moveFirst();
-        QVERIFY(!users.find(equalsCondition("用户名", "O' OR '1'='1")));
+        QVERIFY(!users.find(equalsCondition(users::userName, "O' OR '1'='1")));
     }
 
     void newRecordsTakeTheTableDefaults()
     {
         TestWorld world;
         StoreTable users;
-        users.openStoreTable("用户表");
+        users.openStoreTable(users::table);
         users.addNew();
-        users.writeText("用户名", "新人");
+        users.writeText(users::userName, "新人");
         QVERIFY(users.update());
         QVERIFY(users.readLogical("商品资料"));  // new users are forbidden everything
-        QCOMPARE(users.readText("密码"), QString());
+        QCOMPARE(users.readText(users::password), QString());
     }
 
     void missingStoreLeavesTablesClosed()
@@ -194,16 +197,16 @@ private slots:
         TestWorld world;
         QFile::remove(store::storePath());
         StoreTable users;
-        QVERIFY(!users.openStoreTable("用户表"));
+        QVERIFY(!users.openStoreTable(users::table));
         users.moveFirst();
         users.moveLast();
         users.movePrevious();
-        QVERIFY(!users.find(equalsCondition("用户名", "管理员")));
+        QVERIFY(!users.find(equalsCondition(users::userName, users::administrator)));
         QCOMPARE(users.recordCount(), 0);
-        QCOMPARE(users.readText("用户名"), QString());
-        QCOMPARE(users.readInteger("id"), 0);
+        QCOMPARE(users.readText(users::userName), QString());
+        QCOMPARE(users.readInteger(storedKey), 0);
         users.addNew();
-        users.writeText("用户名", "x");
+        users.writeText(users::userName, "x");
         QVERIFY(!users.update());  // refused, not lost silently
         QVERIFY(!QFile::exists(store::storePath()));
     }
@@ -212,10 +215,10 @@ private slots:
     {
         TestWorld world;
         StoreTable stock;
-        stock.openStoreTable("仓库资料表");
+        stock.openStoreTable(stock::table);
         const bool ok = store::transact([&] {
             stock.addNew();
-            stock.writeText("商品编码", "SPMC001");
+            stock.writeText(stock::goodsCode, "SPMC001");
             stock.update();
             stock.addNew();
             stock.writeText("没有的字段", "x");
@@ -226,7 +229,7 @@ private slots:
 
         QVERIFY(transactOrReport(nullptr, [&] {
             stock.addNew();
-            stock.writeText("商品编码", "SPMC002");
+            stock.writeText(stock::goodsCode, "SPMC002");
             stock.update();
         }));
         QCOMPARE(stock.recordCount(), 1);
@@ -246,38 +249,96 @@ private slots:
     {
         TestWorld world;
         StoreTable units;
-        units.openStoreTable("单位表");
+        units.openStoreTable(units::table);
         for (const char* unit : {"c", "a", "b", "a"})
             addUnit(units, unit);
-        const Condition onlyA = equalsCondition("单位", "a");
-        QCOMPARE(units.readRows({"单位"}).size(), 4);
-        QCOMPARE(units.readRows({"单位"}).first().first().toString(), QString("c"));
-        QCOMPARE(units.readRows({"单位"}, &onlyA).size(), 2);
+        const Condition onlyA = equalsCondition(units::unit, "a");
+        QCOMPARE(units.readRows({units::unit}).size(), 4);
+        QCOMPARE(units.readRows({units::unit}).first().first().toString(), QString("c"));
+        QCOMPARE(units.readRows({units::unit}, &onlyA).size(), 2);
     }
 
-    void amountsRoundTrip_data()
+    // Amounts are computed exactly in decimal from their texts; a text that is no plain decimal
+    // counts at toAmount's value.
+    void amountsAreComputedExactly_data()
     {
-        QTest::addColumn<double>("value");
+        const auto of = [](const char* text) { return Decimal::of(text); };
+        QTest::addColumn<QString>("computed");
         QTest::addColumn<QString>("text");
-        QTest::newRow("zero") << 0.0 << "0";
-        QTest::newRow("negative zero") << -0.0 << "0";
-        QTest::newRow("binary noise") << 0.1 + 0.2 << "0.3";
-        QTest::newRow("half") << 1234567.5 << "1234567.5";
-        QTest::newRow("tiny") << 1e-7 << "0.0000001";
-        QTest::newRow("large") << 99999999.99 << "99999999.99";
-        QTest::newRow("negative") << -3.25 << "-3.25";
-        QTest::newRow("whole") << 42.0 << "42";
-        QTest::newRow("negative whole") << -2.0 << "-2";
-        QTest::newRow("below 1e15") << 123456789012345.0 << "123456789012345";
+        QTest::newRow("1234.56 − 1234.5") << amountText(of("1234.56") - of("1234.5")) << "0.06";
+        QTest::newRow("54.2 − 8 × 7.32") << amountText(of("54.2") - of("8") * of("7.32")) << "-4.36";
+        QTest::newRow("0.1 + 0.2") << amountText(of("0.1") + of("0.2")) << "0.3";
+        QTest::newRow("3 × 1.1") << amountText(of("1.1") * 3) << "3.3";
+        QTest::newRow("19.99 × 3") << amountText(of("19.99") * 3) << "59.97";
+        QTest::newRow("100.005 − 0.005") << amountText(of("100.005") - of("0.005")) << "100";
+        QTest::newRow("0.3 − 0.1 − 0.2") << amountText(of("0.3") - of("0.1") - of("0.2")) << "0";
+        QTest::newRow("37.49999999 − 37.5") << amountText(of("37.49999999") - of("37.5")) << "-0.00000001";
+        QTest::newRow("negative less positive") << amountText(of("-0.1") - of("0.2")) << "-0.3";
+        QTest::newRow("places of both kept") << amountText(of("12.50") + of("0.125")) << "12.625";
+        QTest::newRow("20 digits less 20 digits")
+            << amountText(of("12345678901234567890") - of("12345678901234567889")) << "1";
+        QTest::newRow("a tenth and 22 places")
+            << amountText(of("0.1") + of("0.0000000000000000000001") - of("0.1")) << "0.0000000000000000000001";
+        QTest::newRow("a product past 64 bits")
+            << amountText(of("123456789.123") * of("987654321.987")) << "1.21932631355969e+17";
+        QTest::newRow("past 64 bits and back") << amountText(of("999999999999.999") * 1000000 - of("999999999999999001"))
+                                               << "-1";
+        QTest::newRow("an exponent at toAmount's value") << amountText(of("1e2") + of("0.1")) << "100.1";
+        QTest::newRow("no number counts 0") << amountText(of("abc") + of("") + of("-") + of("2")) << "2";
+        QTest::newRow("blanks around a decimal") << amountText(of(" 12.5 ") - of("+.5")) << "12";
+        QTest::newRow("a compare of exact values")
+            << QString(of("0.1") + of("0.2") == of("0.3") && of("-0.00000001") < of("0") && of("2.50") == of("2.5")
+                           ? "equal" : "unequal")
+            << "equal";
     }
 
-    void amountsRoundTrip()
+    void amountsAreComputedExactly()
     {
-        QFETCH(double, value);
+        QFETCH(QString, computed);
+        QTEST(computed, "text");
+    }
+
+    // amountText writes at most 15 significant digits, rounded half away from zero only when the
+    // amount has more, and an exponent only from 1e15 up; below 1e15 the text reads back.
+    void amountsAreWrittenInFifteenDigits_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("inRange");
+        QTest::newRow("zero") << "0" << "0" << true;
+        QTest::newRow("negative zero") << "-0.000" << "0" << true;
+        QTest::newRow("half") << "1234567.5" << "1234567.5" << true;
+        QTest::newRow("tiny") << "0.0000001" << "0.0000001" << true;
+        QTest::newRow("large") << "99999999.99" << "99999999.99" << true;
+        QTest::newRow("negative") << "-3.25" << "-3.25" << true;
+        QTest::newRow("whole") << "42" << "42" << true;
+        QTest::newRow("negative whole") << "-2" << "-2" << true;
+        QTest::newRow("trailing zeros") << "0012.500" << "12.5" << true;
+        QTest::newRow("below 1e15") << "123456789012345" << "123456789012345" << true;
+        QTest::newRow("sixteen digits rounded up") << "0.1234567890123456" << "0.123456789012346" << true;
+        QTest::newRow("half rounded away from zero") << "0.1234567890123445" << "0.123456789012345" << true;
+        QTest::newRow("negative half away from zero") << "-1.000000000000005" << "-1.00000000000001" << true;
+        QTest::newRow("below half rounded down") << "2.00000000000000499999" << "2" << true;
+        QTest::newRow("nines carried") << "9.9999999999999999" << "10" << true;
+        QTest::newRow("22 places") << "0.00000000000000000000012345678901234567"
+                                   << "0.000000000000000000000123456789012346" << true;
+        QTest::newRow("fifteen nines and a half") << "999999999999999.5" << "1e+15" << false;
+        QTest::newRow("fifteen nines and less") << "999999999999999.4999" << "999999999999999" << true;
+        QTest::newRow("1e15") << "1000000000000000" << "1e+15" << false;
+        QTest::newRow("big") << "-1234567890123456789" << "-1.23456789012346e+18" << false;
+        QTest::newRow("400 digits") << QString(400, '9') << "1e+400" << false;
+    }
+
+    void amountsAreWrittenInFifteenDigits()
+    {
+        QFETCH(QString, value);
         QFETCH(QString, text);
-        QCOMPARE(amountText(value), text);
-        QVERIFY(!text.contains('e'));
-        QCOMPARE(toAmount(amountText(value)), value == 0.1 + 0.2 ? 0.3 : value);
+        QFETCH(bool, inRange);
+        const Decimal amount = Decimal::of(value);
+        QCOMPARE(amountText(amount), text);
+        QCOMPARE(isAmountInRange(amount), inRange);
+        if (inRange)
+            QCOMPARE(amountText(Decimal::of(text)), text);
     }
 
     // Plain decimals are read on a path of their own; every text reads as Qt's conversion reads it.
@@ -324,6 +385,9 @@ private slots:
         QTest::newRow("digits past the 15th rounded") << "0.12345678901234567" << true;
         QTest::newRow("400 digits") << QString(400, '9') << false;
         QTest::newRow("400 places") << "0." + QString(400, '0') + "1" << true;
+        QTest::newRow("too large for a double") << "1e400" << false;
+        QTest::newRow("negative, too large for a double") << "-1e400" << false;
+        QTest::newRow("an exponent in range") << "-9.99e14" << true;
     }
     void amountsReachingFifteenDigitsAreOutOfRange()
     {
@@ -332,13 +396,6 @@ private slots:
         QCOMPARE(isAmountTextInRange(text), inRange);
     }
 
-    void nonFiniteAmountsAreOutOfRange()
-    {
-        QVERIFY(isAmountInRange(-999999999999999.0));
-        QVERIFY(!isAmountInRange(std::numeric_limits<double>::infinity()));
-        QVERIFY(!isAmountInRange(-std::numeric_limits<double>::infinity()));
-        QVERIFY(!isAmountInRange(std::numeric_limits<double>::quiet_NaN()));
-    }
 
     void datesHaveOneTextForm()
     {
