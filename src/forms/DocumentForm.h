@@ -1,12 +1,13 @@
 #pragma once
 #include "forms/RecordForm.h"
+#include "forms/RecordListWindow.h"
+#include "forms/SearchGroup.h"
 
 #include <QHash>
 #include <functional>
 
 class QGridLayout;
 class QLabel;
-class SearchGroup;
 
 // What the forms of the goods and the money documents share: the form laid out in rows, each
 // control after its caption; read-only boxes (grey) of their names and captions; the code box
@@ -23,6 +24,33 @@ public:
 
 protected:
     DocumentForm(const Description& description, QString codePrefix);
+
+    // What every document window's list states alike: the names, texts and table of its
+    // document, the columns of fields (the code first) captioned by their names, the search
+    // group over modes with the mode box of that name, and the list 220 pixels less than the
+    // window, its grid 35 less than the list.
+    template <class Document>
+    static RecordListWindow::Member documentList(const Document& document, const QStringList& fields,
+                                                 const QString& modeBoxName, const QList<SearchGroup::Mode>& modes)
+    {
+        RecordListWindow::Member m;
+        m.className = document.className;
+        m.title = document.title;
+        m.table = document.table;
+        m.keyField = fields.first();
+        m.listFields = fields;
+        m.captions = fields;
+        m.codePrefix = document.codePrefix;
+        m.continueQuestion = document.continueQuestion;
+        m.questionEnd = document.deleteQuestionEnd;
+        m.listCaption = document.listCaption;
+        m.search = SearchGroup::Description{QStringLiteral("查询筛选条件"), QStringLiteral("筛选条件："),
+                                            QStringLiteral("筛选内容："), modeBoxName, QStringLiteral("组合框1"),
+                                            QStringLiteral("编辑框10"), modes};
+        m.listHeightLess = 220;
+        m.gridHeightLess = 35;
+        return m;
+    }
 
     // A read-only box of a document form, with its name and caption.
     static QLineEdit* formBox(const QString& name, const QString& caption);

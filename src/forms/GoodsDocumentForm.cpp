@@ -28,31 +28,18 @@ QToolButton* pickerButton(const QString& name, const QString& text)
 RecordListWindow::Member GoodsDocumentForm::listOf(const Document& document)
 {
     using Kind = SearchGroup::Kind;
-    RecordListWindow::Member m;
-    m.className = document.className;
-    m.title = document.title;
-    m.table = document.table;
-    m.keyField = fields::code;
-    m.listFields = {fields::code,     fields::date,     fields::goodsName,  fields::model,
-                    fields::unit,     document.priceField, fields::quantity, document.amountField,
-                    document.partnerNameField};
-    m.captions = m.listFields;  // the columns are captioned by their fields' names
-    m.codePrefix = document.codePrefix;
-    m.modeFlagName = document.modeFlagName;
-    m.defaultList = RecordListWindow::DefaultList::Today;
-    m.continueQuestion = document.continueQuestion;
-    m.questionEnd = document.deleteQuestionEnd;
-    m.listCaption = document.listCaption;
-    m.search = SearchGroup::Description{
-        QStringLiteral("查询筛选条件"), QStringLiteral("筛选条件："), QStringLiteral("筛选内容："),
-        document.modeBoxName, QStringLiteral("组合框1"), QStringLiteral("编辑框10"),
+    RecordListWindow::Member m = documentList(
+        document,
+        {fields::code, fields::date, fields::goodsName, fields::model, fields::unit, document.priceField,
+         fields::quantity, document.amountField, document.partnerNameField},
+        document.modeBoxName,
         {{QStringLiteral("显示全部"), Kind::ShowAll, {}},
          {QStringLiteral("类别查找"), Kind::Category, {}},
          {QStringLiteral("日期查找"), Kind::DateRange, {}},
          {QStringLiteral("编码查找"), Kind::Typed, fields::code},
-         {document.nameSearch, Kind::Typed, fields::goodsName}}};
-    m.listHeightLess = 220;
-    m.gridHeightLess = 35;
+         {document.nameSearch, Kind::Typed, fields::goodsName}});
+    m.modeFlagName = document.modeFlagName;
+    m.defaultList = RecordListWindow::DefaultList::Today;
     m.columnDivisors = {15, 9, 7, 9, 15, 9, 9, 9, 6};
     return m;
 }

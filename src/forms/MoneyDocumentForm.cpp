@@ -32,30 +32,19 @@ QLineEdit* amountBox(QLineEdit* box)
 RecordListWindow::Member MoneyDocumentForm::listOf(const Document& document)
 {
     using Kind = SearchGroup::Kind;
-    RecordListWindow::Member m;
-    m.className = document.className;
-    m.title = document.title;
-    m.table = document.table;
-    m.keyField = fields::code;
-    m.listFields = {fields::code,         fields::date,         document.itemField,   document.partnerNameField,
-                    fields::contact,      document.balanceField, document.amountField, document.discountField};
-    m.captions = m.listFields;  // the columns are captioned by their fields' names
-    m.codePrefix = document.codePrefix;
-    m.modeFlagName = QString();
-    m.noRowToDelete = QString();
-    m.continueQuestion = document.continueQuestion;
-    m.questionEnd = document.deleteQuestionEnd;
-    m.listCaption = document.listCaption;
-    m.search = SearchGroup::Description{
-        QStringLiteral("查询筛选条件"), QStringLiteral("筛选条件："), QStringLiteral("筛选内容："),
-        QStringLiteral("编辑框11"), QStringLiteral("组合框1"), QStringLiteral("编辑框10"),
+    RecordListWindow::Member m = documentList(
+        document,
+        {fields::code, fields::date, document.itemField, document.partnerNameField, fields::contact,
+         document.balanceField, document.amountField, document.discountField},
+        QStringLiteral("编辑框11"),
         {{QStringLiteral("显示全部"), Kind::ShowAll, {}},
          {QStringLiteral("日期查找"), Kind::DateRange, {}},
          {QStringLiteral("编码查找"), Kind::Typed, fields::code},
          {document.partnerSearch, Kind::Other, {}},
-         {QStringLiteral("联系人查找"), Kind::Typed, fields::contact}}};
-    m.listHeightLess = 220;
-    m.gridHeightLess = 35;
+         {QStringLiteral("联系人查找"), Kind::Typed, fields::contact}});
+    // The flag is a text the window keeps, and "删除" without a row says nothing.
+    m.modeFlagName = QString();
+    m.noRowToDelete = QString();
     return m;
 }
 
