@@ -29,10 +29,10 @@ constexpr int browseButtons = 5;
 
 const QString ModeBar::modifyFlag = QStringLiteral("修改");
 
-ModeBar::ModeBar(const QString& flagLabelName, QWidget* parent) : QWidget(parent), line(new QFrame(parent))
+ModeBar::ModeBar(const QString& flagLabelName, QWidget* parent) : QWidget(parent), separator(new QFrame(parent))
 {
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
     int number = 1;
     for (const ToolbarButton& spec : toolbarButtons) {
         const QString caption = QString::fromUtf8(spec.caption);
@@ -81,7 +81,7 @@ void ModeBar::setFlag(const QString& text)
 void ModeBar::place(int width)
 {
     setGeometry(0, 0, width, barHeight);
-    line->setGeometry(0, barHeight, width, 2);
+    separator->setGeometry(0, barHeight, width, 2);
 }
 
 int ModeBar::groupsTop() { return barHeight + 6; }

@@ -39,7 +39,7 @@ public:
 
 private:
     QList<QToolButton*> buttons;
-    QFrame* line;
+    QFrame* separator;
     QLabel* flagLabel = nullptr;
     QString ownFlag;
     bool addStaysWhileModifying = false;
