@@ -24,7 +24,6 @@ public:
 
     Grid* grid() const { return listGrid; }
     StoreTable& table() { return records; }
-    const StoreTable& table() const { return records; }
 
     // From now on each row carries its record's stored id.
     void carryIds() { rowsCarryIds = true; }

@@ -126,8 +126,6 @@ protected:
     virtual void afterSave() {}
     // The guard of "删除" with its message; false ends the deletion.
     virtual bool mayDelete(const QString& key) { Q_UNUSED(key) return true; }
-    // "你确定要删除‘" with the texts of the question's cells of the row and its end.
-    virtual QString deleteQuestion(int row) const;
     // The guard again inside the deletion's transaction, before the record goes: what mayDelete
     // read may have changed while the question was open. It ends the deletion by throwing.
     virtual void guardDeletion(const QString& key) { Q_UNUSED(key) }
@@ -175,6 +173,8 @@ private slots:
 
 private:
     void setEditMode(bool editing, bool modifying);
+    // "你确定要删除‘" with the texts of the question's cells of the row and its end.
+    QString deleteQuestion(int row) const;
     bool findByKey(const QString& key);
 
     Member member;

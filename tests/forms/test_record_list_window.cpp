@@ -37,6 +37,8 @@ public:
         m.codePrefix = "GHS";
         m.existsMessage = "此样例已存在";
         m.continueQuestion = "继续吗";
+        m.questionColumns = {2};
+        m.questionEnd = "’吗";
         m.search = SearchGroup::Description{"查找", "筛选条件：", "筛选内容：", "模式框", "模式列表", "筛选框",
                                             {{"显示全部", SearchGroup::Kind::ShowAll, {}},
                                              {"编码查找", SearchGroup::Kind::Typed, suppliers::code},
@@ -80,7 +82,6 @@ public:
         code->setText(record.readText(suppliers::code));
         name->setText(record.readText(suppliers::supplierName));
     }
-    QString deleteQuestion(int row) const override { return "删除" + grid()->cellText(row, 2) + "吗"; }
 
     QLineEdit* code;
     QLineEdit* name;
@@ -231,7 +232,7 @@ private slots:
         window.grid()->setCursorRow(2);
         world.messages->answers = {false};
         press(&window, "超级按钮3");
-        QCOMPARE(world.messages->last(), QString("删除乙吗"));
+        QCOMPARE(world.messages->last(), QString("你确定要删除‘乙’吗"));
         QCOMPARE(gridColumn(window.grid(), 0).size(), 2);
 
         world.messages->answers = {true};
