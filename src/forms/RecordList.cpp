@@ -10,6 +10,7 @@
 RecordList::RecordList(const QString& caption, const QStringList& captions, QStringList listFields, QWidget* parent)
     : QGroupBox(caption, parent),
       fields(std::move(listFields)),
+      readFields(fields),
       listGrid(named(new Grid(this), QStringLiteral("高级表格1"), caption))
 {
     listGrid->setCaptions(captions);
@@ -18,12 +19,18 @@ RecordList::RecordList(const QString& caption, const QStringList& captions, QStr
 }
 
 // The stored key is read after the shown fields and taken out of the cells into the ids.
+void RecordList::carryIds()
+{
+    rowsCarryIds = true;
+    readFields = fields + QStringList{tables::storedKey};
+}
+
 RecordList::Rows RecordList::read(const RowFilter& filter) const
 {
+    Rows rows{records.readFilteredTexts(readFields, filter), {}};
     if (!rowsCarryIds)
-        return {records.readFilteredTexts(fields, filter), {}};
+        return rows;
     const int idColumn = int(fields.size());
-    Rows rows{records.readFilteredTexts(fields + QStringList{tables::storedKey}, filter), {}};
     rows.ids.reserve(rows.cells.size());
     for (qsizetype row = 0; row < rows.cells.size(); ++row) {
         const std::string_view digits = rows.cells.utf8(row, idColumn);

@@ -26,7 +26,7 @@ public:
     StoreTable& table() { return records; }
 
     // From now on each row carries its record's stored id.
-    void carryIds() { rowsCarryIds = true; }
+    void carryIds();
     // The records that filter keeps, in its order: the list's fields and the ids where carried.
     Rows read(const RowFilter& filter) const;
     // Rebuilds the grid whole with rows; no row is selected then.
@@ -42,6 +42,7 @@ public:
 
 private:
     QStringList fields;
+    QStringList readFields;  // the fields, then the stored key where the rows carry ids
     bool rowsCarryIds = false;
     Grid* listGrid;
     StoreTable records;
