@@ -4,7 +4,7 @@
 #include "app/Permissions.h"
 #include "app/ShellHost.h"
 #include "app/VersionCheck.h"
-#include "masterdata/FormChecks.h"
+#include "forms/FormChecks.h"
 #include "platform/Controls.h"
 #include "platform/Files.h"
 #include "platform/FormBoxes.h"

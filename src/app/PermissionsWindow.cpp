@@ -3,7 +3,7 @@
 #include "app/CurrentUser.h"
 #include "app/Permissions.h"
 #include "app/ShellHost.h"
-#include "masterdata/FormChecks.h"
+#include "forms/FormChecks.h"
 #include "platform/Controls.h"
 #include "platform/FormBoxes.h"
 #include "platform/Services.h"

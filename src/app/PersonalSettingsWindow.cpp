@@ -3,7 +3,7 @@
 #include "app/CurrentUser.h"
 #include "app/ShellHost.h"
 #include "app/UserRegistrationWindow.h"
-#include "masterdata/FormChecks.h"
+#include "forms/FormChecks.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
 #include "platform/WindowNames.h"

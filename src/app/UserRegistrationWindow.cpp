@@ -1,7 +1,7 @@
 #include "app/UserRegistrationWindow.h"
 
 #include "app/CurrentUser.h"
-#include "masterdata/FormChecks.h"
+#include "forms/FormChecks.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
 #include "platform/WindowNames.h"

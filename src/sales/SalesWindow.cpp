@@ -1,9 +1,9 @@
 #include "sales/SalesWindow.h"
 
+#include "forms/DateRangeDialog.h"
+#include "forms/FormChecks.h"
 #include "masterdata/CategoryDialog.h"
 #include "masterdata/CustomerPicker.h"
-#include "masterdata/DateRangeDialog.h"
-#include "masterdata/FormChecks.h"
 #include "masterdata/GoodsPicker.h"
 #include "platform/Controls.h"
 #include "platform/FormBoxes.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "masterdata/CategoryTargets.h"
-#include "masterdata/PickerTargets.h"
+#include "forms/CategoryTargets.h"
+#include "forms/PickerTargets.h"
 #include "platform/WorkingWindow.h"
 #include "sales/SalesTicket.h"
 

@@ -3,7 +3,7 @@
 // list is rebuilt with every record and the form emptied.
 #include "TestSupport.h"
 #include "app/MainWindow.h"
-#include "masterdata/RecordListWindow.h"
+#include "forms/RecordListWindow.h"
 #include "platform/Grid.h"
 #include "platform/StatusParts.h"
 #include "platform/WindowNames.h"

@@ -1,7 +1,7 @@
 // The main window's menu items embed the document windows; "返回" gives the menus back.
 #include "TestSupport.h"
 #include "app/MainWindow.h"
-#include "masterdata/Picker.h"
+#include "forms/Picker.h"
 #include "platform/StatusParts.h"
 #include "platform/WindowNames.h"
 #include "platform/WindowRegistry.h"

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
+#include "forms/PickerTargets.h"
 #include "masterdata/CustomerPicker.h"
 #include "masterdata/GoodsPicker.h"
-#include "masterdata/PickerTargets.h"
 #include "masterdata/SupplierPicker.h"
 #include "platform/WindowRegistry.h"
 #include "store/Tables.h"

@@ -1,7 +1,7 @@
 // What the purchase window and the supplier-return window share, tested once over both: a
 // receipt adds to stock and payable what a return takes off.
 #include "PurchasingTestSupport.h"
-#include "masterdata/NotePopup.h"
+#include "forms/NotePopup.h"
 #include "purchasing/PurchaseWindow.h"
 #include "purchasing/SupplierReturnWindow.h"
 #include "store/Codes.h"
@@ -27,7 +27,7 @@ struct GoodsDocuments {
     QString* goodsCode;
     QString* supplierCode;
 
-    std::unique_ptr<SupplierGoodsWindow> open() const
+    std::unique_ptr<GoodsDocumentWindow> open() const
     {
         if (className == windowName::purchase)
             return std::make_unique<PurchaseWindow>();

@@ -2,8 +2,8 @@
 // The sales counter over a small shop: goods with stock rows, customers, sale lines and receipts
 // stored as the other windows store them, and the counter driven as a cashier drives it.
 #include "TestSupport.h"
-#include "masterdata/Picker.h"
-#include "masterdata/PickerTargets.h"
+#include "forms/Picker.h"
+#include "forms/PickerTargets.h"
 #include "platform/Grid.h"
 #include "sales/SalesGlobals.h"
 #include "sales/SalesWindow.h"

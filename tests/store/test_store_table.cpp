@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "masterdata/FormChecks.h"
+#include "forms/FormChecks.h"
 #include "platform/Grid.h"
 #include "store/Amount.h"
 #include "store/Dates.h"

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "masterdata/DateRangeDialog.h"
-#include "masterdata/PickerTargets.h"
+#include "forms/DateRangeDialog.h"
+#include "forms/PickerTargets.h"
 #include "platform/WindowRegistry.h"
 #include "store/Dates.h"
 #include "store/StoreTable.h"

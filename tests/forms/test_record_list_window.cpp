@@ -1,6 +1,7 @@
 #include "TestSupport.h"
-#include "masterdata/RecordListWindow.h"
+#include "forms/RecordListWindow.h"
 #include "platform/Controls.h"
+#include "platform/FormBoxes.h"
 #include "platform/Grid.h"
 #include "platform/StatusParts.h"
 #include "platform/WindowRegistry.h"
@@ -36,26 +37,27 @@ public:
         m.codePrefix = "GHS";
         m.existsMessage = "此样例已存在";
         m.continueQuestion = "继续吗";
-        m.dateBoxName = "编辑框9";
-        m.search = SearchGroup{"查找", "筛选条件：", "筛选内容：", "模式框", "模式列表", "筛选框",
-                               {{"显示全部", SearchKind::ShowAll, {}},
-                                {"编码查找", SearchKind::Typed, suppliers::code},
-                                {"名称查找", SearchKind::Typed, suppliers::supplierName}}};
+        m.questionColumns = {2};
+        m.questionEnd = "’吗";
+        m.search = SearchGroup::Description{"查找", "筛选条件：", "筛选内容：", "模式框", "模式列表", "筛选框",
+                                            {{"显示全部", SearchGroup::Kind::ShowAll, {}},
+                                             {"编码查找", SearchGroup::Kind::Typed, suppliers::code},
+                                             {"名称查找", SearchGroup::Kind::Typed, suppliers::supplierName}}};
         return m;
     }
 
-    SampleWindow() : RecordListWindow(sample())
+    SampleWindow() : RecordListWindow(sample(), new RecordForm({{}, "编辑框9"}))
     {
-        auto* fields = new QFormLayout(formGroup());
-        fields->addRow("日期：", dateShownBox());
+        auto* fields = new QFormLayout(form());
+        fields->addRow("日期：", form()->dateShownBox());
         code = named(new QLineEdit, "编辑框1", "编号：");
         setBoxReadOnly(code, true);
         name = named(new QLineEdit, "编辑框2", "名称：");
         fields->addRow("编号：", code);
         fields->addRow("名称：", name);
-        setCodeBox(code);
-        addEntryBox(name);
-        setFirstEntryBox(name);
+        form()->setCodeBox(code);
+        form()->addEntryBox(name);
+        form()->setFirstEntryBox(name);
         initRecordList();
     }
 
@@ -71,7 +73,7 @@ public:
     {
         if (adding)
             record.writeText(suppliers::code, code->text());
-        record.writeDateTime(suppliers::date, formDate());
+        record.writeDateTime(suppliers::date, form()->date());
         record.writeText(suppliers::supplierName, name->text());
         record.writeText(suppliers::operatorName, statusParts()->partText(1));
     }
@@ -80,7 +82,6 @@ public:
         code->setText(record.readText(suppliers::code));
         name->setText(record.readText(suppliers::supplierName));
     }
-    QString deleteQuestion(int row) const override { return "删除" + grid()->cellText(row, 2) + "吗"; }
 
     QLineEdit* code;
     QLineEdit* name;
@@ -231,7 +232,7 @@ private slots:
         window.grid()->setCursorRow(2);
         world.messages->answers = {false};
         press(&window, "超级按钮3");
-        QCOMPARE(world.messages->last(), QString("删除乙吗"));
+        QCOMPARE(world.messages->last(), QString("你确定要删除‘乙’吗"));
         QCOMPARE(gridColumn(window.grid(), 0).size(), 2);
 
         world.messages->answers = {true};
