@@ -25,9 +25,8 @@ class QTreeView;
 // the list 超级列表框1, one row per record, one row selectable.
 //
 // chooseSearchMode and filterByText serve every member: a mode is taken when chosen in the list,
-// also when chosen again, and a typed search runs only
-// in a typed mode with text in the box, so the program's own writes into the box (emptying it,
-// a chosen category) never start one. Every list is one ordered read, shown in one model reset.
+// also when chosen again, and a typed search runs only in a typed mode with text in the box, so
+// the program's own writes into the box (emptying it, a chosen category) never start one. Every list is one ordered read, shown in one model reset.
 class Picker : public QDialog {
     Q_OBJECT
 public:
