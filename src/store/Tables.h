@@ -174,6 +174,8 @@ inline const QString change = QStringLiteral("找零");
 // 结算: a line of the open ticket, or of a settled one.
 inline const QString open = QStringLiteral("未结算");
 inline const QString closed = QStringLiteral("已结算");
+// 结算编码 of a line of the open ticket, until its settlement gives it the JS code.
+inline const QString openSettlementCode = QStringLiteral("JS");
 // 收款方式: paid at the counter, or owed.
 inline const QString cashMode = QStringLiteral("现金收款");
 inline const QString creditMode = QStringLiteral("欠账");
