@@ -94,7 +94,7 @@ StoredDocument addDocumentRecord(const QString& table, const DocumentCode& code,
     record.writeText(QStringLiteral("编码"), free);
     write(record);
     record.update();
-    return {storedId(record), free};
+    return {record.storedId(), free};
 }
 
 Result postAdding(StoredDocument* stored, const std::function<StoredDocument()>& work)

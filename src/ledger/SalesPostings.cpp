@@ -147,7 +147,8 @@ void markSettled(const QList<OpenLine>& lines, const QString& settlementCode, bo
     StoreTable sales;
     openForPosting(sales, salesTable);
     for (const OpenLine& line : lines) {
-        findStored(sales, line.id);
+        if (!sales.findStored(line.id))
+            throw Missing();
         sales.writeText(settledField, QStringLiteral("已结算"));
         sales.writeText(QStringLiteral("结算编码"), settlementCode);
         if (credit && line.paymentMode == cashPayment)

@@ -201,7 +201,7 @@ ledger::Result addGoodsItem(const Goods& item)
         goods.writeInteger(QStringLiteral("最低库存"), 1);
         goods.writeText(QStringLiteral("操作员"), operatorText);
         goods.update();
-        ledger::openGoodsStock(ledger::storedId(goods),
+        ledger::openGoodsStock(goods.storedId(),
                                {item.category, item.name, item.model, item.unit, item.initialQuantity, 1});
     });
 }
@@ -216,7 +216,7 @@ void addPartner(const ledger::PartnerAccount& account, const Fields& fields)
         for (auto it = fields.begin(); it != fields.end(); ++it)
             partners.writeText(it.key(), it.value());
         partners.update();
-        ledger::openPartnerBalance(account, ledger::storedId(partners));
+        ledger::openPartnerBalance(account, partners.storedId());
     });
 }
 
