@@ -150,13 +150,13 @@ Work counterWork(const TestWorld& world, int count, bool& allDone)
         double fastest = 1e300;
         for (int run = 0; run < runs; ++run) {
             for (int i = 0; i < openLines; ++i)
-                ledger::postSaleLine(line(++goods % count, now));
+                allDone = ledger::postSaleLine(line(++goods % count, now)).done() && allDone;
             timePosting(fastest, allDone, [&] { return ledger::settleOpenTicket(settlement(payment, now)); });
         }
         return fastest;
     };
     // The lines the deletions did not take stay on the ticket of the first settlement.
-    ledger::settleOpenTicket(settlement(ledger::Settlement::Payment::Cash, now));
+    allDone = ledger::settleOpenTicket(settlement(ledger::Settlement::Payment::Cash, now)).done() && allDone;
     work.cashSettlement = settleFive(ledger::Settlement::Payment::Cash);
     work.creditSettlement = settleFive(ledger::Settlement::Payment::Credit);
     return work;
@@ -185,10 +185,10 @@ int main(int argc, char* argv[])
     TestWorld world;
     fillShop(100000);
     for (int i = 0; i < openLines; ++i)
-        ledger::postSaleLine(line(i, dateTimeValue(world.clock->now())));
+        allDone = ledger::postSaleLine(line(i, dateTimeValue(world.clock->now()))).done() && allDone;
     large = counterWork(world, 100000, allDone);
     for (int i = 0; i < openLines; ++i)
-        ledger::postSaleLine(line(i, dateTimeValue(world.clock->now())));
+        allDone = ledger::postSaleLine(line(i, dateTimeValue(world.clock->now()))).done() && allDone;
 
     SalesWindow window;
     window.resize(1400, 900);

@@ -8,6 +8,13 @@
 
 namespace ledger {
 
+Decimal goodsAmount(const Decimal& price, const Decimal& quantity) { return price * quantity; }
+
+QString goodsAmountText(const QString& price, const QString& quantity)
+{
+    return amountText(goodsAmount(Decimal::of(price), Decimal::of(quantity)));
+}
+
 GoodsPosted goodsPostedBy(const GoodsDocumentFields& fields, const StoreTable& stored)
 {
     return {stored.readText(QStringLiteral("商品编码")), stored.readInteger(QStringLiteral("数量")),
@@ -18,7 +25,7 @@ GoodsPosted goodsPostedBy(const GoodsDocumentFields& fields, const GoodsDocument
 {
     const Decimal price = enteredAmount(entry.price, fields.priceName);
     checkEnteredQuantity(entry.quantity, fields.quantityName);
-    if (!isAmountInRange(price * entry.quantity))
+    if (!isAmountInRange(goodsAmount(price, Decimal(entry.quantity))))
         throw Refusal(fields.amount + QStringLiteral("超出范围"));
     return {entry.goodsCode, entry.quantity, entry.partnerCode, enteredAmount(entry.amount, fields.amount)};
 }

@@ -38,6 +38,12 @@ struct GoodsDocumentEntry {
     QString operatorText;  // 操作员
 };
 
+// A goods document's amount: its price × its quantity, exactly.
+Decimal goodsAmount(const Decimal& price, const Decimal& quantity);
+// The amount as a goods document's form shows it beside its price and quantity: the number in
+// each box (0 when empty), multiplied, unrounded.
+QString goodsAmountText(const QString& price, const QString& quantity);
+
 // Where the table of a goods document keeps what differs between the three.
 struct GoodsDocumentFields {
     QString table;        // 进货入库表, 退货表, 客户退货表

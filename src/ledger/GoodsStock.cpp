@@ -36,48 +36,41 @@ void writeStockRow(StoreTable& stock, const QString& code, const GoodsStock& ent
 
 } // namespace
 
-Result openGoodsStock(qint64 goodsId, const GoodsStock& entry)
+void openGoodsStock(qint64 goodsId, const GoodsStock& entry)
 {
-    return post([&] {
-        const QString code = postOpeningQuantity(goodsId, entry).second;
-        StoreTable stock;
-        openForPosting(stock, stockTable);
-        if (stock.findFirst(codeField, code))
-            return;
-        stock.addNew();
-        writeStockRow(stock, code, entry);
-        stock.writeInteger(QStringLiteral("库存数量"), entry.initialQuantity);
-        stock.update();
-    });
+    const QString code = postOpeningQuantity(goodsId, entry).second;
+    StoreTable stock;
+    openForPosting(stock, stockTable);
+    if (stock.findFirst(codeField, code))
+        return;
+    stock.addNew();
+    writeStockRow(stock, code, entry);
+    stock.writeInteger(QStringLiteral("库存数量"), entry.initialQuantity);
+    stock.update();
 }
 
-Result changeGoodsStock(qint64 goodsId, const GoodsStock& entry)
+void changeGoodsStock(qint64 goodsId, const GoodsStock& entry)
 {
-    return post([&] {
-        const auto [stored, code] = postOpeningQuantity(goodsId, entry);
-        StoreTable stock;
-        openForPosting(stock, stockTable);
-        if (!stock.findFirst(codeField, code))
-            return;
-        writeStockRow(stock, code, entry);
-        addToStock(stock, qint64(entry.initialQuantity) - stored);
-        stock.update();
-    });
-}
-
-Result checkGoodsDeletion(const QString& code)
-{
-    return post([&] { guardGoodsDeletion(code); });
-}
-
-void guardGoodsDeletion(const QString& code)
-{
+    const auto [stored, code] = postOpeningQuantity(goodsId, entry);
     StoreTable stock;
     openForPosting(stock, stockTable);
     if (!stock.findFirst(codeField, code))
-        throw Missing();
-    if (stock.readInteger(QStringLiteral("库存数量")) > 0)
-        throw Refusal(QStringLiteral("仓库中有数据不能删除"));
+        return;
+    writeStockRow(stock, code, entry);
+    addToStock(stock, qint64(entry.initialQuantity) - stored);
+    stock.update();
+}
+
+Rule goodsDeletion(const QString& code)
+{
+    return Rule([code] {
+        StoreTable stock;
+        openForPosting(stock, stockTable);
+        if (!stock.findFirst(codeField, code))
+            throw Missing();
+        if (stock.readInteger(QStringLiteral("库存数量")) > 0)
+            throw Refusal(QStringLiteral("仓库中有数据不能删除"));
+    });
 }
 
 bool moveGoodsStock(const QString& goodsCode, qint64 change)

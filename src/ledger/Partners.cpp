@@ -47,22 +47,20 @@ QString balanceText(const QString& running, const QString& opening)
     return amountText(balanceOf(running, opening));
 }
 
-Result openPartnerBalance(const PartnerAccount& account, qint64 id)
+void openPartnerBalance(const PartnerAccount& account, qint64 id)
 {
-    return post([&] {
-        StoreTable records;
-        openStored(records, account.table, id);
-        records.writeText(account.runningField, QStringLiteral("0"));
-        records.update();
-    });
+    StoreTable records;
+    openStored(records, account.table, id);
+    records.writeText(account.runningField, QStringLiteral("0"));
+    records.update();
 }
 
 bool moveRunningBalance(const PartnerAccount& account, const QString& code, const Decimal& change)
 {
-    return moveRunningBalance(account, code, {change});
+    return moveRunningBalance(account, code, QList<Decimal>{change});
 }
 
-bool moveRunningBalance(const PartnerAccount& account, const QString& code, std::initializer_list<Decimal> changes)
+bool moveRunningBalance(const PartnerAccount& account, const QString& code, const QList<Decimal>& changes)
 {
     StoreTable records;
     openForPosting(records, account.table);
@@ -73,19 +71,16 @@ bool moveRunningBalance(const PartnerAccount& account, const QString& code, std:
     return true;
 }
 
-Result checkPartnerDeletion(const PartnerAccount& account, const QString& code)
+Rule partnerDeletion(const PartnerAccount& account, const QString& code)
 {
-    return post([&] { guardPartnerDeletion(account, code); });
-}
-
-void guardPartnerDeletion(const PartnerAccount& account, const QString& code)
-{
-    StoreTable records;
-    openForPosting(records, account.table);
-    if (!records.findFirst(QStringLiteral("编码"), code))
-        throw Missing();
-    if (!isZeroBalance(records.readText(account.runningField), records.readText(account.openingField)))
-        throw Refusal(account.refusal);
+    return Rule([account, code] {
+        StoreTable records;
+        openForPosting(records, account.table);
+        if (!records.findFirst(QStringLiteral("编码"), code))
+            throw Missing();
+        if (!isZeroBalance(records.readText(account.runningField), records.readText(account.openingField)))
+            throw Refusal(account.refusal);
+    });
 }
 
 } // namespace ledger

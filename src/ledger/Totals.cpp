@@ -31,9 +31,12 @@ void checkEnteredQuantity(int quantity, const QString& name)
         throw Refusal(name + QStringLiteral("必须是数字"));
 }
 
-void addToAmount(StoreTable& record, const QString& field, const Decimal& change) { addToAmount(record, field, {change}); }
+void addToAmount(StoreTable& record, const QString& field, const Decimal& change)
+{
+    addToAmount(record, field, QList<Decimal>{change});
+}
 
-void addToAmount(StoreTable& record, const QString& field, std::initializer_list<Decimal> changes)
+void addToAmount(StoreTable& record, const QString& field, const QList<Decimal>& changes)
 {
     Decimal total = amountIn(record.readText(field));
     for (const Decimal& change : changes)

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <QList>
 #include <initializer_list>
 #include <optional>
 
@@ -26,7 +27,7 @@ void checkEnteredQuantity(int quantity, const QString& name);
 // out of range, stored or resulting, fails the posting: it would not read back.
 void addToAmount(StoreTable& record, const QString& field, const Decimal& change);
 // The same for the changes of one rule, the total written once.
-void addToAmount(StoreTable& record, const QString& field, std::initializer_list<Decimal> changes);
+void addToAmount(StoreTable& record, const QString& field, const QList<Decimal>& changes);
 // Adds change to 库存数量 of a stock row; a quantity beyond 32 bits refuses with
 // "库存数量超出范围".
 void addToStock(StoreTable& stockRow, qint64 change);

@@ -124,10 +124,10 @@ void PartnerWindow::shapeListRows(TextRows& rows) const
 // The balance as stored now, not as a list shown earlier may still show it.
 bool PartnerWindow::mayDelete(const QString& key)
 {
-    return showResult(this, ledger::checkPartnerDeletion(balance.account, key));
+    return showResult(this, ledger::partnerDeletion(balance.account, key).check());
 }
 
-void PartnerWindow::guardDeletion(const QString& key) { ledger::guardPartnerDeletion(balance.account, key); }
+void PartnerWindow::guardDeletion(const QString& key) { ledger::partnerDeletion(balance.account, key).require(); }
 
 QString PartnerWindow::deleteQuestion(int row) const
 {

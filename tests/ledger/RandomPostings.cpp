@@ -206,9 +206,9 @@ ledger::Result addGoodsItem(const Goods& item)
     });
 }
 
-void addPartner(const ledger::PartnerAccount& account, const Fields& fields)
+ledger::Result addPartner(const ledger::PartnerAccount& account, const Fields& fields)
 {
-    ledger::post([&] {
+    return ledger::post([&] {
         StoreTable partners;
         ledger::openForPosting(partners, account.table);
         partners.moveLast();
@@ -228,6 +228,13 @@ Goods goodsNumbered(int number, int initialQuantity, const QString& price)
             amountText(Decimal::of(price) * Decimal(15, 1)), initialQuantity};
 }
 
+// What the shop is set up with must be stored.
+void mustBeDone(const ledger::Result& result)
+{
+    if (!result.done())
+        qFatal("the shop could not be set up: %s", qPrintable(result.text));
+}
+
 DocumentCode codeOn(const QString& prefix, double day)
 {
     return {prefix, dateOfValue(day), 1};
@@ -241,19 +248,19 @@ void addShop()
 {
     const QList<QPair<int, QString>> goods = {{20, "12.5"}, {5, "3"}, {0, "99.99"}, {100, "0.1"}};
     for (int i = 0; i < goods.size(); ++i)
-        addGoodsItem(goodsNumbered(i + 1, goods.at(i).first, goods.at(i).second));
+        mustBeDone(addGoodsItem(goodsNumbered(i + 1, goods.at(i).first, goods.at(i).second)));
     for (const QString& name : {QStringLiteral("湖光"), QStringLiteral("山色"), QStringLiteral("远方")})
-        addPartner(ledger::supplierAccount(),
-                   {{"编码", recordCodeText("GHS", storedCodes(supplierTable).size() + 1)}, {"供货商名称", name},
-                    {"联系人", "张三"}, {"初始应付款", "100"}});
+        mustBeDone(addPartner(ledger::supplierAccount(),
+                              {{"编码", recordCodeText("GHS", storedCodes(supplierTable).size() + 1)},
+                               {"供货商名称", name}, {"联系人", "张三"}, {"初始应付款", "100"}}));
     const QList<QStringList> customers = {
         {"零售", "张三", "0"}, {"批发", "李四", "0"}, {"零售", "王五", "1"}, {"批发", "赵六", "0"}};
     for (const QStringList& customer : customers)
-        addPartner(ledger::customerAccount(),
-                   {{"编码", recordCodeText("KH", storedCodes(customerTable).size() + 1)}, {"类别", customer.at(0)},
-                    {"客户名称", customer.at(1)}, {"联系人", "老" + customer.at(1)}, {"初始应收款", "50"},
-                    {"可否欠账", customer.at(2)}});
-    ledger::injectCapital({today(), "李四", "220101199202022222", "人民币", "5000", "开业资金"});
+        mustBeDone(addPartner(ledger::customerAccount(),
+                              {{"编码", recordCodeText("KH", storedCodes(customerTable).size() + 1)},
+                               {"类别", customer.at(0)}, {"客户名称", customer.at(1)}, {"联系人", "老" + customer.at(1)},
+                               {"初始应收款", "50"}, {"可否欠账", customer.at(2)}}));
+    mustBeDone(ledger::injectCapital({today(), "李四", "220101199202022222", "人民币", "5000", "开业资金"}));
 }
 
 // Amounts as the forms take them: mostly cents, now and then a fraction that has no exact binary
@@ -340,7 +347,9 @@ Operation Operations::changeOpeningQuantity()
     Operation op = operation("goods " + item.code + " opening " + QString::number(item.initialQuantity) + " to "
                      + QString::number(opening),
                  [=] {
-                     return ledger::changeGoodsStock(goodsId, {item.category, item.name, item.model, item.unit, opening, 1});
+                     return ledger::post([&] {
+                         ledger::changeGoodsStock(goodsId, {item.category, item.name, item.model, item.unit, opening, 1});
+                     });
                  });
     op.storedDiffers = recordHolds(goodsTable, std::make_shared<qint64>(goodsId), {{"初始数量", QString::number(opening)}});
     return op;

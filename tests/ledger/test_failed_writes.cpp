@@ -102,9 +102,9 @@ const QList<QPair<const char*, Posting>>& postings()
     static const QList<QPair<const char*, Posting>> all = {
         {"injectCapital", [] { return injectCapital({day, "李四", "1", "人民币", "20", ""}); }},
         {"withdrawCapital", [] { return withdrawCapital(1); }},
-        {"openGoodsStock", [] { return openGoodsStock(2, {"工具", "锤子", "大", "把", 4, 1}); }},
-        {"changeGoodsStock", [] { return changeGoodsStock(1, {"工具", "螺丝刀", "十字", "把", 12, 1}); }},
-        {"openPartnerBalance", [] { return openPartnerBalance(supplierAccount(), 2); }},
+        {"openGoodsStock", [] { return post([] { openGoodsStock(2, {"工具", "锤子", "大", "把", 4, 1}); }); }},
+        {"changeGoodsStock", [] { return post([] { changeGoodsStock(1, {"工具", "螺丝刀", "十字", "把", 12, 1}); }); }},
+        {"openPartnerBalance", [] { return post([] { openPartnerBalance(supplierAccount(), 2); }); }},
         {"addPurchase", [] { return addPurchase(goodsEntry("JH", "SPMC001", "GHS001")); }},
         {"modifyPurchase", [] { return modifyPurchase(1, goodsEntry("JH", "SPMC001", "GHS002")); }},
         {"removePurchase", [] { return removePurchase(1); }},

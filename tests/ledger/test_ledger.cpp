@@ -349,34 +349,34 @@ const QList<Case>& cases()
     using namespace ledger;
     static const QList<Case> all = {
         // The goods item's stock row: stored id 1 is the goods item of the case.
-        {"a new goods item gets its stock row", {goodsItem(0)}, [] { return openGoodsStock(1, screwdriver); },
+        {"a new goods item gets its stock row", {goodsItem(0)}, [] { return post([] { openGoodsStock(1, screwdriver); }); },
          Kind::Done, {}, {openingOf("5"), stockOf("5"), {stock, "商品编码", "SPMC001", {{"最低库存", "2"}, {"类别", "工具"}}}},
          {{stock, 1}}},
         {"a stock row left by a deleted item stays", {goodsItem(0), stockRow(3)},
-         [] { return openGoodsStock(1, screwdriver); }, Kind::Done, {}, {openingOf("5"), stockOf("3", "旧名")},
+         [] { return post([] { openGoodsStock(1, screwdriver); }); }, Kind::Done, {}, {openingOf("5"), stockOf("3", "旧名")},
          {{stock, 1}}},
         {"a higher opening quantity raises the stock", {goodsItem(5), stockRow(7)},
-         [] { return changeGoodsStock(1, withOpening(8)); }, Kind::Done, {}, {openingOf("8"), stockOf("10")}},
+         [] { return post([] { changeGoodsStock(1, withOpening(8)); }); }, Kind::Done, {}, {openingOf("8"), stockOf("10")}},
         {"a lower one takes it below zero", {goodsItem(5), stockRow(7)},
-         [] { return changeGoodsStock(1, withOpening(-5)); }, Kind::Done, {}, {openingOf("-5"), stockOf("-3")}},
+         [] { return post([] { changeGoodsStock(1, withOpening(-5)); }); }, Kind::Done, {}, {openingOf("-5"), stockOf("-3")}},
         {"without a stock row none is made",
-         {goodsItem(5)}, [] { return changeGoodsStock(1, withOpening(8)); },
+         {goodsItem(5)}, [] { return post([] { changeGoodsStock(1, withOpening(8)); }); },
          Kind::Done, {}, {openingOf("8")}, {{stock, 0}}},
         {"a stock beyond 32 bits is refused", {goodsItem(5), stockRow(2147483000)},
-         [] { return changeGoodsStock(1, withOpening(1000)); }, Kind::Refused, "库存数量超出范围", {}},
+         [] { return post([] { changeGoodsStock(1, withOpening(1000)); }); }, Kind::Refused, "库存数量超出范围", {}},
         {"a goods item that is gone",
-         {goodsItem(5), stockRow(7)}, [] { return changeGoodsStock(2, withOpening(8)); },
+         {goodsItem(5), stockRow(7)}, [] { return post([] { changeGoodsStock(2, withOpening(8)); }); },
          Kind::Missing, {}, {}},
         {"nothing in stock may be deleted",
-         {stockRow(0)}, [] { return checkGoodsDeletion("SPMC001"); }, Kind::Done,
+         {stockRow(0)}, [] { return goodsDeletion("SPMC001").check(); }, Kind::Done,
          {}, {}},
         {"less than nothing may be deleted",
-         {stockRow(-3)}, [] { return checkGoodsDeletion("SPMC001"); }, Kind::Done,
+         {stockRow(-3)}, [] { return goodsDeletion("SPMC001").check(); }, Kind::Done,
          {}, {}},
-        {"one in stock may not", {stockRow(1)}, [] { return checkGoodsDeletion("SPMC001"); }, Kind::Refused,
+        {"one in stock may not", {stockRow(1)}, [] { return goodsDeletion("SPMC001").check(); }, Kind::Refused,
          "仓库中有数据不能删除", {}},
         {"without a stock row nothing is deleted",
-         {goodsItem(0)}, [] { return checkGoodsDeletion("SPMC001"); },
+         {goodsItem(0)}, [] { return goodsDeletion("SPMC001").check(); },
          Kind::Missing, {}, {}},
 
         // Capital paid in and drawn out.
@@ -405,21 +405,21 @@ const QList<Case>& cases()
 
         // Suppliers and customers.
         {"a new supplier owes nothing", {{suppliers, {{"编码", "GHS001"}}}},
-         [] { return openPartnerBalance(supplierAccount(), 1); }, Kind::Done, {},
+         [] { return post([] { openPartnerBalance(supplierAccount(), 1); }); }, Kind::Done, {},
          {{suppliers, "编码", "GHS001", {{"应付款", "0"}}}}},
         {"a new customer owes nothing", {{customers, {{"编码", "KH001"}}}},
-         [] { return openPartnerBalance(customerAccount(), 1); }, Kind::Done, {},
+         [] { return post([] { openPartnerBalance(customerAccount(), 1); }); }, Kind::Done, {},
          {{customers, "编码", "KH001", {{"应收款", "0"}}}}},
         {"a settled supplier may be deleted", {supplier("200", "-200")},
-         [] { return checkPartnerDeletion(supplierAccount(), "GHS001"); }, Kind::Done, {}, {}},
+         [] { return partnerDeletion(supplierAccount(), "GHS001").check(); }, Kind::Done, {}, {}},
         {"a supplier owed money may not", {supplier("", "0.5")},
-         [] { return checkPartnerDeletion(supplierAccount(), "GHS001"); }, Kind::Refused, "应付款有数据不能删除", {}},
+         [] { return partnerDeletion(supplierAccount(), "GHS001").check(); }, Kind::Refused, "应付款有数据不能删除", {}},
         {"an opening too large to read is no zero", {supplier(huge, "0")},
-         [] { return checkPartnerDeletion(supplierAccount(), "GHS001"); }, Kind::Refused, "应付款有数据不能删除", {}},
+         [] { return partnerDeletion(supplierAccount(), "GHS001").check(); }, Kind::Refused, "应付款有数据不能删除", {}},
         {"a customer who owes may not", {{customers, {{"编码", "KH001"}, {"初始应收款", "100"}}}},
-         [] { return checkPartnerDeletion(customerAccount(), "KH001"); }, Kind::Refused, "应收款有数据不能删除", {}},
+         [] { return partnerDeletion(customerAccount(), "KH001").check(); }, Kind::Refused, "应收款有数据不能删除", {}},
         {"a supplier that is gone", {supplier("", "0")},
-         [] { return checkPartnerDeletion(supplierAccount(), "GHS002"); }, Kind::Missing, {}, {}},
+         [] { return partnerDeletion(supplierAccount(), "GHS002").check(); }, Kind::Missing, {}, {}},
         {"a document moves the running balance alone", {supplier("100", "30")},
          [] { return post([] { QVERIFY(moveRunningBalance(supplierAccount(), "GHS001", Decimal(-125, 1))); }); },
          Kind::Done, {},
@@ -488,7 +488,8 @@ const QList<Case>& cases()
          [] {
              SaleLineEntry entry = selling(3);
              entry.price = "1.1";
-             postSaleLine(entry);
+             if (const Result posted = postSaleLine(entry); !posted.done())
+                 return posted;
              return settleOpenTicket(creditOf("1.1"));
          },
          Kind::Done, {},
@@ -498,7 +499,8 @@ const QList<Case>& cases()
          [] {
              SaleLineEntry entry = selling(3);
              entry.price = "19.99";
-             postSaleLine(entry);
+             if (const Result posted = postSaleLine(entry); !posted.done())
+                 return posted;
              return settleOpenTicket(creditOf("19.99"));
          },
          Kind::Done, {},
