@@ -131,19 +131,24 @@ inline const QString amount = QStringLiteral("应退款");
 inline const QString supplierName = QStringLiteral("供货商名称");
 } // namespace supplierReturns
 
-namespace payments {
-inline const QString table = QStringLiteral("增加付款表");
+// What the two money documents (增加付款表, 增加收款表) name alike.
+namespace moneyDocument {
 inline const QString code = QStringLiteral("编码");
-inline const QString supplierCode = QStringLiteral("供货商编码");
 inline const QString date = QStringLiteral("日期");
+inline const QString contact = QStringLiteral("联系人");
+inline const QString note = QStringLiteral("备注");
+inline const QString operatorName = QStringLiteral("操作员");
+} // namespace moneyDocument
+
+namespace payments {
+using namespace moneyDocument;
+inline const QString table = QStringLiteral("增加付款表");
+inline const QString supplierCode = QStringLiteral("供货商编码");
 inline const QString item = QStringLiteral("付款项目");
 inline const QString supplierName = QStringLiteral("供货商名称");
-inline const QString contact = QStringLiteral("联系人");
 inline const QString payable = QStringLiteral("应付款");
 inline const QString paid = QStringLiteral("实付款");
-inline const QString note = QStringLiteral("备注");
 inline const QString rebate = QStringLiteral("回扣");
-inline const QString operatorName = QStringLiteral("操作员");
 // 付款项目: paid to the supplier, or to anyone else.
 inline const QString supplierItem = QStringLiteral("供货商付款");
 inline const QString otherItem = QStringLiteral("其他付款");
@@ -185,20 +190,16 @@ inline const QString customerIdentity = QStringLiteral("客户类别：客户名
 } // namespace sales
 
 namespace receipts {
+using namespace moneyDocument;
 inline const QString table = QStringLiteral("增加收款表");
-inline const QString code = QStringLiteral("编码");
 inline const QString settlementCode = QStringLiteral("结算编码");
 inline const QString customerCode = QStringLiteral("客户编码");
-inline const QString date = QStringLiteral("日期");
 inline const QString item = QStringLiteral("收款项目");
 inline const QString customerName = QStringLiteral("客户名称");
-inline const QString contact = QStringLiteral("联系人");
 inline const QString receivable = QStringLiteral("应收款");
 inline const QString received = QStringLiteral("实收款");
 inline const QString discount = QStringLiteral("折扣");
-inline const QString note = QStringLiteral("备注");
 inline const QString debt = QStringLiteral("欠款金额");
-inline const QString operatorName = QStringLiteral("操作员");
 // 收款项目: received from the customer, or from anyone else.
 inline const QString customerItem = QStringLiteral("客户收款");
 inline const QString otherItem = QStringLiteral("其他收款");
