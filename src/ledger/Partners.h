@@ -9,9 +9,10 @@
 namespace ledger {
 
 struct PartnerAccount {
-    QString table;         // "供货商资料表"
-    QString runningField;  // "应付款"
-    QString openingField;  // "初始应付款"
+    QString table;         // 供货商资料表
+    QString code;          // 编码
+    QString runningField;  // 应付款
+    QString openingField;  // 初始应付款
     QString refusal;       // "应付款有数据不能删除"
 };
 

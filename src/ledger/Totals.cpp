@@ -75,12 +75,4 @@ void moveCashTotals(const CashChange& change)
     cash.update();
 }
 
-void moveCashTotal(const QString& field, std::initializer_list<Decimal> changes)
-{
-    StoreTable cash;
-    openCashTotals(cash);
-    addToAmount(cash, field, changes);
-    cash.update();
-}
-
 } // namespace ledger

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QtGlobal>
 #include <QList>
-#include <initializer_list>
 #include <optional>
 
 class StoreTable;
@@ -44,7 +43,5 @@ struct CashChange {
 // Adds the change to the totals it names of the one 现金表 row, each kept in range; the others are
 // neither read nor written. A store without the row fails the posting.
 void moveCashTotals(const CashChange& change);
-// Adds the changes of one rule to one 现金表 total ("账户总额").
-void moveCashTotal(const QString& field, std::initializer_list<Decimal> changes);
 
 } // namespace ledger
