@@ -1,6 +1,6 @@
 // The checks of the books against a small store made by hand: right as made, and each wrong in
 // the one balance or record a case changes.
-#include "LedgerInvariants.h"
+#include "ledger/Books.h"
 #include "TestWorld.h"
 
 #include <QtTest>
@@ -56,16 +56,16 @@ private slots:
     {
         TestWorld world;
         addBalancedStore();
-        QCOMPARE(invariants::booksBroken({}), QStringList());
+        QCOMPARE(ledger::books::booksBroken({}), QStringList());
 
         changeRecord("供货商资料表", equalsCondition("编码", "GHS001"), {{"应付款", "102.5"}});
         changeRecord("现金表", {}, {{"账户总额", "70"}});
-        QCOMPARE(invariants::payablesBroken({}).size(), 1);
-        invariants::Start start;
+        QCOMPARE(ledger::books::payablesBroken({}).size(), 1);
+        ledger::books::Start start;
         start.payable.insert("GHS001", 100);
         start.cash.insert("账户总额", -3);
-        QCOMPARE(invariants::booksBroken(start), QStringList());
-        QCOMPARE(invariants::booksBroken(invariants::Start::now()), QStringList());
+        QCOMPARE(ledger::books::booksBroken(start), QStringList());
+        QCOMPARE(ledger::books::booksBroken(ledger::books::Start::now()), QStringList());
     }
 
     void eachWrongBalanceOrRecordIsNamed_data()
@@ -136,16 +136,16 @@ private slots:
         else
             changeRecord(table, equalsCondition(keyField, key), changed);
         const QMap<QString, Check> checks = {
-            {"stock", [] { return invariants::stockBroken({}); }},
-            {"payables", [] { return invariants::payablesBroken({}); }},
-            {"receivables", [] { return invariants::receivablesBroken({}); }},
-            {"cash", [] { return invariants::cashBroken({}); }},
-            {"records", [] { return invariants::recordsBroken(); }},
+            {"stock", [] { return ledger::books::stockBroken({}); }},
+            {"payables", [] { return ledger::books::payablesBroken({}); }},
+            {"receivables", [] { return ledger::books::receivablesBroken({}); }},
+            {"cash", [] { return ledger::books::cashBroken({}); }},
+            {"records", [] { return ledger::books::recordsBroken(); }},
         };
         const QStringList broken = checks.value(check)();
         QCOMPARE(broken.size(), 1);
         QVERIFY2(broken.first().startsWith(named), qPrintable(broken.first()));
-        QCOMPARE(invariants::booksBroken({}), broken);
+        QCOMPARE(ledger::books::booksBroken({}), broken);
     }
 
     // A receipt modified in the receipt window no longer answers for its ticket.
@@ -154,8 +154,8 @@ private slots:
         TestWorld world;
         addBalancedStore();
         changeRecord("增加收款表", equalsCondition("编码", "SK251219001"), {{"应收款", "45"}});
-        QCOMPARE(invariants::recordsBroken({1}), QStringList());
-        QCOMPARE(invariants::recordsBroken({2}).size(), 1);
+        QCOMPARE(ledger::books::recordsBroken({1}), QStringList());
+        QCOMPARE(ledger::books::recordsBroken({2}).size(), 1);
     }
 };
 
