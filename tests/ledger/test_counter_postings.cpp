@@ -85,7 +85,7 @@ const QList<Case>& cases()
                                 {sales::paymentMode, sales::creditMode},
                                 {sales::customerCategory, "零售"}, {sales::customerName, "张三"}, {sales::contact, "李四"},
                                 {sales::settled, sales::open},
-                                {sales::settlementCode, "JS"}, {sales::operatorName, "用户名：  管理员"},
+                                {sales::settlementCode, sales::openSettlementCode}, {sales::operatorName, "用户名：  管理员"},
                                 {sales::received, ""}, {sales::change, ""}})},
          {{sales::table, 1}}},
         {"one more than in stock", {stockRow(4)}, [] { return postSaleLine(selling(5)); }, Kind::Refused, "库存数量不足",
