@@ -68,13 +68,15 @@ std::function<QStringList()> recordHolds(const QString& table, std::shared_ptr<q
     };
 }
 
-// An adding posting: it stores its document with the fields given, whatever id it takes.
-void postAdding(Operation& op, const QString& table, const Fields& fields,
-                const std::function<ledger::Result(ledger::StoredDocument*)>& post)
+// The entry added as a document of its kind: it stores the fields given, whatever id it takes.
+template <typename Kind, typename Entry>
+void postAdding(Operation& op, const Kind& kind, const Entry& entry, const Fields& fields)
 {
     auto stored = std::make_shared<ledger::StoredDocument>();
-    op.run = [=] { return post(stored.get()); };
-    op.storedDiffers = [=] { return recordHolds(table, std::make_shared<qint64>(stored->id), fields)(); };
+    op.run = [&kind, entry, stored] { return ledger::addDocument(kind, entry, stored.get()); };
+    op.storedDiffers = [&kind, fields, stored] {
+        return recordHolds(kind.table, std::make_shared<qint64>(stored->id), fields)();
+    };
 }
 
 QList<qint64> storedIds(const QString& table, const Condition* where = nullptr)
@@ -312,6 +314,18 @@ std::shared_ptr<qint64> lastStored(const QString& table)
 
 } // namespace
 
+// A stored id of the table for a modify, drawn as anId draws it, and what its record holds of
+// fields; 0 while the table holds none.
+qint64 Operations::aStoredDocument(const QString& table, const QStringList& fields, Fields& stored)
+{
+    const QList<qint64> ids = storedIds(table);
+    if (ids.isEmpty())
+        return 0;
+    const qint64 id = anId(random, ids);
+    stored = storedRecord(table, id, fields);
+    return id;
+}
+
 Operation Operations::addGoods()
 {
     const QList<Goods> items = storedGoods();
@@ -546,8 +560,7 @@ Operation Operations::addDocument(const ledger::GoodsDocumentKind& kind)
     expectStockRange(op, entry, kind.stock * qint64(entry.quantity));
     op.text = nameOf(kind) + " add " + entry.goodsCode + " " + entry.partnerCode + " " + QString::number(entry.quantity)
               + " × " + entry.price;
-    postAdding(op, kind.table, documentFields(kind, entry),
-               [&kind, entry](ledger::StoredDocument* stored) { return ledger::addDocument(kind, entry, stored); });
+    postAdding(op, kind, entry, documentFields(kind, entry));
     return op;
 }
 
@@ -555,12 +568,11 @@ Operation Operations::addDocument(const ledger::GoodsDocumentKind& kind)
 // also needs its stored supplier.
 Operation Operations::modifyDocument(const ledger::GoodsDocumentKind& kind)
 {
-    const QList<qint64> ids = storedIds(kind.table);
-    if (ids.isEmpty())
+    Fields stored;
+    const qint64 id = aStoredDocument(kind.table, {goodsDocument::goodsCode, kind.partnerCode, kind.partnerName,
+                                                   goodsDocument::quantity, kind.amount, kind.price}, stored);
+    if (!id)
         return addDocument(kind);
-    const qint64 id = anId(random, ids);
-    const Fields stored = storedRecord(kind.table, id, {goodsDocument::goodsCode, kind.partnerCode, kind.partnerName,
-                                                        goodsDocument::quantity, kind.amount, kind.price});
     Operation op;
     ledger::GoodsDocumentEntry entry =
         ofCustomer(kind) ? modifiedCustomerGoodsEntry(kind, stored, op) : modifiedSupplierGoodsEntry(kind, stored, op);
@@ -768,8 +780,7 @@ Operation Operations::addDocument(const ledger::MoneyDocumentKind& kind)
     fields.insert(moneyDocument::note, entry.note + kind.noteEnd);
     if (isReceipt(kind))
         fields.insert(receipts::settlementCode, QString());
-    postAdding(op, kind.table, fields,
-               [&kind, entry](ledger::StoredDocument* stored) { return ledger::addDocument(kind, entry, stored); });
+    postAdding(op, kind, entry, fields);
     return op;
 }
 
@@ -777,11 +788,10 @@ Operation Operations::addDocument(const ledger::MoneyDocumentKind& kind)
 // 结算编码 and, on the same account, its partner code.
 Operation Operations::modifyDocument(const ledger::MoneyDocumentKind& kind)
 {
-    const QList<qint64> ids = storedIds(kind.table);
-    if (ids.isEmpty())
+    Fields stored;
+    const qint64 id = aStoredDocument(kind.table, storedFields(kind), stored);
+    if (!id)
         return addDocument(kind);
-    const qint64 id = anId(random, ids);
-    const Fields stored = storedRecord(kind.table, id, storedFields(kind));
     Operation op;
     const ledger::MoneyDocumentEntry entry =
         kind.tied ? modifiedReceiptEntry(kind, stored, op) : modifiedPaymentEntry(kind, stored, op);

@@ -54,6 +54,7 @@ private:
     double aDay();
     QDate aCodeDay();
 
+    qint64 aStoredDocument(const QString& table, const QStringList& fields, QMap<QString, QString>& stored);
     Operation addGoods();
     Operation changeOpeningQuantity();
     Operation injectCapital();
