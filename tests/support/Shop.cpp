@@ -100,7 +100,7 @@ void addSaleLines(const Plan& plan)
         const int customer = partnerOf(plan, number, plan.customers);
         const int quantity = number % 7 + 1;
         lines.addNew();
-        lines.writeText(sales::code, numbered(QStringLiteral("XS"), number));
+        lines.writeText(sales::code, documentCode(QStringLiteral("XS"), number));
         lines.writeText(sales::goodsCode, goodsCode(item));
         lines.writeText(sales::customerCode, customerCode(customer));
         lines.writeDateTime(sales::date, dayOf(plan, number, plan.saleLines));
@@ -115,7 +115,7 @@ void addSaleLines(const Plan& plan)
         lines.writeText(sales::customerCategory, customerCategory(customer));
         lines.writeText(sales::customerName, customerName(customer));
         lines.writeText(sales::settled, sales::closed);
-        lines.writeText(sales::settlementCode, numbered(QStringLiteral("JS"), (number + 4) / 5));
+        lines.writeText(sales::settlementCode, documentCode(QStringLiteral("JS"), (number + 4) / 5));
         lines.update();
     }
 }
@@ -155,6 +155,11 @@ int goodsOf(const Plan& plan, int number) { return (number - 1) % (plan.document
 int partnerOf(const Plan& plan, int number, int partners)
 {
     return (number - 1) % (plan.documentPartners ? plan.documentPartners : partners) + 1;
+}
+
+QString documentCode(const QString& prefix, int number)
+{
+    return QString("%1%2").arg(prefix).arg(number, 9, 10, QChar('0'));
 }
 
 QString goodsCode(int number) { return numbered(QStringLiteral("SPMC"), number); }

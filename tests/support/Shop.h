@@ -33,6 +33,8 @@ double dayOf(const Plan& plan, int number, int count);
 int goodsOf(const Plan& plan, int number);
 int partnerOf(const Plan& plan, int number, int partners);
 
+// The code of the line or document of this number: its prefix and the number, "XS000000007".
+QString documentCode(const QString& prefix, int number);
 QString goodsCode(int number);         // "SPMC000007"
 QString goodsName(int number);         // "商品7"
 QString category(int number);          // "类别7": twenty, in turn

@@ -23,11 +23,6 @@ int partnerCount(const ledger::PartnerAccount& account, const Plan& plan)
 
 } // namespace
 
-QString documentCode(const QString& prefix, int number)
-{
-    return QString("%1%2").arg(prefix).arg(number, 9, 10, QChar('0'));
-}
-
 void addDocuments(const ledger::GoodsDocumentKind& kind, const Plan& plan)
 {
     namespace fields = tables::goodsDocument;

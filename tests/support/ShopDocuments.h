@@ -9,7 +9,5 @@ namespace shop {
 
 void addDocuments(const ledger::GoodsDocumentKind& kind, const Plan& plan);
 void addDocuments(const ledger::MoneyDocumentKind& kind, const Plan& plan);
-// The code of the document of this number: its kind's prefix and the number, "JH000000007".
-QString documentCode(const QString& prefix, int number);
 
 } // namespace shop
