@@ -4,6 +4,7 @@
 #include "store/Passwords.h"
 #include "store/Store.h"
 #include "store/StoreTable.h"
+#include "store/Tables.h"
 
 QString currentUserName;
 QString currentUserPassword;
@@ -18,26 +19,26 @@ void loadCurrentUser()
     if (!shell)
         return;
     const StoreTable& users = shell->usersTable();
-    currentUserName = users.readText(QStringLiteral("用户名"));
-    currentUserPassword = users.readText(QStringLiteral("密码"));
-    currentOperatorName = users.readText(QStringLiteral("姓名"));
+    currentUserName = users.readText(tables::users::userName);
+    currentUserPassword = users.readText(tables::users::password);
+    currentOperatorName = users.readText(tables::users::fullName);
     shell->showCurrentUser();
 }
 
 QStringList userNames(const StoreTable& users)
 {
     QStringList names;
-    for (const QVariantList& row : users.readRows({QStringLiteral("用户名")}))
+    for (const QVariantList& row : users.readRows({tables::users::userName}))
         names.append(row.at(0).toString());
     return names;
 }
 
 bool findUserExactly(StoreTable& users, const QString& name)
 {
-    const Condition condition = equalsCondition(QStringLiteral("用户名"), name);
+    const Condition condition = equalsCondition(tables::users::userName, name);
     users.moveFirst();
     while (users.find(condition)) {
-        if (users.readText(QStringLiteral("用户名")) == name)
+        if (users.readText(tables::users::userName) == name)
             return true;
         users.moveNext();
     }

@@ -4,7 +4,7 @@
 #include "app/Permissions.h"
 #include "app/ShellHost.h"
 #include "app/VersionCheck.h"
-#include "masterdata/FormChecks.h"
+#include "forms/FormChecks.h"
 #include "platform/Controls.h"
 #include "platform/Files.h"
 #include "platform/FormBoxes.h"
@@ -12,6 +12,7 @@
 #include "platform/Settings.h"
 #include "platform/WindowNames.h"
 #include "store/Passwords.h"
+#include "store/Tables.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -52,7 +53,7 @@ LoginWindow::LoginWindow(QWidget* parent)
     resize(340, 168);
     if (ShellHost* shell = shellHost())
         shell->stopLoginTimer();
-    if (users.openStoreTable(QStringLiteral("用户表")))
+    if (users.openStoreTable(tables::users::table))
         fillLoginUserList();
 }
 
@@ -65,7 +66,7 @@ void LoginWindow::login()
         return;
     const QString name = userName->text();
     const QString password = passwordBox->text();
-    if (!users.findFirst(QStringLiteral("用户名"), name))
+    if (!users.findFirst(tables::users::userName, name))
         return;
     // The store finds names in any letter case; only the exact name may log in.
     if (!findUserExactly(users, name)) {
@@ -88,8 +89,8 @@ void LoginWindow::login()
 
 void LoginWindow::readLoginCandidate()
 {
-    loginCandidateName = users.readText(QStringLiteral("用户名"));
-    loginCandidatePassword = users.readText(QStringLiteral("密码"));
+    loginCandidateName = users.readText(tables::users::userName);
+    loginCandidatePassword = users.readText(tables::users::password);
 }
 
 void LoginWindow::refuseLogin()
@@ -103,7 +104,7 @@ void LoginWindow::refuseLogin()
 void LoginWindow::upgradePlainPassword(const QString& password)
 {
     transactOrReport(this, [&] {
-        users.writeText(QStringLiteral("密码"), storedPasswordHash(password));
+        users.writeText(tables::users::password, storedPasswordHash(password));
         users.update();
     });
 }

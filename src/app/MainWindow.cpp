@@ -25,6 +25,7 @@
 #include "sales/CustomerReceiptWindow.h"
 #include "sales/CustomerReturnWindow.h"
 #include "sales/SalesWindow.h"
+#include "store/Tables.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -89,7 +90,7 @@ MainWindow::MainWindow() : statusBarParts(new StatusParts(this)), timer(new QTim
     timer->setObjectName(QStringLiteral("时钟1"));
     connect(timer, &QTimer::timeout, this, &MainWindow::showLoginOnce);
     timer->start(1);
-    usersTable().openStoreTable(QStringLiteral("用户表"));
+    usersTable().openStoreTable(tables::users::table);
     buildTray();
 }
 

@@ -3,12 +3,13 @@
 #include "app/CurrentUser.h"
 #include "app/Permissions.h"
 #include "app/ShellHost.h"
-#include "masterdata/FormChecks.h"
+#include "forms/FormChecks.h"
 #include "platform/Controls.h"
 #include "platform/FormBoxes.h"
 #include "platform/Services.h"
 #include "platform/WindowNames.h"
 #include "platform/WindowRegistry.h"
+#include "store/Tables.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,8 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString administrator = QStringLiteral("管理员");
 
 // The boxes in their rows on the window, by flag position.
 const QList<QList<int>> boxRows = {{0, 1, 2, 3, 4, 5}, {6, 7, 8},      {9, 10, 11},
@@ -111,7 +110,7 @@ PermissionsWindow::PermissionsWindow(QWidget* parent)
     layout->addLayout(buttons);
 
     // initPermissionsWindow
-    if (users.openStoreTable(QStringLiteral("用户表")))
+    if (users.openStoreTable(tables::users::table))
         fillPermissionUserList();
     setDeleteAllowed(!isForbidden(flag::DeleteUserButton));
 }
@@ -120,7 +119,7 @@ void PermissionsWindow::setDeleteAllowed(bool allowed) { deleteButton->setEnable
 
 void PermissionsWindow::fillPermissionUserList() { userName->setItems(userNames(users)); }
 
-bool PermissionsWindow::administratorChosen() const { return userName->text() == administrator; }
+bool PermissionsWindow::administratorChosen() const { return userName->text() == tables::users::administrator; }
 
 bool PermissionsWindow::chosenUserFound() { return findUserExactly(users, userName->text()); }
 
@@ -138,7 +137,7 @@ void PermissionsWindow::onPermissionUserChosen()
 
 void PermissionsWindow::loadPermissionFlags()
 {
-    operatorNameBox->setText(users.readText(QStringLiteral("姓名")));
+    operatorNameBox->setText(users.readText(tables::users::fullName));
     for (int flag = 0; flag < flagBoxes.size(); ++flag)
         box(flag)->setChecked(users.readLogical(permissionFlags().at(flag).field));
 }
@@ -215,7 +214,7 @@ void PermissionsWindow::deleteUser()
     }
     if (!services::ask(this, QStringLiteral("你确定要删除‘") + name + QStringLiteral("’的用户吗？")))
         return;
-    if (name == administrator) {
+    if (name == tables::users::administrator) {
         services::inform(this, QStringLiteral("管理员不能删除"));
         return;
     }

@@ -3,11 +3,12 @@
 #include "app/CurrentUser.h"
 #include "app/ShellHost.h"
 #include "app/UserRegistrationWindow.h"
-#include "masterdata/FormChecks.h"
+#include "forms/FormChecks.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
 #include "platform/WindowNames.h"
 #include "store/Passwords.h"
+#include "store/Tables.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -44,7 +45,7 @@ PersonalSettingsWindow::PersonalSettingsWindow(QWidget* parent) : QDialog(parent
     layout->addLayout(buttons);
 
     // initPersonalSettingsWindow
-    users.openStoreTable(QStringLiteral("用户表"));
+    users.openStoreTable(tables::users::table);
 }
 
 void PersonalSettingsWindow::savePersonalSettings()
@@ -67,9 +68,9 @@ void PersonalSettingsWindow::savePersonalSettings()
         return;
     const QString operatorName = operatorNameBox->text();
     const bool saved = transactOrReport(this, [&] {
-        users.writeText(QStringLiteral("密码"), storedPasswordHash(newPasswordBox->text()));
+        users.writeText(tables::users::password, storedPasswordHash(newPasswordBox->text()));
         if (!operatorName.isEmpty())
-            users.writeText(QStringLiteral("姓名"), operatorName);
+            users.writeText(tables::users::fullName, operatorName);
         users.update();
     });
     if (!saved)

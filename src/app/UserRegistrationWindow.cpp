@@ -1,10 +1,11 @@
 #include "app/UserRegistrationWindow.h"
 
 #include "app/CurrentUser.h"
-#include "masterdata/FormChecks.h"
+#include "forms/FormChecks.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
 #include "platform/WindowNames.h"
+#include "store/Tables.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -59,7 +60,7 @@ UserRegistrationWindow::UserRegistrationWindow(QWidget* parent) : QDialog(parent
 
     // initUserRegistrationWindow
     userNameBox->setFocus();
-    users.openStoreTable(QStringLiteral("用户表"));
+    users.openStoreTable(tables::users::table);
 }
 
 void UserRegistrationWindow::registerUser()
@@ -75,7 +76,7 @@ void UserRegistrationWindow::registerUser()
         return;
     }
     const QString name = userNameBox->text();
-    if (users.findFirst(QStringLiteral("用户名"), name)) {
+    if (users.findFirst(tables::users::userName, name)) {
         services::inform(this, QStringLiteral("此用户已存在"));
         accountForm::clearForRetry({userNameBox});
         return;
@@ -83,9 +84,9 @@ void UserRegistrationWindow::registerUser()
     // The permission flags keep the table's defaults: everything forbidden.
     const bool saved = transactOrReport(this, [&] {
         users.addNew();
-        users.writeText(QStringLiteral("用户名"), name);
-        users.writeText(QStringLiteral("密码"), storedPasswordHash(passwordBox->text()));
-        users.writeText(QStringLiteral("姓名"), operatorNameBox->text());
+        users.writeText(tables::users::userName, name);
+        users.writeText(tables::users::password, storedPasswordHash(passwordBox->text()));
+        users.writeText(tables::users::fullName, operatorNameBox->text());
         users.update();
     });
     if (!saved)

@@ -3,29 +3,29 @@
 #include "store/Codes.h"
 #include "store/Dates.h"
 #include "store/StoreTable.h"
+#include "store/Tables.h"
 
 namespace ledger {
 namespace {
 
-const QString salesTable = QStringLiteral("销售表");
-const QString receiptsTable = QStringLiteral("增加收款表");
-const QString codeField = QStringLiteral("编码");
-const QString settlementField = QStringLiteral("结算编码");
-const QString dateField = QStringLiteral("日期");
+namespace sales = tables::sales;
+namespace receipts = tables::receipts;
 
 struct PreviousCode {
     QString code;  // empty: none
     double day = 0;
 };
 
-MadeCode nextCode(const QString& prefix, const PreviousCode& previous, double now)
+MadeCode nextCode(const QString& prefix, const PreviousCode& previous, double now, const LastRecord& last = {})
 {
     const DocumentCode code = nextDocumentCode(prefix, dateOfValue(now), previous.code,
                                                previous.code.isEmpty() ? QDate() : dateOfValue(previous.day));
-    return {code.text(), code.sequenceText()};
+    return {code.text(), code.sequenceText(), last};
 }
 
-LastRecord lastRecordOf(const QString& table)
+// The last record of 销售表 or 增加收款表 in stored order.
+LastRecord lastRecordOf(const QString& table, const QString& dateField, const QString& codeField,
+                        const QString& settlementField)
 {
     StoreTable records;
     LastRecord last;
@@ -41,42 +41,48 @@ LastRecord lastRecordOf(const QString& table)
     return last;
 }
 
-bool isToday(double date, double now) { return datePart(date) == datePart(now); }
+LastRecord readLastSaleLine()
+{
+    return lastRecordOf(sales::table, sales::date, sales::code, sales::settlementCode);
+}
+
+LastRecord readLastReceipt()
+{
+    return lastRecordOf(receipts::table, receipts::date, receipts::code, receipts::settlementCode);
+}
+
+bool isOfToday(const LastRecord& last, double now) { return last.found && datePart(last.date) == datePart(now); }
 
 // The last open line: the last row of the open ticket.
 PreviousCode lastOpenLine()
 {
-    StoreTable sales;
-    if (!sales.openStoreTable(salesTable))
+    StoreTable lines;
+    if (!lines.openStoreTable(sales::table))
         return {};
-    const Condition open = equalsCondition(QStringLiteral("结算"), QStringLiteral("未结算"));
-    const QList<QVariantList> lines = sales.readRows({codeField, dateField}, &open);
-    if (lines.isEmpty())
+    const Condition open = equalsCondition(sales::settled, sales::open);
+    const QList<QVariantList> rows = lines.readRows({sales::code, sales::date}, &open);
+    if (rows.isEmpty())
         return {};
-    return {lines.last().value(0).toString(), lines.last().value(1).toDouble()};
+    return {rows.last().value(0).toString(), rows.last().value(1).toDouble()};
 }
 
 } // namespace
 
-LastRecord readLastSaleLine() { return lastRecordOf(salesTable); }
-LastRecord readLastReceipt() { return lastRecordOf(receiptsTable); }
-
 MadeCode makeSaleCode(double now)
 {
     const LastRecord last = readLastSaleLine();
-    const PreviousCode previous = last.found && isToday(last.date, now) ? PreviousCode{last.code, last.date}
-                                                                        : lastOpenLine();
-    return nextCode(QStringLiteral("XS"), previous, now);
+    const PreviousCode previous = isOfToday(last, now) ? PreviousCode{last.code, last.date} : lastOpenLine();
+    return nextCode(QStringLiteral("XS"), previous, now, last);
 }
 
 MadeCode makeSettlementCode(double now)
 {
-    StoreTable receipts;
+    StoreTable stored;
     PreviousCode previous;
-    if (receipts.openStoreTable(receiptsTable)) {
+    if (stored.openStoreTable(receipts::table)) {
         const double today = datePart(now);
         const QList<QStringList> rows =
-            receipts.readFilteredRows({settlementField}, RowFilter().onDays(today, today));
+            stored.readFilteredRows({receipts::settlementCode}, RowFilter().onDays(today, today));
         for (auto row = rows.crbegin(); row != rows.crend(); ++row)
             if (!row->value(0).isEmpty()) {
                 previous = {row->value(0), today};
@@ -89,9 +95,8 @@ MadeCode makeSettlementCode(double now)
 MadeCode makeSaleReceiptCode(double now)
 {
     const LastRecord last = readLastReceipt();
-    const PreviousCode previous = last.found && isToday(last.date, now) ? PreviousCode{last.code, last.date}
-                                                                        : PreviousCode{};
-    return nextCode(QStringLiteral("SK"), previous, now);
+    const PreviousCode previous = isOfToday(last, now) ? PreviousCode{last.code, last.date} : PreviousCode{};
+    return nextCode(QStringLiteral("SK"), previous, now, last);
 }
 
 } // namespace ledger

@@ -4,7 +4,7 @@
 // The codes of the sales counter: "XS" for a sale line, "JS" for a settlement and "SK" for its
 // receipt. Each follows the previous code of its kind that the stored records give, and is free:
 // a code already stored is skipped. The postings make or re-check their codes with these, inside
-// their transaction; the window shows the same codes before it posts.
+// their transaction; the counter shows the next XS code before it posts.
 namespace ledger {
 
 // The last record of 销售表 or 增加收款表 in stored order; found is false for an empty table.
@@ -14,12 +14,12 @@ struct LastRecord {
     QString code;            // 编码
     QString settlementCode;  // 结算编码
 };
-LastRecord readLastSaleLine();
-LastRecord readLastReceipt();
 
 struct MadeCode {
-    QString code;    // "XS251219007"
-    QString serial;  // its sequence text, "7"
+    QString code;     // "XS251219007"
+    QString serial;   // its sequence text, "7"
+    LastRecord last;  // what the maker read: the last sale line (XS) or the last receipt (SK); JS
+                      // reads today's receipts instead and leaves it empty
 };
 
 // now is the current date-time. XS follows the last sale line when it is of today, else the last

@@ -1,27 +1,36 @@
 #include "ledger/SalesPostings.h"
 
-#include "ledger/GoodsStock.h"
 #include "ledger/Partners.h"
 #include "ledger/Records.h"
-#include "ledger/SaleCodes.h"
 #include "ledger/Totals.h"
 #include "store/Amount.h"
 #include "store/Codes.h"
 #include "store/Schema.h"
 #include "store/StoreTable.h"
+#include "store/Tables.h"
 
 namespace ledger {
 namespace {
 
-const QString salesTable = QStringLiteral("销售表");
-const QString stockTable = QStringLiteral("仓库资料表");
-const QString goodsCodeField = QStringLiteral("商品编码");
-const QString quantityField = QStringLiteral("数量");
-const QString settledField = QStringLiteral("结算");
-const QString openText = QStringLiteral("未结算");
-const QString cashPayment = QStringLiteral("现金收款");
-const QString creditPayment = QStringLiteral("欠账");
+namespace sales = tables::sales;
+namespace stock = tables::stock;
+namespace goods = tables::goods;
+namespace customers = tables::customers;
+namespace receipts = tables::receipts;
+namespace cash = tables::cash;
+
 const Decimal tolerance(1, 7);
+
+// Runs a posting whose work fills what it made, and hands that out when the posting was done.
+template <typename Made, typename Work>
+Result postMaking(Made* out, Work work)
+{
+    Made made;
+    const Result result = post([&] { work(made); });
+    if (result.done() && out)
+        *out = made;
+    return result;
+}
 
 // 应收款 of a line: its price times its quantity, in range.
 QString lineAmount(const QString& price, int quantity)
@@ -40,34 +49,42 @@ void checkLineEntry(int quantity, const QString& price)
 }
 
 // The stock row of a goods item; false when it has none.
-bool findStockRow(StoreTable& stock, const QString& goodsCode)
+bool findStockRow(StoreTable& stockRow, const QString& goodsCode)
 {
-    openForPosting(stock, stockTable);
-    return stock.findFirst(goodsCodeField, goodsCode);
+    openForPosting(stockRow, stock::table);
+    return stockRow.findFirst(stock::goodsCode, goodsCode);
+}
+
+// Moves the stock row's 库存数量 by change and tells what it holds then.
+int moveStock(StoreTable& stockRow, int inStock, qint64 change)
+{
+    addToStock(stockRow, change);
+    stockRow.update();
+    return int(inStock + change);
 }
 
 // The open line of a stored id, refused with refusal once it is settled.
-void findOpenLine(StoreTable& sales, qint64 id, const QString& refusal)
+void findOpenLine(StoreTable& line, qint64 id, const QString& refusal)
 {
-    openStored(sales, salesTable, id);
-    if (sales.readText(settledField) != openText)
+    openStored(line, sales::table, id);
+    if (line.readText(sales::settled) != sales::open)
         throw Refusal(refusal);
 }
 
 // A goods item's price field; fallback when the item or the field is gone.
 QString goodsPrice(const QString& goodsCode, const QString& field, const QString& fallback)
 {
-    StoreTable goods;
-    openForPosting(goods, QStringLiteral("商品资料表"));
-    if (!storeTable(QStringLiteral("商品资料表"))->field(field) || !goods.findFirst(goodsCodeField, goodsCode))
+    StoreTable item;
+    openForPosting(item, goods::table);
+    if (!storeTable(goods::table)->field(field) || !item.findFirst(goods::goodsCode, goodsCode))
         return fallback;
-    return goods.readText(field);
+    return item.readText(field);
 }
 
 void writePaymentMode(StoreTable& line, const QString& mode)
 {
     if (!mode.isEmpty())
-        line.writeText(QStringLiteral("收款方式"), mode);
+        line.writeText(sales::paymentMode, mode);
 }
 
 // The open ticket as stored now, in stored order.
@@ -80,38 +97,57 @@ struct OpenLine {
 
 QList<OpenLine> openTicket()
 {
-    StoreTable sales;
-    openForPosting(sales, salesTable);
-    const Condition open = equalsCondition(settledField, openText);
-    QList<OpenLine> lines;
-    for (const QVariantList& values : sales.readRows(
-             {QStringLiteral("id"), QStringLiteral("商品名称"), QStringLiteral("规格型号"), quantityField,
-              QStringLiteral("单位"), QStringLiteral("应收款"), QStringLiteral("收款方式")},
+    StoreTable lines;
+    openForPosting(lines, sales::table);
+    const Condition open = equalsCondition(sales::settled, sales::open);
+    QList<OpenLine> ticket;
+    for (const QVariantList& values : lines.readRows(
+             {tables::storedKey, sales::goodsName, sales::model, sales::quantity, sales::unit, sales::amount,
+              sales::paymentMode},
              &open)) {
-        lines.append({values.at(0).toLongLong(),
-                      values.at(1).toString() + values.at(2).toString() + QString::number(values.at(3).toLongLong())
-                          + values.at(4).toString() + QStringLiteral("\r\n"),
-                      values.at(5).toString(), values.at(6).toString()});
-        amountIn(lines.last().amount);
+        ticket.append({values.at(0).toLongLong(),
+                       values.at(1).toString() + values.at(2).toString() + QString::number(values.at(3).toLongLong())
+                           + values.at(4).toString() + QStringLiteral("\r\n"),
+                       values.at(5).toString(), values.at(6).toString()});
+        amountIn(ticket.last().amount);
     }
-    return lines;
+    return ticket;
 }
 
 // A credit settlement: a stored customer who may buy on credit, paying no more than due, without
-// a discount.
-void checkCredit(const Settlement& settlement, const Decimal& received, const Decimal& due)
+// a discount. The customer's record is left current.
+void checkCredit(StoreTable& customer, const Settlement& settlement, const Decimal& received, const Decimal& due)
 {
-    StoreTable customers;
-    openForPosting(customers, customerAccount().table);
-    if (!customers.findFirst(QStringLiteral("编码"), settlement.customerCode))
+    openForPosting(customer, customers::table);
+    if (!customer.findFirst(customers::code, settlement.customerCode))
         throw Refusal(QStringLiteral("请选择客户"));
-    if (customers.readLogical(QStringLiteral("可否欠账")))
+    if (customer.readLogical(customers::mayOwe))
         throw Refusal(customerIdentityText(settlement.customerCategory, settlement.customerName)
                       + QStringLiteral("不能欠账"));
-    if (received - due > tolerance)
+    if (paysMoreThanDue(received, due))
         throw Refusal(QStringLiteral("实付款大于应付款不能选择欠账"));
     if (!settlement.discount.isEmpty())
         throw Refusal(QStringLiteral("折扣不能欠账"));
+}
+
+// Adds the settlement's discount to 折扣总额 and account to 账户总额, and tells both as they stood.
+void moveSettlementCash(const Decimal& discount, const Decimal& account, TicketSettled& settled)
+{
+    StoreTable totals;
+    openCashTotals(totals);
+    settled.discountTotalBefore = totals.readText(cash::discount);
+    settled.accountTotalBefore = totals.readText(cash::account);
+    addToAmount(totals, cash::discount, discount);
+    addToAmount(totals, cash::account, account);
+    totals.update();
+}
+
+// Adds owed to the current customer's 应收款 and tells it as it stood.
+void moveReceivable(StoreTable& customer, const Decimal& owed, TicketSettled& settled)
+{
+    settled.receivableBefore = customer.readText(customers::receivable);
+    addToAmount(customer, customers::receivable, owed);
+    customer.update();
 }
 
 struct Receipt {
@@ -121,39 +157,38 @@ struct Receipt {
 void addReceipt(const Settlement& settlement, const Receipt& receipt, const QString& settlementCode,
                 const QString& receiptCode)
 {
-    StoreTable receipts;
-    openForPosting(receipts, QStringLiteral("增加收款表"));
-    receipts.addNew();
-    receipts.writeText(QStringLiteral("编码"), receiptCode);
-    receipts.writeText(QStringLiteral("结算编码"), settlementCode);
-    receipts.writeText(QStringLiteral("客户编码"), settlement.customerCode);
-    receipts.writeDateTime(QStringLiteral("日期"), settlement.date);
-    receipts.writeText(QStringLiteral("收款项目"), QStringLiteral("客户收款"));
-    receipts.writeText(QStringLiteral("客户名称"),
-                       customerIdentityText(settlement.customerCategory, settlement.customerName));
-    receipts.writeText(QStringLiteral("联系人"), settlement.contact);
-    receipts.writeText(QStringLiteral("应收款"), receipt.due);
-    receipts.writeText(QStringLiteral("实收款"), receipt.received);
-    receipts.writeText(QStringLiteral("折扣"), settlement.discount);
-    receipts.writeText(QStringLiteral("备注"), receipt.note);
+    StoreTable record;
+    openForPosting(record, receipts::table);
+    record.addNew();
+    record.writeText(receipts::code, receiptCode);
+    record.writeText(receipts::settlementCode, settlementCode);
+    record.writeText(receipts::customerCode, settlement.customerCode);
+    record.writeDateTime(receipts::date, settlement.date);
+    record.writeText(receipts::item, receipts::customerItem);
+    record.writeText(receipts::customerName, customerIdentityText(settlement.customerCategory, settlement.customerName));
+    record.writeText(receipts::contact, settlement.contact);
+    record.writeText(receipts::receivable, receipt.due);
+    record.writeText(receipts::received, receipt.received);
+    record.writeText(receipts::discount, settlement.discount);
+    record.writeText(receipts::note, receipt.note);
     if (settlement.payment == Settlement::Payment::Credit)
-        receipts.writeText(QStringLiteral("欠款金额"), receipt.debt);
-    receipts.writeText(QStringLiteral("操作员"), settlement.operatorText);
-    receipts.update();
+        record.writeText(receipts::debt, receipt.debt);
+    record.writeText(receipts::operatorName, settlement.operatorText);
+    record.update();
 }
 
-void markSettled(const QList<OpenLine>& lines, const QString& settlementCode, bool credit)
+void markSettled(const QList<OpenLine>& ticket, const QString& settlementCode, bool credit)
 {
-    StoreTable sales;
-    openForPosting(sales, salesTable);
-    for (const OpenLine& line : lines) {
-        if (!sales.findStored(line.id))
+    StoreTable line;
+    openForPosting(line, sales::table);
+    for (const OpenLine& open : ticket) {
+        if (!line.findStored(open.id))
             throw Missing();
-        sales.writeText(settledField, QStringLiteral("已结算"));
-        sales.writeText(QStringLiteral("结算编码"), settlementCode);
-        if (credit && line.paymentMode == cashPayment)
-            sales.writeText(QStringLiteral("收款方式"), creditPayment);
-        sales.update();
+        line.writeText(sales::settled, sales::closed);
+        line.writeText(sales::settlementCode, settlementCode);
+        if (credit && open.paymentMode == sales::cashMode)
+            line.writeText(sales::paymentMode, sales::creditMode);
+        line.update();
     }
 }
 
@@ -167,93 +202,98 @@ QString ticketTotal(const QStringList& amounts)
     return total.isEmpty() ? QStringLiteral("0") : total;
 }
 
-Result postSaleLine(const SaleLineEntry& entry)
-{
-    return post([&] {
-        checkLineEntry(entry.quantity, entry.price);
-        StoreTable stock;
-        if (!findStockRow(stock, entry.goodsCode))
-            throw Missing();
-        if (stock.readInteger(QStringLiteral("库存数量")) < entry.quantity)
-            throw Refusal(QStringLiteral("库存数量不足"));
-        addToStock(stock, -qint64(entry.quantity));
-        stock.update();
+bool paysMoreThanDue(const Decimal& received, const Decimal& due) { return received - due > tolerance; }
 
-        const QString code =
-            entry.code.isEmpty() || documentCodeInUse(QStringLiteral("XS"), entry.code) ? makeSaleCode(entry.now).code : entry.code;
-        StoreTable sales;
-        openForPosting(sales, salesTable);
-        sales.addNew();
-        sales.writeText(QStringLiteral("编码"), code);
-        sales.writeText(goodsCodeField, entry.goodsCode);
-        sales.writeText(QStringLiteral("客户编码"), entry.customerCode);
-        sales.writeDateTime(QStringLiteral("日期"), entry.date);
-        sales.writeText(QStringLiteral("商品名称"), entry.name);
-        sales.writeText(QStringLiteral("类别"), entry.category);
-        sales.writeText(QStringLiteral("规格型号"), entry.model);
-        sales.writeText(QStringLiteral("单位"), entry.unit);
-        sales.writeText(QStringLiteral("销售单价"), entry.price);
-        sales.writeInteger(quantityField, entry.quantity);
-        sales.writeText(QStringLiteral("应收款"), lineAmount(entry.price, entry.quantity));
-        writePaymentMode(sales, entry.paymentMode);
-        sales.writeText(QStringLiteral("客户类别"), entry.customerCategory);
-        sales.writeText(QStringLiteral("客户名称"), entry.customerName);
-        sales.writeText(QStringLiteral("联系人"), entry.contact);
-        sales.writeText(settledField, openText);
-        sales.writeText(QStringLiteral("结算编码"), QStringLiteral("JS"));
-        sales.writeText(QStringLiteral("操作员"), entry.operatorText);
-        sales.update();
+Result postSaleLine(const SaleLineEntry& entry, SaleLinePosted* posted)
+{
+    return postMaking(posted, [&](SaleLinePosted& made) {
+        checkLineEntry(entry.quantity, entry.price);
+        StoreTable stockRow;
+        if (!findStockRow(stockRow, entry.goodsCode))
+            throw Missing();
+        const int inStock = stockRow.readInteger(stock::quantity);
+        if (inStock < entry.quantity)
+            throw Refusal(QStringLiteral("库存数量不足"));
+        made.stockAfter = moveStock(stockRow, inStock, -qint64(entry.quantity));
+
+        const QString code = entry.code.isEmpty() || documentCodeInUse(QStringLiteral("XS"), entry.code)
+                                 ? makeSaleCode(entry.now).code
+                                 : entry.code;
+        StoreTable line;
+        openForPosting(line, sales::table);
+        line.addNew();
+        line.writeText(sales::code, code);
+        line.writeText(sales::goodsCode, entry.goodsCode);
+        line.writeText(sales::customerCode, entry.customerCode);
+        line.writeDateTime(sales::date, entry.date);
+        line.writeText(sales::goodsName, entry.name);
+        line.writeText(sales::category, entry.category);
+        line.writeText(sales::model, entry.model);
+        line.writeText(sales::unit, entry.unit);
+        line.writeText(sales::price, entry.price);
+        line.writeInteger(sales::quantity, entry.quantity);
+        line.writeText(sales::amount, lineAmount(entry.price, entry.quantity));
+        writePaymentMode(line, entry.paymentMode);
+        line.writeText(sales::customerCategory, entry.customerCategory);
+        line.writeText(sales::customerName, entry.customerName);
+        line.writeText(sales::contact, entry.contact);
+        line.writeText(sales::settled, sales::open);
+        line.writeText(sales::settlementCode, sales::openSettlementCode);
+        line.writeText(sales::operatorName, entry.operatorText);
+        line.update();
     });
 }
 
-Result changeOpenSaleLine(qint64 id, const SaleLineChange& change)
+Result changeOpenSaleLine(qint64 id, const SaleLineChange& change, SaleLinePosted* posted)
 {
-    return post([&] {
+    return postMaking(posted, [&](SaleLinePosted& made) {
         checkLineEntry(change.quantity, change.price);
         enteredAmount(change.received, QStringLiteral("实收款"));
-        StoreTable sales;
-        findOpenLine(sales, id, QStringLiteral("此单已结算不能修改"));
-        const QString goodsCode = sales.readText(goodsCodeField);
-        const int stored = sales.readInteger(quantityField);
-        StoreTable stock;
-        if (!findStockRow(stock, goodsCode))
+        StoreTable line;
+        findOpenLine(line, id, QStringLiteral("此单已结算不能修改"));
+        const QString goodsCode = line.readText(sales::goodsCode);
+        const int stored = line.readInteger(sales::quantity);
+        StoreTable stockRow;
+        if (!findStockRow(stockRow, goodsCode))
             throw Missing();
-        if (qint64(stock.readInteger(QStringLiteral("库存数量"))) + stored < change.quantity)
+        const int inStock = stockRow.readInteger(stock::quantity);
+        if (qint64(inStock) + stored < change.quantity)
             throw Refusal(QStringLiteral("库存数量不足"));
-        addToStock(stock, qint64(stored) - change.quantity);
-        stock.update();
+        made.stockAfter = moveStock(stockRow, inStock, qint64(stored) - change.quantity);
 
         const QString price = change.goodsCode == goodsCode
                                   ? change.price
-                                  : goodsPrice(goodsCode, change.priceField, sales.readText(QStringLiteral("销售单价")));
-        sales.writeText(QStringLiteral("销售单价"), price);
-        sales.writeInteger(quantityField, change.quantity);
-        sales.writeText(QStringLiteral("应收款"), lineAmount(price, change.quantity));
-        sales.writeText(QStringLiteral("实收款"), change.received);
-        sales.writeText(QStringLiteral("找零"), change.change);
-        writePaymentMode(sales, change.paymentMode);
-        sales.writeText(QStringLiteral("客户类别"), change.customerCategory);
-        sales.writeText(QStringLiteral("客户名称"), change.customerName);
-        sales.writeText(QStringLiteral("操作员"), change.operatorText);
-        sales.update();
+                                  : goodsPrice(goodsCode, change.priceField, line.readText(sales::price));
+        line.writeText(sales::price, price);
+        line.writeInteger(sales::quantity, change.quantity);
+        line.writeText(sales::amount, lineAmount(price, change.quantity));
+        line.writeText(sales::received, change.received);
+        line.writeText(sales::change, change.change);
+        writePaymentMode(line, change.paymentMode);
+        line.writeText(sales::customerCategory, change.customerCategory);
+        line.writeText(sales::customerName, change.customerName);
+        line.writeText(sales::operatorName, change.operatorText);
+        line.update();
     });
 }
 
-Result deleteOpenSaleLine(qint64 id)
+Result deleteOpenSaleLine(qint64 id, SaleLinePosted* posted)
 {
-    return post([&] {
-        StoreTable sales;
-        findOpenLine(sales, id, QStringLiteral("此单已结算不能删除"));
-        const QString goodsCode = sales.readText(goodsCodeField);
-        const int quantity = sales.readInteger(quantityField);
-        sales.deleteCurrent();
-        moveGoodsStock(goodsCode, quantity);
+    return postMaking(posted, [&](SaleLinePosted& made) {
+        StoreTable line;
+        findOpenLine(line, id, QStringLiteral("此单已结算不能删除"));
+        const QString goodsCode = line.readText(sales::goodsCode);
+        const int quantity = line.readInteger(sales::quantity);
+        line.deleteCurrent();
+        StoreTable stockRow;
+        if (findStockRow(stockRow, goodsCode))
+            made.stockAfter = moveStock(stockRow, stockRow.readInteger(stock::quantity), quantity);
     });
 }
 
-Result settleOpenTicket(const Settlement& settlement)
+Result settleOpenTicket(const Settlement& settlement, TicketSettled* settled)
 {
-    return post([&] {
+    return postMaking(settled, [&](TicketSettled& made) {
         const bool credit = settlement.payment == Settlement::Payment::Credit;
         const Decimal received = enteredAmount(settlement.received, QStringLiteral("实收款"));
         const Decimal discount = enteredAmount(settlement.discount, QStringLiteral("折扣"));
@@ -269,18 +309,17 @@ Result settleOpenTicket(const Settlement& settlement)
             throw Refusal(QStringLiteral("不能重复结算"));
         if (!credit && discount - due > tolerance)
             throw Refusal(QStringLiteral("折扣不能大于应收款"));
+        StoreTable customer;
         if (credit)
-            checkCredit(settlement, received, due);
+            checkCredit(customer, settlement, received, due);
 
-        const QString settlementCode = makeSettlementCode(settlement.now).code;
-        const QString receiptCode = makeSaleReceiptCode(settlement.now).code;
-        CashChange cash;
-        cash.discount = discount;
-        cash.account = credit ? received : due - discount;
-        moveCashTotals(cash);
+        made.settlementCode = makeSettlementCode(settlement.now);
+        made.receiptCode = makeSaleReceiptCode(settlement.now);
+        if (credit)
+            moveReceivable(customer, due - received, made);
+        moveSettlementCash(discount, credit ? received : due - discount, made);
         Receipt receipt{dueText, amountText(due - discount), QStringLiteral("总欠款："), {}};
         if (credit) {
-            moveRunningBalance(customerAccount(), settlement.customerCode, due - received);
             receipt.received = settlement.received;
             receipt.debt = amountText(due - received);
             QString goodsList;
@@ -288,8 +327,8 @@ Result settleOpenTicket(const Settlement& settlement)
                 goodsList += line.goodsList;
             receipt.note = goodsList + receipt.note;
         }
-        addReceipt(settlement, receipt, settlementCode, receiptCode);
-        markSettled(lines, settlementCode, credit);
+        addReceipt(settlement, receipt, made.settlementCode.code, made.receiptCode.code);
+        markSettled(lines, made.settlementCode.code, credit);
     });
 }
 

@@ -1,7 +1,7 @@
 #include "masterdata/CashAccountWindow.h"
 
+#include "forms/FormChecks.h"
 #include "ledger/Capital.h"
-#include "masterdata/FormChecks.h"
 #include "platform/Controls.h"
 #include "platform/FormBoxes.h"
 #include "platform/ImageButton.h"
@@ -11,6 +11,7 @@
 #include "platform/WindowRegistry.h"
 #include "platform/WorkingWindow.h"
 #include "store/Dates.h"
+#include "store/Tables.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -26,10 +27,11 @@
 
 namespace {
 
-const QString injectionTable = QStringLiteral("现金账户表");
-const QString cashTable = QStringLiteral("现金表");
-const QStringList injectionFields = {"编号", "日期", "注入人", "身份证号", "币种", "注入金额", "备注"};
+namespace capital = tables::capital;
+namespace cashTotals = tables::cash;
 
+const QStringList injectionFields = {capital::key,      capital::date,   capital::injector, capital::idNumber,
+                                     capital::currency, capital::amount, capital::note};
 
 } // namespace
 
@@ -133,9 +135,9 @@ void CashAccountWindow::buildCashAccountWindow()
 void CashAccountWindow::initCashAccountWindow()
 {
     dateBox->setText(dateText(datePart(dateTimeValue(formDate->dateTime()))));
-    if (injections.openStoreTable(injectionTable))
+    if (injections.openStoreTable(capital::table))
         setWindowTitle(QStringLiteral("现金账户"));
-    if (cash.openStoreTable(cashTable)) {
+    if (cash.openStoreTable(cashTotals::table)) {
         cash.moveFirst();
         showCashTotals();
     }
@@ -148,10 +150,10 @@ void CashAccountWindow::showCashTotals()
 {
     if (!cash.atRecord())
         return;
-    injectedTotalBox->setText(cash.readText("注入总额"));
-    discountTotalBox->setText(cash.readText("折扣总额"));
-    rebateTotalBox->setText(cash.readText("回扣总额"));
-    accountTotalBox->setText(cash.readText("账户总额"));
+    injectedTotalBox->setText(cash.readText(cashTotals::injected));
+    discountTotalBox->setText(cash.readText(cashTotals::discount));
+    rebateTotalBox->setText(cash.readText(cashTotals::rebate));
+    accountTotalBox->setText(cash.readText(cashTotals::account));
 }
 
 void CashAccountWindow::loadCapitalInjectionList()
@@ -179,18 +181,18 @@ void CashAccountWindow::onCapitalInjectionSelected()
     const QList<QTreeWidgetItem*> selected = injectionList->selectedItems();
     if (selected.isEmpty())
         return;
-    if (injections.findFirst("编号", selected.first()->text(0)))
+    if (injections.findFirst(capital::key, selected.first()->text(0)))
         showCapitalInjectionRecord();
 }
 
 // The form's date stays as it is: a new injection carries the date that the form shows.
 void CashAccountWindow::showCapitalInjectionRecord()
 {
-    injectorBox->setText(injections.readText("注入人"));
-    identityBox->setText(injections.readText("身份证号"));
-    currencyBox->setText(injections.readText("币种"));
-    amountBox->setText(injections.readText("注入金额"));
-    noteBox->setPlainText(injections.readText("备注"));
+    injectorBox->setText(injections.readText(capital::injector));
+    identityBox->setText(injections.readText(capital::idNumber));
+    currencyBox->setText(injections.readText(capital::currency));
+    amountBox->setText(injections.readText(capital::amount));
+    noteBox->setPlainText(injections.readText(capital::note));
 }
 
 bool CashAccountWindow::checkCapitalInjectionForm()

@@ -1,6 +1,6 @@
 #include "masterdata/CategoryDialog.h"
 
-#include "masterdata/CategoryTargets.h"
+#include "forms/CategoryTargets.h"
 #include "platform/Controls.h"
 #include "platform/Files.h"
 #include "platform/Services.h"
@@ -309,4 +309,16 @@ CustomerCategoryDialog::CustomerCategoryDialog(QWidget* parent)
                      categoryTree::customerCategoryTreeFile(), servingOrder,
                      windowRegistry::isLoaded(windowName::customer), parent)
 {
+}
+
+void openGoodsCategoryDialog(QWidget* parent)
+{
+    GoodsCategoryDialog dialog(parent);
+    services::openModal(&dialog);
+}
+
+void openCustomerCategoryDialog(QWidget* parent)
+{
+    CustomerCategoryDialog dialog(parent);
+    services::openModal(&dialog);
 }

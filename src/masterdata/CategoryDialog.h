@@ -92,3 +92,7 @@ public:
     explicit CustomerCategoryDialog(QWidget* parent = nullptr);
     static const QList<Serving> servingOrder;
 };
+
+// Open the dialogs modal from a window they serve.
+void openGoodsCategoryDialog(QWidget* parent);
+void openCustomerCategoryDialog(QWidget* parent);

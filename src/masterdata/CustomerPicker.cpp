@@ -1,11 +1,14 @@
 #include "masterdata/CustomerPicker.h"
 
+#include "forms/PickerTargets.h"
 #include "masterdata/CategoryDialog.h"
-#include "masterdata/PickerTargets.h"
 #include "platform/Services.h"
 #include "platform/WindowNames.h"
+#include "store/Tables.h"
 
 #include <QPushButton>
+
+namespace customers = tables::customers;
 
 QString pickedCustomerReceivable;
 bool pickedCustomerNoCredit = false;
@@ -14,21 +17,18 @@ const QStringList CustomerPicker::customerOpenerOrder = {windowName::sales, wind
                                                          windowName::customerReceipt};
 
 CustomerPicker::CustomerPicker(QWidget* parent)
-    : CategoryPicker({windowName::customerPicker, QStringLiteral("客户列表"), QStringLiteral("客户资料表"),
+    : CategoryPicker({windowName::customerPicker, QStringLiteral("客户列表"), customers::table, customers::code,
                       {"编码", "客户名称", "类别", "联系人", "电话"}, QStringLiteral("按钮2")},
                      parent)
 {
     setSearchModes({
         {QStringLiteral("显示全部客户"), ModeKind::ShowAll, [this] { loadCustomerPicker(); }},
         {QStringLiteral("查找客户类别"), ModeKind::Category,
-         [this] {
-             CustomerCategoryDialog dialog(this);
-             services::openModal(&dialog);
-         }},
+         [this] { openCustomerCategoryDialog(this); }},
         {QStringLiteral("查找客户名称"), ModeKind::Typed, [this] { loadCustomerPickerByName(); }},
         {QStringLiteral("查找联系人"), ModeKind::Typed, [this] { loadCustomerPickerByContact(); }},
     });
-    setListFields({"编码", "客户名称", "类别", "联系人", "电话"});
+    setListFields({customers::code, customers::customerName, customers::category, customers::contact, customers::phone});
     connect(this, &Picker::itemSelected, this, &CustomerPicker::onCustomerPickerItemSelected);
     connect(chooseButton(), &QPushButton::clicked, this, &CustomerPicker::chooseCustomer);
     initCustomerPicker();
@@ -42,9 +42,9 @@ void CustomerPicker::initCustomerPicker()
 
 void CustomerPicker::loadCustomerPicker() { loadList(RowFilter()); }
 
-void CustomerPicker::loadCustomerPickerByName() { loadList(RowFilter().contains(QStringLiteral("客户名称"), filterText())); }
+void CustomerPicker::loadCustomerPickerByName() { loadList(RowFilter().contains(customers::customerName, filterText())); }
 
-void CustomerPicker::loadCustomerPickerByContact() { loadList(RowFilter().contains(QStringLiteral("联系人"), filterText())); }
+void CustomerPicker::loadCustomerPickerByContact() { loadList(RowFilter().contains(customers::contact, filterText())); }
 
 void CustomerPicker::onCustomerPickerItemSelected()
 {
@@ -54,8 +54,8 @@ void CustomerPicker::onCustomerPickerItemSelected()
 
 void CustomerPicker::readPickedCustomerAccount()
 {
-    pickedCustomerReceivable = records().readText(QStringLiteral("应收款"));
-    pickedCustomerNoCredit = records().readLogical(QStringLiteral("可否欠账"));
+    pickedCustomerReceivable = records().readText(customers::receivable);
+    pickedCustomerNoCredit = records().readLogical(customers::mayOwe);
 }
 
 void CustomerPicker::chooseCustomer()

@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/Picker.h"
+#include "forms/Picker.h"
 
 // The account of the customer last selected in the customer picker, read from 客户资料表 when the
 // selection moved to it, kept for the whole run: 应收款 alone (without 初始应收款) and 可否欠账.

@@ -22,6 +22,7 @@ protected:
     void writeRecord(StoreTable& record, bool adding) override;
     void showRecord(const StoreTable& record) override;
     void startAddExtras() override;
+    void editEnded() override;
     void placeGroups(int width, int height) override;
 
 private:

@@ -1,42 +1,30 @@
 #include "masterdata/GoodsPicker.h"
 
 #include "masterdata/CategoryDialog.h"
-#include "masterdata/PickerTargets.h"
 #include "platform/FormBoxes.h"
 #include "platform/Services.h"
 #include "platform/WindowNames.h"
+#include "store/Tables.h"
 
-#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace goods = tables::goods;
 
 QString priceKind;
 
 const QStringList GoodsPicker::goodsOpenerOrder = {windowName::purchase, windowName::supplierReturn,
                                                    windowName::sales, windowName::customerReturn};
 
-QString goodsPriceField(const QString& kind)
-{
-    static const QHash<QString, QString> fields = {
-        {QStringLiteral("进货"), QStringLiteral("进货单价")},
-        {QStringLiteral("零售"), QStringLiteral("零售单价")},
-        {QStringLiteral("批发"), QStringLiteral("批发单价")},
-    };
-    return fields.value(kind);
-}
-
 GoodsPicker::GoodsPicker(QWidget* parent)
-    : CategoryPicker({windowName::goodsPicker, QStringLiteral("商品列表"), QStringLiteral("商品资料表"),
+    : CategoryPicker({windowName::goodsPicker, QStringLiteral("商品列表"), goods::table, goods::goodsCode,
                       {"商品编码", "商品名称", "类别", "规格型号", "单位", "单价"}, QStringLiteral("按钮2")},
                      parent)
 {
     setSearchModes({
         {QStringLiteral("显示全部商品"), ModeKind::ShowAll, [this] { loadGoodsPicker(); }},
         {QStringLiteral("查找商品类别"), ModeKind::Category,
-         [this] {
-             GoodsCategoryDialog dialog(this);
-             services::openModal(&dialog);
-         }},
+         [this] { openGoodsCategoryDialog(this); }},
         {QStringLiteral("查找商品编码"), ModeKind::Typed, [this] { loadGoodsPickerByCode(); }},
         {QStringLiteral("查找商品名称"), ModeKind::Typed, [this] { loadGoodsPickerByName(); }},
     });
@@ -48,7 +36,7 @@ void GoodsPicker::initGoodsPicker()
 {
     if (const auto* target = windowRegistry::servedWindowAs<GoodsPickTarget>(parentWidget(), goodsOpenerOrder))
         priceKind = target->goodsPriceKind();
-    QStringList fields = {"商品编码", "商品名称", "类别", "规格型号", "单位"};
+    QStringList fields = {goods::goodsCode, goods::goodsName, goods::category, goods::model, goods::unit};
     if (const QString price = goodsPriceField(priceKind); !price.isEmpty())
         fields.append(price);
     setListFields(fields);
@@ -58,9 +46,9 @@ void GoodsPicker::initGoodsPicker()
 
 void GoodsPicker::loadGoodsPicker() { loadList(RowFilter()); }
 
-void GoodsPicker::loadGoodsPickerByCode() { loadList(RowFilter().contains(QStringLiteral("商品编码"), filterText())); }
+void GoodsPicker::loadGoodsPickerByCode() { loadList(RowFilter().contains(goods::goodsCode, filterText())); }
 
-void GoodsPicker::loadGoodsPickerByName() { loadList(RowFilter().contains(QStringLiteral("商品名称"), filterText())); }
+void GoodsPicker::loadGoodsPickerByName() { loadList(RowFilter().contains(goods::goodsName, filterText())); }
 
 void GoodsPicker::chooseGoods()
 {

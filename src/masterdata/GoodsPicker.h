@@ -1,5 +1,6 @@
 #pragma once
-#include "masterdata/Picker.h"
+#include "forms/Picker.h"
+#include "forms/PickerTargets.h"
 
 // The price kind of the goods picker's list, from the window it serves when it opens: "进货",
 // "零售", "批发", or the customer return's price source as it reads ("自定义" lists no price).
@@ -26,9 +27,6 @@ public slots:
 private:
     void initGoodsPicker();
 };
-
-// The price field of a price kind; none for any kind but the three.
-QString goodsPriceField(const QString& kind);
 
 // Opens the goods picker modal; the goods buttons call it.
 void openGoodsPicker(QWidget* parent);

@@ -1,12 +1,13 @@
 #include "masterdata/GoodsWindow.h"
 
+#include "forms/FormChecks.h"
 #include "masterdata/CategoryDialog.h"
-#include "masterdata/FormChecks.h"
 #include "platform/Controls.h"
-#include "platform/Grid.h"
+#include "platform/FormBoxes.h"
 #include "platform/Services.h"
 #include "platform/StatusParts.h"
 #include "platform/WindowNames.h"
+#include "store/Tables.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -18,30 +19,31 @@
 
 namespace {
 
+namespace goods = tables::goods;
+
 RecordListWindow::Member goodsMember()
 {
-    using SearchKind = RecordListWindow::SearchKind;
+    using SearchKind = SearchGroup::Kind;
     RecordListWindow::Member m;
     m.className = windowName::goods;
     m.title = QStringLiteral("商品资料");
-    m.table = QStringLiteral("商品资料表");
-    m.keyField = QStringLiteral("商品编码");
-    m.captions = {"商品编码", "日期", "商品名称", "规格型号", "单位", "进货单价", "零售单价", "批发单价"};
-    m.listFields = m.captions;
+    m.table = goods::table;
+    m.keyField = goods::goodsCode;
+    m.listFields = {goods::goodsCode, goods::date,          goods::goodsName,   goods::model,
+                    goods::unit,      goods::purchasePrice, goods::retailPrice, goods::wholesalePrice};
+    m.captions = m.listFields;  // the columns are captioned by their fields' names
     m.codePrefix = QStringLiteral("SPMC");
-    m.selectionActsIn = RecordListWindow::SelectionActsIn::EveryMode;
     m.existsMessage = QStringLiteral("此商品已存在");
     m.continueQuestion = QStringLiteral("你是否继续增加下一条商品数据");
-    m.formCaption = QStringLiteral("商品详细资料");
+    m.questionEnd = QStringLiteral("’的商品信息吗？");
     m.listCaption = QStringLiteral("商品列表");
-    m.dateBoxName = QStringLiteral("编辑框13");
-    m.search = RecordListWindow::SearchGroup{
+    m.search = SearchGroup::Description{
         QStringLiteral("查找筛选条件"), QStringLiteral("筛选条件："), QStringLiteral("输入筛选内容："),
         QStringLiteral("编辑框9"), QStringLiteral("组合框2"), QStringLiteral("编辑框10"),
         {{QStringLiteral("显示全部"), SearchKind::ShowAll, {}},
-         {QStringLiteral("编码查找"), SearchKind::Typed, QStringLiteral("商品编码")},
+         {QStringLiteral("编码查找"), SearchKind::Typed, goods::goodsCode},
          {QStringLiteral("类别查找"), SearchKind::Category, {}},
-         {QStringLiteral("名称查找"), SearchKind::Typed, QStringLiteral("商品名称")}}};
+         {QStringLiteral("名称查找"), SearchKind::Typed, goods::goodsName}}};
     m.groupLeftLess = 500;
     m.listHeightLess = 240;
     return m;
@@ -59,7 +61,7 @@ QLineEdit* entryBox(const QString& name, const QString& caption, bool decimal)
 } // namespace
 
 GoodsWindow::GoodsWindow()
-    : RecordListWindow(goodsMember()),
+    : RecordListWindow(goodsMember(), new RecordForm({QStringLiteral("商品详细资料"), QStringLiteral("编辑框13")})),
       nameBox(entryBox(QStringLiteral("编辑框2"), QStringLiteral("商品名称："), false)),
       categoryBox(named(new QLineEdit, QStringLiteral("编辑框8"), QStringLiteral("类别："))),
       categoryButton(named(new QToolButton, QStringLiteral("超级按钮8"), QStringLiteral("类别"))),
@@ -74,7 +76,7 @@ GoodsWindow::GoodsWindow()
 {
     buildForm();
     initRecordList();
-    if (units.openStoreTable(QStringLiteral("单位表"))) {
+    if (units.openStoreTable(tables::units::table)) {
         units.moveLast();
         fillUnitCombo();
     }
@@ -95,43 +97,39 @@ void GoodsWindow::buildForm()
     categoryRow->addWidget(categoryButton);
 
     const QList<QPair<QString, QWidget*>> cells = {
-        {QStringLiteral("日期："), dateShownBox()},     {QStringLiteral("商品名称："), nameBox},
+        {QStringLiteral("日期："), form()->dateShownBox()},     {QStringLiteral("商品名称："), nameBox},
         {QStringLiteral("类别："), category},           {QStringLiteral("商品编号："), codeBox},
         {QStringLiteral("规格型号："), modelBox},       {QStringLiteral("单位："), unit},
         {QStringLiteral("最低库存："), minimumBox},     {QStringLiteral("初始数量："), initialBox},
         {QStringLiteral("进货单价："), purchasePriceBox}, {QStringLiteral("零售单价："), retailPriceBox},
         {QStringLiteral("批发单价："), wholesalePriceBox},
     };
-    auto* grid = new QGridLayout(formGroup());
+    auto* grid = new QGridLayout(form());
     for (int i = 0; i < cells.size(); ++i) {
         grid->addWidget(new QLabel(cells[i].first), i / 4, (i % 4) * 2);
         cells[i].second->setMinimumWidth(100);
         grid->addWidget(cells[i].second, i / 4, (i % 4) * 2 + 1);
     }
 
-    setCodeBox(codeBox);
+    form()->setCodeBox(codeBox);
     for (QLineEdit* box : {nameBox, modelBox, unit->box(), purchasePriceBox, retailPriceBox, wholesalePriceBox,
                            categoryBox, initialBox, minimumBox})
-        addEntryBox(box);
-    addEditOnlyWidget(categoryButton);
-    addEditOnlyList(unit->list());
-    setFirstEntryBox(nameBox);
+        form()->addEntryBox(box);
+    form()->addEditOnlyWidget(categoryButton);
+    form()->addEditOnlyList(unit->list());
+    form()->setFirstEntryBox(nameBox);
 }
 
 bool GoodsWindow::categoryBoxInUse() const { return inEditMode(); }
 
 void GoodsWindow::setCategoryBoxText(const QString& category) { categoryBox->setText(category); }
 
-void GoodsWindow::openGoodsCategoryDialog()
-{
-    GoodsCategoryDialog dialog(this);
-    services::openModal(&dialog);
-}
+void GoodsWindow::openGoodsCategoryDialog() { ::openGoodsCategoryDialog(this); }
 
 void GoodsWindow::fillUnitCombo()
 {
     QStringList items;
-    for (const QVariantList& row : units.readRows({QStringLiteral("单位")}))
+    for (const QVariantList& row : units.readRows({tables::units::unit}))
         items.append(row.value(0).toString());
     unit->setItems(items);
 }
@@ -166,31 +164,31 @@ bool GoodsWindow::typedQuantities()
 void GoodsWindow::writeRecord(StoreTable& record, bool adding)
 {
     if (adding)
-        record.writeText(QStringLiteral("商品编码"), codeBox->text());
-    record.writeDateTime(QStringLiteral("日期"), formDate());
-    record.writeText(QStringLiteral("商品名称"), nameBox->text());
-    record.writeText(QStringLiteral("规格型号"), modelBox->text());
-    record.writeText(QStringLiteral("单位"), unit->box()->text());
-    record.writeText(QStringLiteral("进货单价"), purchasePriceBox->text());
-    record.writeText(QStringLiteral("零售单价"), retailPriceBox->text());
-    record.writeText(QStringLiteral("批发单价"), wholesalePriceBox->text());
-    record.writeText(QStringLiteral("类别"), categoryBox->text());
-    record.writeInteger(QStringLiteral("最低库存"), typedMinimumStock);
-    record.writeText(QStringLiteral("操作员"), statusParts()->partText(1));
+        record.writeText(goods::goodsCode, codeBox->text());
+    record.writeDateTime(goods::date, form()->date());
+    record.writeText(goods::goodsName, nameBox->text());
+    record.writeText(goods::model, modelBox->text());
+    record.writeText(goods::unit, unit->box()->text());
+    record.writeText(goods::purchasePrice, purchasePriceBox->text());
+    record.writeText(goods::retailPrice, retailPriceBox->text());
+    record.writeText(goods::wholesalePrice, wholesalePriceBox->text());
+    record.writeText(goods::category, categoryBox->text());
+    record.writeInteger(goods::minimumStock, typedMinimumStock);
+    record.writeText(goods::operatorName, statusParts()->partText(1));
 }
 
 void GoodsWindow::showRecord(const StoreTable& record)
 {
-    codeBox->setText(record.readText(QStringLiteral("商品编码")));
-    nameBox->setText(record.readText(QStringLiteral("商品名称")));
-    modelBox->setText(record.readText(QStringLiteral("规格型号")));
-    unit->box()->setText(record.readText(QStringLiteral("单位")));
-    purchasePriceBox->setText(record.readText(QStringLiteral("进货单价")));
-    retailPriceBox->setText(record.readText(QStringLiteral("零售单价")));
-    wholesalePriceBox->setText(record.readText(QStringLiteral("批发单价")));
-    categoryBox->setText(record.readText(QStringLiteral("类别")));
-    initialBox->setText(QString::number(record.readInteger(QStringLiteral("初始数量"))));
-    minimumBox->setText(QString::number(record.readInteger(QStringLiteral("最低库存"))));
+    codeBox->setText(record.readText(goods::goodsCode));
+    nameBox->setText(record.readText(goods::goodsName));
+    modelBox->setText(record.readText(goods::model));
+    unit->box()->setText(record.readText(goods::unit));
+    purchasePriceBox->setText(record.readText(goods::purchasePrice));
+    retailPriceBox->setText(record.readText(goods::retailPrice));
+    wholesalePriceBox->setText(record.readText(goods::wholesalePrice));
+    categoryBox->setText(record.readText(goods::category));
+    initialBox->setText(QString::number(record.readInteger(goods::openingQuantity)));
+    minimumBox->setText(QString::number(record.readInteger(goods::minimumStock)));
 }
 
 // The stock posting joins the save's transaction: a refusal there unwinds the whole save.
@@ -209,12 +207,12 @@ void GoodsWindow::saveUnit(bool adding)
     if (!units.isOpen())
         return;
     const QString text = unit->box()->text();
-    const bool found = units.findFirst(QStringLiteral("单位"), text);
+    const bool found = units.findFirst(tables::units::unit, text);
     if (found && adding)
         return;
     if (!found)
         units.addNew();
-    units.writeText(QStringLiteral("单位"), text);
+    units.writeText(tables::units::unit, text);
     units.update();
 }
 
@@ -234,14 +232,7 @@ bool GoodsWindow::mayDelete(const QString& key) { return showResult(this, ledger
 
 void GoodsWindow::guardDeletion(const QString& key) { ledger::goodsDeletion(key).require(); }
 
-QString GoodsWindow::deleteQuestion(int row) const
-{
-    return QStringLiteral("你确定要删除‘") + grid()->cellText(row, 2) + grid()->cellText(row, 3)
-           + QStringLiteral("’的商品信息吗？");
-}
+void GoodsWindow::startAddExtras() { searchGroup()->clear(); }
 
-void GoodsWindow::startAddExtras()
-{
-    modeBox()->clear();
-    filterBox()->clear();
-}
+// A row selected while adding fills the form too.
+bool GoodsWindow::showsSelectedRow() const { return true; }

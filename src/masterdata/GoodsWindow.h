@@ -1,6 +1,6 @@
 #pragma once
+#include "forms/RecordListWindow.h"
 #include "ledger/GoodsStock.h"
-#include "masterdata/RecordListWindow.h"
 
 class QToolButton;
 
@@ -27,8 +27,9 @@ protected:
     void afterSave() override;
     bool mayDelete(const QString& key) override;
     void guardDeletion(const QString& key) override;
-    QString deleteQuestion(int row) const override;
     void startAddExtras() override;
+    bool showsSelectedRow() const override;
+    void openCategoryDialog() override { openGoodsCategoryDialog(); }
 
 private:
     void buildForm();

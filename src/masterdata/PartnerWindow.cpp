@@ -1,9 +1,10 @@
 #include "masterdata/PartnerWindow.h"
 
-#include "masterdata/FormChecks.h"
+#include "forms/FormChecks.h"
 #include "platform/Controls.h"
-#include "platform/Grid.h"
+#include "platform/FormBoxes.h"
 #include "platform/StatusParts.h"
+#include "store/Tables.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,18 +15,18 @@
 
 namespace {
 
-const QString keyField = QStringLiteral("编码");
 constexpr int formColumns = 4;
 
 } // namespace
 
 // The list reads the opening balance after the shown fields, the running one in the balance column.
-PartnerWindow::PartnerWindow(const Member& member, Balance balance)
-    : RecordListWindow(member),
-      balance(std::move(balance)),
-      formGrid(new QGridLayout(formGroup())),
-      runningColumn(int(member.listFields.indexOf(this->balance.account.runningField))),
-      openingColumn(int(member.listFields.indexOf(this->balance.account.openingField)))
+PartnerWindow::PartnerWindow(const Member& member, const RecordForm::Description& formDescription,
+                             const ledger::PartnerAccount& partnerAccount)
+    : RecordListWindow(member, new RecordForm(formDescription)),
+      account(partnerAccount),
+      formGrid(new QGridLayout(form())),
+      runningColumn(int(member.listFields.indexOf(account.runningField))),
+      openingColumn(int(member.listFields.indexOf(account.openingField)))
 {
 }
 
@@ -33,7 +34,7 @@ void PartnerWindow::addToForm(const QString& caption, QWidget* control)
 {
     const int row = placed / formColumns;
     const int column = placed % formColumns * 2;
-    formGrid->addWidget(new QLabel(caption, formGroup()), row, column, Qt::AlignRight);
+    formGrid->addWidget(new QLabel(caption, form()), row, column, Qt::AlignRight);
     formGrid->addWidget(control, row, column + 1);
     ++placed;
 }
@@ -44,7 +45,7 @@ QLineEdit* PartnerWindow::addFieldBox(const QString& field, const QString& boxNa
     auto* box = named(new QLineEdit, boxName, caption);
     setBoxReadOnly(box, false);
     if (beside) {
-        auto* pair = new QWidget(formGroup());
+        auto* pair = new QWidget(form());
         auto* row = new QHBoxLayout(pair);
         row->setContentsMargins(0, 0, 0, 0);
         row->addWidget(box, 1);
@@ -53,17 +54,17 @@ QLineEdit* PartnerWindow::addFieldBox(const QString& field, const QString& boxNa
     } else {
         addToForm(caption, box);
     }
-    addEntryBox(box);
+    form()->addEntryBox(box);
     fields.append({field, box, caption, emptyMessage});
     return box;
 }
 
 void PartnerWindow::addCodeBox()
 {
-    auto* box = named(new QLineEdit(formGroup()), QStringLiteral("编辑框1"), QStringLiteral("编号："));
+    auto* box = named(new QLineEdit(form()), QStringLiteral("编辑框1"), QStringLiteral("编号："));
     setBoxReadOnly(box, true);
     addToForm(QStringLiteral("编号："), box);
-    setCodeBox(box);
+    form()->setCodeBox(box);
 }
 
 // Each box in form order: required ones filled, the opening balance an amount.
@@ -72,7 +73,7 @@ bool PartnerWindow::checkForm()
     for (const FieldBox& entry : std::as_const(fields)) {
         if (!entry.emptyMessage.isEmpty() && !requiredBoxesFilled(this, {{entry.box, entry.emptyMessage}}))
             return false;
-        if (entry.field == balance.account.openingField
+        if (entry.field == account.openingField
             && !checkAmountBox(this, entry.box, entry.caption.chopped(1)))
             return false;
     }
@@ -82,23 +83,23 @@ bool PartnerWindow::checkForm()
 void PartnerWindow::writeRecord(StoreTable& record, bool adding)
 {
     if (adding)
-        record.writeText(keyField, recordCodeBox()->text());
-    record.writeDateTime(QStringLiteral("日期"), recordDate());
+        record.writeText(description().keyField, form()->codeBox()->text());
+    record.writeDateTime(tables::common::date, form()->recordDate());
     for (const FieldBox& entry : std::as_const(fields))
         record.writeText(entry.field, entry.box->text());
-    record.writeText(QStringLiteral("操作员"), statusParts()->partText(1));
+    record.writeText(tables::common::operatorName, statusParts()->partText(1));
 }
 
 // The running balance belongs to the documents: the books start it at "0", in the same save.
 void PartnerWindow::savedWith(qint64 id, bool adding)
 {
     if (adding)
-        ledger::openPartnerBalance(balance.account, id);
+        ledger::openPartnerBalance(account, id);
 }
 
 void PartnerWindow::showRecord(const StoreTable& record)
 {
-    recordCodeBox()->setText(record.readText(keyField));
+    form()->codeBox()->setText(record.readText(description().keyField));
     for (const FieldBox& entry : std::as_const(fields))
         entry.box->setText(record.readText(entry.field));
 }
@@ -124,12 +125,7 @@ void PartnerWindow::shapeListRows(TextRows& rows) const
 // The balance as stored now, not as a list shown earlier may still show it.
 bool PartnerWindow::mayDelete(const QString& key)
 {
-    return showResult(this, ledger::partnerDeletion(balance.account, key).check());
+    return showResult(this, ledger::partnerDeletion(account, key).check());
 }
 
-void PartnerWindow::guardDeletion(const QString& key) { ledger::partnerDeletion(balance.account, key).require(); }
-
-QString PartnerWindow::deleteQuestion(int row) const
-{
-    return QStringLiteral("你确定要删除‘") + grid()->cellText(row, balance.nameColumn) + balance.questionEnd;
-}
+void PartnerWindow::guardDeletion(const QString& key) { ledger::partnerDeletion(account, key).require(); }

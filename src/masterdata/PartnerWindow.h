@@ -1,6 +1,6 @@
 #pragma once
+#include "forms/RecordListWindow.h"
 #include "ledger/Partners.h"
-#include "masterdata/RecordListWindow.h"
 
 #include <QList>
 
@@ -12,13 +12,7 @@ class QGridLayout;
 class PartnerWindow : public RecordListWindow {
     Q_OBJECT
 public:
-    struct Balance {
-        const ledger::PartnerAccount& account;
-        int nameColumn;        // the list column whose name the delete question carries
-        QString questionEnd;   // "’的供货商信息吗？"
-    };
-
-    PartnerWindow(const Member& member, Balance balance);
+    PartnerWindow(const Member& member, const RecordForm::Description& form, const ledger::PartnerAccount& account);
 
 protected:
     // The form is built in form order, four captioned controls to a row.
@@ -37,7 +31,6 @@ protected:
     void shapeListRows(TextRows& rows) const override;
     bool mayDelete(const QString& key) override;
     void guardDeletion(const QString& key) override;
-    QString deleteQuestion(int row) const override;
 
 private:
     struct FieldBox {
@@ -47,7 +40,7 @@ private:
         QString emptyMessage;
     };
 
-    Balance balance;
+    const ledger::PartnerAccount& account;
     QList<FieldBox> fields;
     QGridLayout* formGrid;
     int placed = 0;

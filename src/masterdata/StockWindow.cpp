@@ -1,29 +1,32 @@
 #include "masterdata/StockWindow.h"
 
+#include "masterdata/CategoryDialog.h"
 #include "platform/WindowNames.h"
+#include "store/Tables.h"
 
 namespace {
 
+namespace stock = tables::stock;
+
 RecordListWindow::Member stockMember()
 {
-    using Mode = RecordListWindow::SearchKind;
+    using Mode = SearchGroup::Kind;
     RecordListWindow::Member member;
     member.className = windowName::stock;
     member.title = QStringLiteral("仓库资料");
-    member.table = QStringLiteral("仓库资料表");
-    member.keyField = QStringLiteral("商品编码");
-    member.captions = {"商品编码", "类别", "商品名称", "规格型号", "单位", "库存数量", "最低库存"};
-    member.listFields = member.captions;
-    member.editing = false;
-    member.selectionActsIn = RecordListWindow::SelectionActsIn::Never;
+    member.table = stock::table;
+    member.keyField = stock::goodsCode;
+    member.listFields = {stock::goodsCode, stock::category, stock::goodsName,   stock::model,
+                         stock::unit,      stock::quantity, stock::minimumStock};
+    member.captions = member.listFields;  // the columns are captioned by their fields' names
     member.listCaption = QStringLiteral("库存列表");
-    member.search = RecordListWindow::SearchGroup{
+    member.search = SearchGroup::Description{
         QStringLiteral("库存查询筛选条件"), QStringLiteral("筛选条件："), QStringLiteral("筛选内容："),
         QStringLiteral("编辑框3"), QStringLiteral("组合框1"), QStringLiteral("编辑框1"),
         {{QStringLiteral("显示全部"), Mode::ShowAll, {}},
-         {QStringLiteral("编码查找"), Mode::Typed, QStringLiteral("商品编码")},
+         {QStringLiteral("编码查找"), Mode::Typed, stock::goodsCode},
          {QStringLiteral("类别查找"), Mode::Category, {}},
-         {QStringLiteral("名称查找"), Mode::Typed, QStringLiteral("商品名称")}}};
+         {QStringLiteral("名称查找"), Mode::Typed, stock::goodsName}}};
     member.groupLeftLess = 356;
     member.listHeightLess = 170;
     return member;
@@ -31,4 +34,7 @@ RecordListWindow::Member stockMember()
 
 } // namespace
 
-StockWindow::StockWindow() : RecordListWindow(stockMember()) { initRecordList(); }
+// Without a form: listed, searched and printed only.
+StockWindow::StockWindow() : RecordListWindow(stockMember(), nullptr) { initRecordList(); }
+
+void StockWindow::openCategoryDialog() { openGoodsCategoryDialog(this); }

@@ -1,10 +1,13 @@
 #include "masterdata/SupplierPicker.h"
 
-#include "masterdata/PickerTargets.h"
+#include "forms/PickerTargets.h"
 #include "platform/Services.h"
 #include "platform/WindowNames.h"
+#include "store/Tables.h"
 
 #include <QPushButton>
+
+namespace suppliers = tables::suppliers;
 
 QString pickedSupplierPayable;
 
@@ -12,7 +15,7 @@ const QStringList SupplierPicker::supplierOpenerOrder = {windowName::purchase, w
                                                          windowName::supplierPayment};
 
 SupplierPicker::SupplierPicker(QWidget* parent)
-    : Picker({windowName::supplierPicker, QStringLiteral("供货商列表"), QStringLiteral("供货商资料表"),
+    : Picker({windowName::supplierPicker, QStringLiteral("供货商列表"), suppliers::table, suppliers::code,
               {"供货商编码", "供货商名称", "联系人", "电话"}, QStringLiteral("按钮3")},
              parent)
 {
@@ -21,7 +24,7 @@ SupplierPicker::SupplierPicker(QWidget* parent)
         {QStringLiteral("查找名称"), ModeKind::Typed, [this] { loadSupplierPickerByName(); }},
         {QStringLiteral("查找联系人"), ModeKind::Typed, [this] { loadSupplierPickerByContact(); }},
     });
-    setListFields({"编码", "供货商名称", "联系人", "电话"});
+    setListFields({suppliers::code, suppliers::supplierName, suppliers::contact, suppliers::phone});
     connect(this, &Picker::itemSelected, this, &SupplierPicker::onSupplierPickerItemSelected);
     connect(chooseButton(), &QPushButton::clicked, this, &SupplierPicker::chooseSupplier);
     initSupplierPicker();
@@ -35,9 +38,9 @@ void SupplierPicker::initSupplierPicker()
 
 void SupplierPicker::loadSupplierPicker() { loadList(RowFilter()); }
 
-void SupplierPicker::loadSupplierPickerByName() { loadList(RowFilter().contains(QStringLiteral("供货商名称"), filterText())); }
+void SupplierPicker::loadSupplierPickerByName() { loadList(RowFilter().contains(suppliers::supplierName, filterText())); }
 
-void SupplierPicker::loadSupplierPickerByContact() { loadList(RowFilter().contains(QStringLiteral("联系人"), filterText())); }
+void SupplierPicker::loadSupplierPickerByContact() { loadList(RowFilter().contains(suppliers::contact, filterText())); }
 
 void SupplierPicker::onSupplierPickerItemSelected()
 {
@@ -45,7 +48,7 @@ void SupplierPicker::onSupplierPickerItemSelected()
         readPickedSupplierPayable();
 }
 
-void SupplierPicker::readPickedSupplierPayable() { pickedSupplierPayable = records().readText(QStringLiteral("应付款")); }
+void SupplierPicker::readPickedSupplierPayable() { pickedSupplierPayable = records().readText(suppliers::payable); }
 
 void SupplierPicker::chooseSupplier()
 {

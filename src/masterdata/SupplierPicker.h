@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/Picker.h"
+#include "forms/Picker.h"
 
 // 应付款 of the supplier last selected in the supplier picker, alone (without 初始应付款), read
 // from 供货商资料表 when the selection moved to it, kept for the whole run.

@@ -20,7 +20,11 @@ int GridModel::columnCount(const QModelIndex& parent) const
 
 QVariant GridModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid())
+    if (!index.isValid())
+        return {};
+    if (role == Qt::UserRole)
+        return index.row() < ids.size() ? QVariant(ids.at(index.row())) : QVariant();
+    if (role != Qt::DisplayRole)
         return {};
     return rows.text(index.row(), index.column());
 }
@@ -39,6 +43,8 @@ void GridModel::insertAt(int at, const QStringList& cells)
     if (!inBatch())
         beginInsertRows({}, at, at);
     rows.insert(at, cells);
+    if (!ids.isEmpty())
+        ids.insert(at, 0);
     if (!inBatch())
         endInsertRows();
 }
@@ -48,6 +54,8 @@ void GridModel::removeAt(int at)
     if (!inBatch())
         beginRemoveRows({}, at, at);
     rows.removeAt(at);
+    if (!ids.isEmpty())
+        ids.removeAt(at);
     if (!inBatch())
         endRemoveRows();
 }
@@ -117,6 +125,11 @@ QStringList Grid::rowCells(int row) const
     return gridModel->rows.value(row - 1);
 }
 
+qint64 Grid::rowId(int row) const
+{
+    return gridModel->data(gridModel->index(row - 1, 0), Qt::UserRole).toLongLong();
+}
+
 void Grid::insertRow(int row, const QStringList& cells)
 {
     gridModel->insertAt(std::clamp(row - 1, 0, int(gridModel->rows.size())), cells);
@@ -135,17 +148,20 @@ void Grid::deleteDataRows()
 {
     Batch batch(this);
     gridModel->rows.clear();
+    gridModel->ids.clear();
 }
 
-void Grid::setRows(TextRows rows)
+void Grid::setRows(TextRows rows, QList<qint64> ids)
 {
     Batch batch(this);
     gridModel->rows = std::move(rows);
+    gridModel->ids = std::move(ids);
 }
 
 TextRows Grid::takeRows()
 {
     Batch batch(this);
+    gridModel->ids.clear();
     return std::exchange(gridModel->rows, TextRows());
 }
 

@@ -16,7 +16,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     QStringList captions;
-    TextRows rows;  // data rows, the first is grid row 1
+    TextRows rows;       // data rows, the first is grid row 1
+    QList<qint64> ids;   // each data row's stored id, its item data (Qt::UserRole); empty: none
 
     void insertAt(int at, const QStringList& cells);
     void removeAt(int at);
@@ -32,7 +33,8 @@ private:
 
 // A list of records: row 0 holds the captions (shown as the header), data rows count from 1,
 // and the cursor row is -1 while no row is selected. Whole lists are rebuilt in one model reset.
-// The rows are held compactly (TextRows): every data row has as many cells as the widest.
+// The rows are held compactly (TextRows): every data row has as many cells as the widest. A list
+// may give each row its record's stored id, which rides as the row's item data (Qt::UserRole).
 class Grid : public QTableView {
     Q_OBJECT
 public:
@@ -44,12 +46,15 @@ public:
     QString cellText(int row, int column) const;
     void setCellText(int row, int column, const QString& text);
     QStringList rowCells(int row) const;
+    // The stored id a row carries; 0 for none.
+    qint64 rowId(int row) const;
 
     void insertRow(int row, const QStringList& cells);  // row >= 1
     void appendRow(const QStringList& cells);
     void deleteRow(int row);
     void deleteDataRows();
-    void setRows(TextRows rows);
+    // The rows, and where given one stored id per row.
+    void setRows(TextRows rows, QList<qint64> ids = {});
     // The data rows, taken out: the grid keeps its captions alone.
     TextRows takeRows();
 

@@ -1,21 +1,30 @@
 #include "purchasing/PurchaseWindow.h"
 
+#include "ledger/SupplierGoods.h"
+#include "masterdata/CategoryDialog.h"
+#include "masterdata/GoodsPicker.h"
+#include "masterdata/SupplierPicker.h"
 #include "platform/WindowNames.h"
+#include "purchasing/SupplierGoods.h"
+#include "store/Tables.h"
+
+#include <QComboBox>
 
 QString purchaseGoodsCode;
 QString purchaseSupplierCode;
 double purchaseFilterDay = 0;
 
 PurchaseWindow::PurchaseWindow()
-    : SupplierGoodsWindow({
+    : GoodsDocumentWindow(ofSupplier({
           .className = windowName::purchase,
           .title = QStringLiteral("进货入库"),
-          .table = QStringLiteral("进货入库表"),
+          .table = tables::purchases::table,
           .codePrefix = QStringLiteral("JH"),
-          .priceField = QStringLiteral("进货单价"),
-          .amountField = QStringLiteral("应付款"),
+          .priceField = tables::purchases::price,
+          .amountField = tables::purchases::amount,
           .continueQuestion = QStringLiteral("你是否继续增加下一条进货入库数据"),
           .deleteQuestionEnd = QStringLiteral("’的进货入库信息吗？"),
+          .modeFlagName = QStringLiteral("标签9"),
           .dateBoxName = QStringLiteral("编辑框12"),
           .modeBoxName = QStringLiteral("编辑框11"),
           .noteBoxName = QStringLiteral("编辑框13"),
@@ -26,16 +35,42 @@ PurchaseWindow::PurchaseWindow()
           .priceName = QStringLiteral("进货单价"),
           .goodsButtonText = QStringLiteral("查找商品"),
           .partnerButtonText = QStringLiteral("查找供货商"),
-          .modeFlagLabel = true,
-          .searchWhileModifying = true,
-          .deleteKeepsNote = false,
           .goodsCode = &purchaseGoodsCode,
           .partnerCode = &purchaseSupplierCode,
           .filterDay = &purchaseFilterDay,
-          .add = ledger::addPurchase,
-          .modify = ledger::modifyPurchase,
-          .remove = ledger::removePurchase,
-      })
+      }))
 {
-    initGoodsDocument();
+    documentForm().openGoodsPicker = [this] { openGoodsPicker(this); };
+    documentForm().openPartnerPicker = [this] { openSupplierPicker(this); };
+    initRecordList();
+}
+
+ledger::Result PurchaseWindow::add(const ledger::GoodsDocumentEntry& entry, ledger::StoredDocument* stored)
+{
+    return ledger::addPurchase(entry, stored);
+}
+
+ledger::Result PurchaseWindow::modify(qint64 id, const ledger::GoodsDocumentEntry& entry)
+{
+    return ledger::modifyPurchase(id, entry);
+}
+
+ledger::Result PurchaseWindow::remove(qint64 id) { return ledger::removePurchase(id); }
+
+QString PurchaseWindow::goodsPriceKind() const { return QStringLiteral("进货"); }
+
+GoodsPickTarget::GoodsBoxes PurchaseWindow::goodsBoxes() { return documentForm().goodsBoxes(); }
+
+void PurchaseWindow::takePickedSupplier(const PickedSupplier& supplier)
+{
+    documentForm().takePartner(supplier.code, supplier.name);
+}
+
+void PurchaseWindow::openCategoryDialog() { openGoodsCategoryDialog(this); }
+
+// The search stays at hand while a receipt is modified.
+void PurchaseWindow::modeChanged(bool editing, bool modifying)
+{
+    GoodsDocumentWindow::modeChanged(editing, modifying);
+    modeList()->setEnabled(!editing || modifying);
 }

@@ -1,7 +1,10 @@
 #include "purchasing/SupplierPaymentWindow.h"
 
+#include "ledger/SupplierPayments.h"
 #include "masterdata/SupplierPicker.h"
+#include "platform/Services.h"
 #include "platform/WindowNames.h"
+#include "store/Tables.h"
 
 QString paymentSupplierCode;
 QString nextPaymentNumber;
@@ -11,37 +14,76 @@ SupplierPaymentWindow::SupplierPaymentWindow()
     : MoneyDocumentWindow({
           .className = windowName::supplierPayment,
           .title = QStringLiteral("增加付款"),
-          .table = QStringLiteral("增加付款表"),
+          .table = tables::payments::table,
           .codePrefix = QStringLiteral("FK"),
+          .itemField = tables::payments::item,
+          .items = {tables::payments::supplierItem, tables::payments::otherItem},
+          .partnerCodeField = tables::payments::supplierCode,
+          .partnerNameField = tables::payments::supplierName,
+          .balanceField = tables::payments::payable,
+          .amountField = tables::payments::paid,
+          .discountField = tables::payments::rebate,
           .itemCaption = QStringLiteral("付款项目："),
-          .items = {ledger::supplierPaymentItem, QStringLiteral("其他付款")},
           .partnerCaption = QStringLiteral("供货商名称："),
-          .partnerCodeField = QStringLiteral("供货商编码"),
           .balanceCaption = QStringLiteral("应付款："),
           .amountCaption = QStringLiteral("实付款："),
-          .discountField = QStringLiteral("回扣"),
           .partnerSearch = QStringLiteral("供货商名称"),
           .formCaption = QStringLiteral("付款详细"),
           .listCaption = QStringLiteral("付款列表"),
           .continueQuestion = QStringLiteral("你是否继续增加下一条付款数据"),
           .deleteQuestionEnd = QStringLiteral("’的付款信息吗？"),
           .partnerButtonText = QStringLiteral("查找供货商"),
-          .noPartner = QStringLiteral("请选择供货商"),
-          .otherItemForgetsPartner = true,
           .partnerCode = &paymentSupplierCode,
           .nextNumber = &nextPaymentNumber,
           .filterDay = &paymentFilterDay,
-          .openPartnerPicker = openSupplierPicker,
-          .add = ledger::addPayment,
-          .modify = ledger::modifyPayment,
-          .remove = ledger::removePayment,
       })
 {
+    documentForm().openPartnerPicker = [this] { openSupplierPicker(this); };
+    connect(&documentForm(), &MoneyDocumentForm::itemChosen, this, &SupplierPaymentWindow::forgetSupplierOfOtherItem);
+    initRecordList();
 }
+
+ledger::Result SupplierPaymentWindow::add(const ledger::MoneyDocumentEntry& entry, ledger::StoredDocument* stored)
+{
+    return ledger::addPayment(entry, stored);
+}
+
+ledger::Result SupplierPaymentWindow::modify(qint64 id, const ledger::MoneyDocumentEntry& entry)
+{
+    return ledger::modifyPayment(id, entry);
+}
+
+ledger::Result SupplierPaymentWindow::remove(qint64 id) { return ledger::removePayment(id); }
+
+// A supplier payment names its supplier: after the empty boxes, one chosen in the picker.
+bool SupplierPaymentWindow::checkForm()
+{
+    MoneyDocumentForm& payment = documentForm();
+    if (!payment.requiredFilled(this))
+        return false;
+    if (payment.ofPartner() && paymentSupplierCode.isEmpty()) {
+        services::inform(this, QStringLiteral("请选择供货商"));
+        return false;
+    }
+    return payment.amountsValid(this);
+}
+
+// A payment of the other item pays no supplier.
+void SupplierPaymentWindow::forgetSupplierOfOtherItem()
+{
+    if (!documentForm().ofPartner())
+        paymentSupplierCode.clear();
+}
+
+bool SupplierPaymentWindow::supplierPickFiltersList() const { return documentForm().partnerPickFiltersList(); }
 
 void SupplierPaymentWindow::takePickedSupplier(const PickedSupplier& supplier)
 {
-    takePartner(supplier.code, supplier.name, supplier.contact, supplier.payable);
+    documentForm().takePartner(supplier.code, supplier.name, supplier.contact);
+    documentForm().showBalance(supplier.payable);
 }
 
-void SupplierPaymentWindow::filterListBySupplier(const PickedSupplier& supplier) { filterListByPartner(supplier.name); }
+void SupplierPaymentWindow::filterListBySupplier(const PickedSupplier& supplier)
+{
+    listPartnerDocuments(supplier.name);
+}

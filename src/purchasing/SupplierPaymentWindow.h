@@ -1,6 +1,5 @@
 #pragma once
-#include "ledger/SupplierPayments.h"
-#include "masterdata/MoneyDocumentWindow.h"
+#include "forms/DocumentWindow.h"
 
 // The supplier of the payment in the form, the sequence of the last code "增加" made and the day
 // a date range listed last; kept for the whole run.
@@ -18,8 +17,17 @@ public:
     SupplierPaymentWindow();
 
     // SupplierPickTarget: the form while the supplier button shows, else the list's filter.
-    bool supplierPickFiltersList() const override { return partnerPickFiltersList(); }
+    bool supplierPickFiltersList() const override;
     void takePickedSupplier(const PickedSupplier& supplier) override;
     // loadPaymentListBySupplier: the payments to that name, whoever they were made to.
     void filterListBySupplier(const PickedSupplier& supplier) override;
+
+protected:
+    ledger::Result add(const ledger::MoneyDocumentEntry& entry, ledger::StoredDocument* stored) override;
+    ledger::Result modify(qint64 id, const ledger::MoneyDocumentEntry& entry) override;
+    ledger::Result remove(qint64 id) override;
+    bool checkForm() override;
+
+private slots:
+    void forgetSupplierOfOtherItem();
 };

@@ -1,19 +1,28 @@
 #include "purchasing/SupplierReturnWindow.h"
 
+#include "ledger/SupplierGoods.h"
+#include "masterdata/CategoryDialog.h"
+#include "masterdata/GoodsPicker.h"
+#include "masterdata/SupplierPicker.h"
+#include "platform/FormBoxes.h"
 #include "platform/WindowNames.h"
+#include "purchasing/SupplierGoods.h"
+#include "store/Tables.h"
+
+#include <QComboBox>
 
 QString supplierReturnGoodsCode;
 QString supplierReturnSupplierCode;
 double supplierReturnFilterDay = 0;
 
 SupplierReturnWindow::SupplierReturnWindow()
-    : SupplierGoodsWindow({
+    : GoodsDocumentWindow(ofSupplier({
           .className = windowName::supplierReturn,
           .title = QStringLiteral("退货"),
-          .table = QStringLiteral("退货表"),
+          .table = tables::supplierReturns::table,
           .codePrefix = QStringLiteral("TH"),
-          .priceField = QStringLiteral("退货单价"),
-          .amountField = QStringLiteral("应退款"),
+          .priceField = tables::supplierReturns::price,
+          .amountField = tables::supplierReturns::amount,
           .continueQuestion = QStringLiteral("你是否继续增加下一条退货数据"),
           .deleteQuestionEnd = QStringLiteral("’的退货信息吗？"),
           .dateBoxName = QStringLiteral("编辑框14"),
@@ -28,17 +37,45 @@ SupplierReturnWindow::SupplierReturnWindow()
           .partnerButtonText = QStringLiteral("…"),
           .priceSources = {QStringLiteral("进货"), QStringLiteral("自定义")},
           .priceSourceBoxName = QStringLiteral("编辑框13"),
-          .priceSourceWhileModifying = true,
-          .modeFlagLabel = false,
-          .searchWhileModifying = false,
-          .deleteKeepsNote = true,
           .goodsCode = &supplierReturnGoodsCode,
           .partnerCode = &supplierReturnSupplierCode,
           .filterDay = &supplierReturnFilterDay,
-          .add = ledger::addSupplierReturn,
-          .modify = ledger::modifySupplierReturn,
-          .remove = ledger::removeSupplierReturn,
-      })
+      }))
 {
-    initGoodsDocument();
+    documentForm().openGoodsPicker = [this] { openGoodsPicker(this); };
+    documentForm().openPartnerPicker = [this] { openSupplierPicker(this); };
+    initRecordList();
 }
+
+ledger::Result SupplierReturnWindow::add(const ledger::GoodsDocumentEntry& entry, ledger::StoredDocument* stored)
+{
+    return ledger::addSupplierReturn(entry, stored);
+}
+
+ledger::Result SupplierReturnWindow::modify(qint64 id, const ledger::GoodsDocumentEntry& entry)
+{
+    return ledger::modifySupplierReturn(id, entry);
+}
+
+ledger::Result SupplierReturnWindow::remove(qint64 id) { return ledger::removeSupplierReturn(id); }
+
+QString SupplierReturnWindow::goodsPriceKind() const { return QStringLiteral("进货"); }
+
+GoodsPickTarget::GoodsBoxes SupplierReturnWindow::goodsBoxes() { return documentForm().goodsBoxes(); }
+
+void SupplierReturnWindow::takePickedSupplier(const PickedSupplier& supplier)
+{
+    documentForm().takePartner(supplier.code, supplier.name);
+}
+
+void SupplierReturnWindow::openCategoryDialog() { openGoodsCategoryDialog(this); }
+
+// The price source can be chosen while a return is modified too.
+void SupplierReturnWindow::modeChanged(bool editing, bool modifying)
+{
+    GoodsDocumentWindow::modeChanged(editing, modifying);
+    documentForm().priceSourceBox()->list()->setEnabled(editing);
+}
+
+// A deletion leaves the note as it was.
+void SupplierReturnWindow::clearNoteAfterDelete() {}

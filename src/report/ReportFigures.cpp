@@ -1,5 +1,7 @@
 #include "report/ReportFigures.h"
 
+#include "store/Tables.h"
+
 #include <algorithm>
 
 namespace {
@@ -47,7 +49,7 @@ ReportTables::ReportTables()
 {
     for (int list = 0; list < reportDetailCount; ++list)
         details[list].openStoreTable(reportLists()[list].table);
-    goodsTable.openStoreTable(QStringLiteral("商品资料表"));
+    goodsTable.openStoreTable(tables::goods::table);
 }
 
 ReportFigures readReportFigures(const ReportTables& tables, const ReportQuery& query,

@@ -1,21 +1,20 @@
 #include "report/ReportLists.h"
 
 #include "store/Dates.h"
-#include "store/Schema.h"
+#include "store/Tables.h"
 
 #include <cmath>
+
+using namespace tables;
 
 namespace {
 
 Listing every() { return {Listing::Every, {}}; }
 Listing containing(const QString& field) { return {Listing::Containing, field}; }
 
-const QString goodsName = QStringLiteral("商品名称");
-const QString supplierName = QStringLiteral("供货商名称");
-const QString customerName = QStringLiteral("客户名称");
-
-// The fields that the four goods movements show before their price, quantity, amount and party.
-const QStringList movementFields = {"商品编码", "日期", goodsName, "规格型号", "单位"};
+// The fields that the three goods documents show before their price, quantity, amount and party.
+const QStringList documentFields = {goodsDocument::goodsCode, goodsDocument::date, goodsDocument::goodsName,
+                                    goodsDocument::model, goodsDocument::unit};
 
 } // namespace
 
@@ -47,18 +46,32 @@ Listing ReportList::listingIn(ReportMode mode) const
 const std::array<ReportList, reportDetailCount>& reportLists()
 {
     static const std::array<ReportList, reportDetailCount> lists = {{
-        {"进货入库表", movementFields + QStringList{"进货单价", "数量", "应付款", supplierName},
-         containing(goodsName), containing(supplierName), {}},
-        {"销售表", movementFields + QStringList{"销售单价", "数量", "应收款", tables::sales::customerIdentity},
-         containing(goodsName), {}, containing(tables::sales::customerIdentity)},
-        {"退货表", movementFields + QStringList{"退货单价", "数量", "应退款", supplierName},
-         containing(goodsName), containing(supplierName), {}},
-        {"客户退货表", movementFields + QStringList{"退货单价", "数量", "应退款", customerName},
-         containing(goodsName), {}, containing(customerName)},
-        {"增加付款表", {"编码", "日期", "付款项目", supplierName, "联系人", "应付款", "实付款", "回扣"},
-         every(), containing(supplierName), {}},
-        {"增加收款表", {"编码", "日期", "收款项目", customerName, "联系人", "应收款", "实收款", "折扣"},
-         every(), {}, containing(customerName)},
+        {purchases::table,
+         documentFields
+             + QStringList{purchases::price, purchases::quantity, purchases::amount, purchases::supplierName},
+         containing(purchases::goodsName), containing(purchases::supplierName), {}},
+        {sales::table,
+         {sales::goodsCode, sales::date, sales::goodsName, sales::model, sales::unit, sales::price, sales::quantity,
+          sales::amount, sales::customerIdentity},
+         containing(sales::goodsName), {}, containing(sales::customerIdentity)},
+        {supplierReturns::table,
+         documentFields
+             + QStringList{supplierReturns::price, supplierReturns::quantity, supplierReturns::amount,
+                           supplierReturns::supplierName},
+         containing(supplierReturns::goodsName), containing(supplierReturns::supplierName), {}},
+        {customerReturns::table,
+         documentFields
+             + QStringList{customerReturns::price, customerReturns::quantity, customerReturns::amount,
+                           customerReturns::customerName},
+         containing(customerReturns::goodsName), {}, containing(customerReturns::customerName)},
+        {payments::table,
+         {payments::code, payments::date, payments::item, payments::supplierName, payments::contact,
+          payments::payable, payments::paid, payments::rebate},
+         every(), containing(payments::supplierName), {}},
+        {receipts::table,
+         {receipts::code, receipts::date, receipts::item, receipts::customerName, receipts::contact,
+          receipts::receivable, receipts::received, receipts::discount},
+         every(), {}, containing(receipts::customerName)},
     }};
     return lists;
 }
@@ -68,8 +81,8 @@ QStringList ReportList::captions() const
     QStringList captions = fields;
     // The sale line's customer identity is captioned as the customer's name.
     for (QString& caption : captions)
-        if (caption == tables::sales::customerIdentity)
-            caption = customerName;
+        if (caption == sales::customerIdentity)
+            caption = sales::customerName;
     return captions;
 }
 
@@ -104,5 +117,7 @@ ReportRows loadReportListForPeriod(const StoreTable& records, const ReportList& 
 
 ReportRows loadReportGoodsRows(const StoreTable& goods)
 {
-    return goods.readFilteredTexts({"商品编码", "商品名称", "规格型号", "进货单价"}, RowFilter());
+    namespace fields = tables::goods;
+    return goods.readFilteredTexts({fields::goodsCode, fields::goodsName, fields::model, fields::purchasePrice},
+                                   RowFilter());
 }

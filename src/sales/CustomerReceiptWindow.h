@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/MoneyDocumentWindow.h"
+#include "forms/DocumentWindow.h"
 
 // The customer of the receipt in the form, the sequence of the last code "增加" made and the day
 // a date range listed last; kept for the whole run.
@@ -20,8 +20,18 @@ public:
 
     // CustomerPickTarget: the form while the customer button shows, else the list's filter; a
     // customer is shown and stored by its identity text.
-    bool customerPickFiltersList() const override { return partnerPickFiltersList(); }
+    bool customerPickFiltersList() const override;
     QString takePickedCustomer(const PickedCustomer& customer) override;
     // loadReceiptListByCustomer: the receipts whose 客户名称 is that identity text.
     void filterListByCustomer(const PickedCustomer& customer) override;
+
+protected:
+    ledger::Result add(const ledger::MoneyDocumentEntry& entry, ledger::StoredDocument* stored) override;
+    ledger::Result modify(qint64 id, const ledger::MoneyDocumentEntry& entry) override;
+    ledger::Result remove(qint64 id) override;
+    void showDocument(const StoreTable& record) override;
+    void modeChanged(bool editing, bool modifying) override;
+    qint64 modifiedId() const override;
+    void showRecordToModify(int row) override;
+    void listAfterDelete() override;
 };

@@ -1,8 +1,14 @@
 #include "sales/CustomerReturnWindow.h"
 
 #include "ledger/CustomerReturns.h"
+#include "masterdata/CategoryDialog.h"
 #include "masterdata/CustomerPicker.h"
+#include "masterdata/GoodsPicker.h"
+#include "platform/FormBoxes.h"
 #include "platform/WindowNames.h"
+#include "store/Tables.h"
+
+#include <QComboBox>
 
 QString customerReturnGoodsCode;
 QString customerReturnCustomerCode;
@@ -12,10 +18,12 @@ CustomerReturnWindow::CustomerReturnWindow()
     : GoodsDocumentWindow({
           .className = windowName::customerReturn,
           .title = QStringLiteral("客户退货"),
-          .table = QStringLiteral("客户退货表"),
+          .table = tables::customerReturns::table,
           .codePrefix = QStringLiteral("KHT"),
-          .priceField = QStringLiteral("退货单价"),
-          .amountField = QStringLiteral("应退款"),
+          .priceField = tables::customerReturns::price,
+          .amountField = tables::customerReturns::amount,
+          .partnerCodeField = tables::customerReturns::customerCode,
+          .partnerNameField = tables::customerReturns::customerName,
           .continueQuestion = QStringLiteral("你是否继续增加下一条进货入库数据"),
           .deleteQuestionEnd = QStringLiteral("’的客户退货信息吗？"),
           .formCaption = QStringLiteral("退货详细资料"),
@@ -29,37 +37,57 @@ CustomerReturnWindow::CustomerReturnWindow()
           .priceCaption = QStringLiteral("单价："),
           .quantityCaption = QStringLiteral("退货数量："),
           .amountCaption = QStringLiteral("应退款："),
+          .partnerCaption = QStringLiteral("客户名称："),
           .priceName = QStringLiteral("退货单价"),
-          .emptyPrice = QStringLiteral("退货单价不能为空"),
+          .noPartner = QStringLiteral("请选择客户"),
           .goodsButtonText = QStringLiteral("…"),
           .partnerButtonText = QStringLiteral("…"),
-          .partnerCaption = QStringLiteral("客户名称："),
-          .partnerCodeField = QStringLiteral("客户编码"),
-          .noPartner = QStringLiteral("请选择客户"),
           .priceSources = {QStringLiteral("零售"), QStringLiteral("批发"), QStringLiteral("自定义")},
           .priceSourceBoxName = QStringLiteral("编辑框12"),
-          .priceSourceWhileModifying = false,
-          .pickedPriceKind = {},
-          .modeFlagLabel = false,
-          .searchWhileModifying = true,
-          .deleteKeepsNote = false,
           .goodsCode = &customerReturnGoodsCode,
           .partnerCode = &customerReturnCustomerCode,
           .filterDay = &customerReturnFilterDay,
-          .openPartnerPicker = openCustomerPicker,
-          .add = ledger::addCustomerReturn,
-          .modify = ledger::modifyCustomerReturn,
-          .remove = ledger::removeCustomerReturn,
       })
 {
-    initGoodsDocument();
+    documentForm().openGoodsPicker = [this] { openGoodsPicker(this); };
+    documentForm().openPartnerPicker = [this] { openCustomerPicker(this); };
+    initRecordList();
 }
+
+ledger::Result CustomerReturnWindow::add(const ledger::GoodsDocumentEntry& entry, ledger::StoredDocument* stored)
+{
+    return ledger::addCustomerReturn(entry, stored);
+}
+
+ledger::Result CustomerReturnWindow::modify(qint64 id, const ledger::GoodsDocumentEntry& entry)
+{
+    return ledger::modifyCustomerReturn(id, entry);
+}
+
+ledger::Result CustomerReturnWindow::remove(qint64 id) { return ledger::removeCustomerReturn(id); }
+
+// The price may not be left empty either: "退货单价不能为空", after the customer.
+bool CustomerReturnWindow::checkForm()
+{
+    return documentForm().check(this, {{documentForm().priceBox(), QStringLiteral("退货单价不能为空")}});
+}
+
+// The price source as it reads ("自定义" lists no price).
+QString CustomerReturnWindow::goodsPriceKind() const { return documentForm().priceSourceBox()->text(); }
+
+GoodsPickTarget::GoodsBoxes CustomerReturnWindow::goodsBoxes() { return documentForm().goodsBoxes(); }
 
 QString CustomerReturnWindow::takePickedCustomer(const PickedCustomer& customer)
 {
-    takePartner(customer.code, customer.identityText());
+    documentForm().takePartner(customer.code, customer.identityText());
     return {};
 }
 
-// Never asked: this window takes a customer into its form only.
-void CustomerReturnWindow::filterListByCustomer(const PickedCustomer&) {}
+void CustomerReturnWindow::openCategoryDialog() { openGoodsCategoryDialog(this); }
+
+// The search stays at hand while a return is modified.
+void CustomerReturnWindow::modeChanged(bool editing, bool modifying)
+{
+    GoodsDocumentWindow::modeChanged(editing, modifying);
+    modeList()->setEnabled(!editing || modifying);
+}

@@ -1,11 +1,9 @@
 #include "sales/SalesWindow.h"
 
-#include "ledger/SaleCodes.h"
-#include "ledger/SalesPostings.h"
+#include "forms/DateRangeDialog.h"
+#include "forms/FormChecks.h"
 #include "masterdata/CategoryDialog.h"
 #include "masterdata/CustomerPicker.h"
-#include "masterdata/DateRangeDialog.h"
-#include "masterdata/FormChecks.h"
 #include "masterdata/GoodsPicker.h"
 #include "platform/Controls.h"
 #include "platform/FormBoxes.h"
@@ -17,7 +15,8 @@
 #include "sales/SalesGlobals.h"
 #include "store/Amount.h"
 #include "store/Dates.h"
-#include "store/Schema.h"
+#include "store/StoreTable.h"
+#include "store/Tables.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -42,21 +41,12 @@
 
 namespace {
 
-const QString salesTable = QStringLiteral("销售表");
-const QString openText = QStringLiteral("未结算");
-const QString cashText = QStringLiteral("现金收款");
-const QString creditText = QStringLiteral("欠账");
 const QString dateSearch = QStringLiteral("日期查找");
 const QString customerSearch = QStringLiteral("客户查找");
 const QString codeSearch = QStringLiteral("编码查找");
 const QString nameSearch = QStringLiteral("商品名称查找");
 const QString categorySearch = QStringLiteral("商品类别查找");
 const QStringList filterModes = {"显示全部", "显示当天", "日期查找", "客户查找", "编码查找", "商品名称查找", "商品类别查找"};
-// The nine columns of the list; the line's stored id follows them, unshown.
-const QStringList listCaptions = {"编码", "日期", "商品名称", "规格型号", "单位", "销售单价", "数量", "应收款", "结算"};
-const QStringList listFields = listCaptions + QStringList{QStringLiteral("id")};
-constexpr int idCell = 9;
-const Decimal tolerance(1, 7);
 
 constexpr int toolbarHeight = 36;
 constexpr int groupTop = toolbarHeight + 4;
@@ -106,8 +96,6 @@ QWidget* withButton(QLineEdit* edit, QToolButton* button)
     row->addWidget(button);
     return holder;
 }
-
-Decimal boxAmount(const QLineEdit* edit) { return Decimal::of(edit->text()); }
 
 } // namespace
 
@@ -342,28 +330,15 @@ void SalesWindow::initSalesWindow()
     setSaleDateNow();
     dateBox->setText(dateText(saleDate()));
     setOpeningFocus(quantityBox);
-    salesGrid->setCaptions(listCaptions);
+    salesGrid->setCaptions(SalesTicket::listedFields().mid(0, SalesTicket::Id));
     salesGrid->horizontalHeader()->setHighlightSections(false);
     copyMainStatusParts(statusParts());
-    if (sales.openStoreTable(salesTable))
-        setWindowTitle(QStringLiteral("销售"));
-    else
-        setWindowTitle(QString());
-    goods.openStoreTable(QStringLiteral("商品资料表"));
-    stock.openStoreTable(QStringLiteral("仓库资料表"));
-    customers.openStoreTable(QStringLiteral("客户资料表"));
-    cash.openStoreTable(QStringLiteral("现金表"));
-    receipts.openStoreTable(QStringLiteral("增加收款表"));
-    loadOpenTicket();
-    makeSaleCode();
+    setWindowTitle(ticket.open() ? QStringLiteral("销售") : QString());
+    showOpenTicket();
+    codeBox->setText(ticket.nextCode());
     showDayTotal();
-    if (salesGrid->rowCount() == 1) {
-        customers.moveFirst();
-        readDefaultSaleCustomer();
-    } else {
-        if (sales.findFirst(QStringLiteral("结算"), openText))
-            readOpenTicketCustomer();
-    }
+    showCustomer();
+    followPaymentMode();
     sumAmountDue();
     tickSalesClock();
 }
@@ -373,98 +348,36 @@ double SalesWindow::saleDate() const { return datePart(dateTimeValue(hiddenSaleD
 void SalesWindow::setSaleDateNow() { hiddenSaleDate->setDateTime(services::clock().now()); }
 QString SalesWindow::operatorText() const { return statusParts()->partText(1); }
 
-// The open ticket, its customer, its amount due and the day's takings
+// The ticket
 
-void SalesWindow::showSales(const RowFilter& filter) { salesGrid->setRows(sales.readFilteredTexts(listFields, filter)); }
+void SalesWindow::showSales(const RowFilter& filter) { salesGrid->setRows(ticket.listed(filter)); }
 
-void SalesWindow::loadOpenTicket() { showSales(RowFilter().equals(QStringLiteral("结算"), openText)); }
+void SalesWindow::showOpenTicket() { salesGrid->setRows(ticket.lines()); }
 
-void SalesWindow::readDefaultSaleCustomer()
+void SalesWindow::loadOpenTicket()
 {
-    if (!customers.atRecord())
-        return;
-    saleCustomerCode = customers.readText(QStringLiteral("编码"));
-    customerCategoryBox->setText(customers.readText(QStringLiteral("类别")));
-    customerBox->setText(customers.readText(QStringLiteral("客户名称")));
-    saleCustomerContact = customers.readText(QStringLiteral("联系人"));
-    saleCustomerNoCredit = customers.readLogical(QStringLiteral("可否欠账"));
+    ticket.reload();
+    showOpenTicket();
 }
 
-// The line names its customer; whether that customer may buy on credit is read from the store.
-void SalesWindow::readOpenTicketCustomer()
+void SalesWindow::showCustomer()
 {
-    customerCategoryBox->setText(sales.readText(QStringLiteral("客户类别")));
-    customerBox->setText(sales.readText(QStringLiteral("客户名称")));
-    saleCustomerCode = sales.readText(QStringLiteral("客户编码"));
-    salePaymentMode = sales.readText(QStringLiteral("收款方式"));
-    saleCustomerContact = sales.readText(QStringLiteral("联系人"));
-    if (salePaymentMode == cashText || salePaymentMode == creditText)
-        selectPayment(salePaymentMode == creditText);
-    if (customers.findFirst(QStringLiteral("编码"), saleCustomerCode))
-        saleCustomerNoCredit = customers.readLogical(QStringLiteral("可否欠账"));
+    customerCategoryBox->setText(ticket.customer().category);
+    customerBox->setText(ticket.customer().name);
 }
 
-QString SalesWindow::ticketAmountDue() const
+// The radios follow the payment mode of the line the customer was taken from: "现金收款" or "欠账";
+// any other text leaves them.
+void SalesWindow::followPaymentMode()
 {
-    QStringList amounts;
-    for (int row = 1; row < salesGrid->rowCount(); ++row)
-        amounts.append(salesGrid->cellText(row, 7));
-    return ledger::ticketTotal(amounts);
+    const QString mode = ticket.paymentMode();
+    if (mode == tables::sales::cashMode || mode == tables::sales::creditMode)
+        selectPayment(mode == tables::sales::creditMode);
 }
 
-void SalesWindow::sumAmountDue()
-{
-    amountBox->clear();
-    amountBox->setText(ticketAmountDue());
-}
+void SalesWindow::sumAmountDue() { amountBox->setText(ticket.amountDue()); }
 
-void SalesWindow::showDayTotal()
-{
-    dayTotalBox->clear();
-    dayTotalBox->setText(sumTodayReceipts());
-}
-
-QString SalesWindow::sumTodayReceipts()
-{
-    const double today = datePart(now());
-    QStringList amounts;
-    for (const QStringList& row :
-         receipts.readFilteredRows({QStringLiteral("实收款")}, RowFilter().onDays(today, today)))
-        amounts.append(row.value(0));
-    return ledger::ticketTotal(amounts);
-}
-
-// Codes
-
-void SalesWindow::makeSaleCode()
-{
-    const ledger::LastRecord last = ledger::readLastSaleLine();
-    lastSaleDate = last.date;
-    lastSaleCode = last.code;
-    const ledger::MadeCode made = ledger::makeSaleCode(now());
-    saleSerial = made.serial;
-    codeBox->setText(made.code);
-}
-
-void SalesWindow::makeSettlementCode()
-{
-    const ledger::LastRecord last = ledger::readLastReceipt();
-    lastReceiptDate = last.date;
-    lastSettlementCode = last.settlementCode;
-    const ledger::MadeCode made = ledger::makeSettlementCode(now());
-    settlementSerial = made.serial;
-    settlementCodeBox->setText(made.code);
-}
-
-void SalesWindow::makeSaleReceiptCode()
-{
-    const ledger::LastRecord last = ledger::readLastReceipt();
-    lastReceiptDate = last.date;
-    lastReceiptCode = last.code;
-    const ledger::MadeCode made = ledger::makeSaleReceiptCode(now());
-    receiptSerial = made.serial;
-    receiptCodeBox->setText(made.code);
-}
+void SalesWindow::showDayTotal() { dayTotalBox->setText(ticket.dayTotal()); }
 
 // Submission
 
@@ -475,16 +388,15 @@ void SalesWindow::submitSaleLine()
     const std::optional<int> quantity = quantityBoxValue(this, quantityBox, QStringLiteral("数量"));
     if (!quantity || !checkAmountBox(this, priceBox, QStringLiteral("单价"), AmountSign::NotNegative))
         return;
-    const ledger::SaleLineEntry entry{codeBox->text(),     saleGoodsCode,        saleCustomerCode,
-                                      saleDate(),          nameBox->text(),      goodsCategoryBox->text(),
-                                      modelBox->text(),    unitBox->text(),      priceBox->text(),
-                                      *quantity,           paymentModeText(),    customerCategoryBox->text(),
-                                      customerBox->text(), saleCustomerContact, operatorText(),
+    const SaleCustomer& customer = ticket.customer();
+    const ledger::SaleLineEntry entry{codeBox->text(),   saleGoodsCode,    customer.code,     saleDate(),
+                                      nameBox->text(),   goodsCategoryBox->text(), modelBox->text(),
+                                      unitBox->text(),   priceBox->text(), *quantity,         paymentModeText(),
+                                      customer.category, customer.name,    customer.contact,  operatorText(),
                                       now()};
-    if (!showResult(this, ledger::postSaleLine(entry)))
+    if (!showResult(this, ticket.add(entry)))
         return;
-    readSaleStockQuantity();
-    loadOpenTicket();
+    showOpenTicket();
     warningText->clear();
     buildLowStockWarning();
     for (QLineEdit* edit : {codeBox, nameBox, modelBox, unitBox, priceBox, quantityBox, filterBox, goodsCategoryBox,
@@ -492,15 +404,9 @@ void SalesWindow::submitSaleLine()
         edit->clear();
     statusParts()->setPartText(3, QString());
     setSaleDateNow();
-    makeSaleCode();
+    codeBox->setText(ticket.nextCode());
     showDayTotal();
     sumAmountDue();
-}
-
-void SalesWindow::readSaleStockQuantity()
-{
-    if (stock.findFirst(QStringLiteral("商品编码"), saleGoodsCode))
-        saleStockQuantity = stock.readInteger(QStringLiteral("库存数量"));
 }
 
 // Settlement
@@ -519,36 +425,22 @@ void SalesWindow::settleTicket()
     if (!checkAmountBox(this, receivedBox, QStringLiteral("实收款"), AmountSign::NotNegative)
         || !checkAmountBox(this, discountBox, QStringLiteral("折扣"), AmountSign::NotNegative))
         return;
-    const QString identity = customerCategoryBox->text() + QStringLiteral("：") + customerBox->text();
-    if (!services::ask(this, QStringLiteral("你确定要结算‘") + identity
+    const SaleCustomer& customer = ticket.customer();
+    if (!services::ask(this, QStringLiteral("你确定要结算‘") + customer.identityText()
                                  + QStringLiteral("’的购买信息吗？请核对，结算后不能修改和删除")))
         return;
     if (!cashRadio->isChecked() && !creditRadio->isChecked())
         return;
-    readSaleCashTotals();
-    readSaleCustomerAccount();
-    makeSettlementCode();
-    makeSaleReceiptCode();
     const ledger::Settlement settlement{
         creditRadio->isChecked() ? ledger::Settlement::Payment::Credit : ledger::Settlement::Payment::Cash,
-        receivedBox->text(), discountBox->text(), saleCustomerCode, customerCategoryBox->text(), customerBox->text(),
-        saleCustomerContact, saleDate(), operatorText(), now()};
-    if (!showResult(this, ledger::settleOpenTicket(settlement)))
+        receivedBox->text(), discountBox->text(), customer.code, customer.category, customer.name,
+        customer.contact, saleDate(), operatorText(), now()};
+    ledger::TicketSettled settled;
+    if (!showResult(this, ticket.settle(settlement, &settled)))
         return;
+    settlementCodeBox->setText(settled.settlementCode.code);
+    receiptCodeBox->setText(settled.receiptCode.code);
     finishSettlement();
-}
-
-void SalesWindow::readSaleCashTotals()
-{
-    cash.moveFirst();
-    saleCashDiscountTotal = cash.readText(QStringLiteral("折扣总额"));
-    saleCashAccountTotal = cash.readText(QStringLiteral("账户总额"));
-}
-
-void SalesWindow::readSaleCustomerAccount()
-{
-    if (customers.findFirst(QStringLiteral("编码"), saleCustomerCode))
-        saleCustomerReceivable = customers.readText(QStringLiteral("应收款"));
 }
 
 void SalesWindow::finishSettlement()
@@ -557,7 +449,7 @@ void SalesWindow::finishSettlement()
                             filterMode->box(), receivedBox, changeBox, dayTotalBox, discountBox})
         edit->clear();
     setSaleDateNow();
-    loadOpenTicket();
+    showOpenTicket();
     sumAmountDue();
     showDayTotal();
 }
@@ -567,8 +459,8 @@ void SalesWindow::finishSettlement()
 QString SalesWindow::paymentModeText() const
 {
     if (cashRadio->isChecked())
-        return cashText;
-    return creditRadio->isChecked() ? creditText : QString();
+        return tables::sales::cashMode;
+    return creditRadio->isChecked() ? tables::sales::creditMode : QString();
 }
 
 void SalesWindow::selectPayment(bool credit)
@@ -576,9 +468,11 @@ void SalesWindow::selectPayment(bool credit)
     (credit ? creditRadio : cashRadio)->setChecked(true);
 }
 
+SalePayment SalesWindow::payment() const { return {amountBox->text(), receivedBox->text(), discountBox->text()}; }
+
 void SalesWindow::computeSaleLineAmount()
 {
-    amountBox->setText(amountText(boxAmount(priceBox) * boxAmount(quantityBox)));
+    amountBox->setText(amountText(Decimal::of(priceBox->text()) * Decimal::of(quantityBox->text())));
 }
 
 void SalesWindow::onSaleQuantityChanged()
@@ -587,14 +481,11 @@ void SalesWindow::onSaleQuantityChanged()
         computeSaleLineAmount();
 }
 
-void SalesWindow::showChange()
-{
-    changeBox->setText(amountText(boxAmount(receivedBox) - boxAmount(amountBox) + boxAmount(discountBox)));
-}
+void SalesWindow::showChange() { changeBox->setText(SalesTicket::change(payment())); }
 
 void SalesWindow::onAmountReceivedChanged()
 {
-    if (creditRadio->isChecked() && boxAmount(receivedBox) - boxAmount(amountBox) > tolerance) {
+    if (creditRadio->isChecked() && SalesTicket::overpaid(payment())) {
         services::inform(this, QStringLiteral("实付款大于应付款不能选择欠账"));
         return;
     }
@@ -612,34 +503,26 @@ void SalesWindow::onSaleDiscountChanged()
 
 void SalesWindow::onCreditChosen()
 {
-    if (saleCustomerNoCredit) {
-        services::inform(this, customerCategoryBox->text() + QStringLiteral("：") + customerBox->text()
-                                   + QStringLiteral("不能欠账"));
-        selectPayment(false);
-    }
-    if (boxAmount(receivedBox) - boxAmount(amountBox) > tolerance) {
-        services::inform(this, QStringLiteral("实付款大于应付款不能选择欠账"));
-        selectPayment(false);
-    }
-    if (!discountBox->text().isEmpty()) {
-        services::inform(this, QStringLiteral("折扣不能欠账"));
+    for (const QString& refusal : ticket.creditRefusals(payment())) {
+        services::inform(this, refusal);
         selectPayment(false);
     }
 }
 
 void SalesWindow::chooseSaleMode()
 {
-    if (goods.findFirst(QStringLiteral("商品编码"), saleGoodsCode))
-        readSaleGoodsPrice();
+    StoreTable goods;
+    if (goods.openStoreTable(tables::goods::table) && goods.findFirst(tables::goods::goodsCode, saleGoodsCode))
+        readSaleGoodsPrice(goods);
 }
 
-void SalesWindow::readSaleGoodsPrice()
+void SalesWindow::readSaleGoodsPrice(const StoreTable& goods)
 {
     const QString priceField = goodsPriceField(saleMode->text());
-    nameBox->setText(goods.readText(QStringLiteral("商品名称")));
-    goodsCategoryBox->setText(goods.readText(QStringLiteral("类别")));
-    modelBox->setText(goods.readText(QStringLiteral("规格型号")));
-    unitBox->setText(goods.readText(QStringLiteral("单位")));
+    nameBox->setText(goods.readText(tables::goods::goodsName));
+    goodsCategoryBox->setText(goods.readText(tables::goods::category));
+    modelBox->setText(goods.readText(tables::goods::model));
+    unitBox->setText(goods.readText(tables::goods::unit));
     writeBoxText(priceBox, priceField.isEmpty() ? QString() : goods.readText(priceField));
 }
 
@@ -660,7 +543,7 @@ void SalesWindow::openGoodsPickerForSale()
 
 void SalesWindow::openCustomerPickerForSale()
 {
-    if (sales.findFirst(QStringLiteral("结算"), openText)) {
+    if (ticket.hasOpenLine()) {
         services::inform(this, QStringLiteral("此客户未结算不能选择其他客户"));
         return;
     }
@@ -689,14 +572,12 @@ bool SalesWindow::customerPickFiltersList() const { return filterMode->text() ==
 // Whoever opened the picker: while a line is open the ticket keeps its customer.
 QString SalesWindow::takePickedCustomer(const PickedCustomer& customer)
 {
-    if (sales.findFirst(QStringLiteral("结算"), openText))
-        return QStringLiteral("此客户未结算不能选择其他客户");
-    saleCustomerCode = customer.code;
-    customerBox->setText(customer.name);
-    customerCategoryBox->setText(customer.category);
-    saleCustomerContact = customer.contact;
-    saleCustomerNoCredit = customer.noCredit;
-    if (saleCustomerNoCredit)
+    const QString refusal =
+        ticket.takeCustomer({customer.code, customer.category, customer.name, customer.contact, customer.noCredit});
+    if (!refusal.isEmpty())
+        return refusal;
+    showCustomer();
+    if (ticket.customer().noCredit)
         selectPayment(false);
     return {};
 }
@@ -722,10 +603,7 @@ void SalesWindow::loadListByCategory() { loadSalesListByCategory(); }
 
 // Lines
 
-qint64 SalesWindow::selectedLineId() const
-{
-    return salesGrid->cellText(salesGrid->cursorRow(), idCell).toLongLong();
-}
+QString SalesWindow::selectedCell(int column) const { return salesGrid->cellText(salesGrid->cursorRow(), column); }
 
 void SalesWindow::onSaleRowSelected(int row)
 {
@@ -733,57 +611,54 @@ void SalesWindow::onSaleRowSelected(int row)
         return;
     for (QLineEdit* edit : {nameBox, modelBox, unitBox, goodsCategoryBox})
         edit->clear();
-    saleOldQuantity = int(std::trunc(toAmount(salesGrid->cellText(row, 6))));
-    if (salesGrid->cellText(row, 8) != openText)
+    saleOldQuantity = int(std::trunc(toAmount(salesGrid->cellText(row, SalesTicket::Quantity))));
+    if (salesGrid->cellText(row, SalesTicket::Settled) != tables::sales::open)
         return;
-    if (sales.findFirst(QStringLiteral("id"), salesGrid->cellText(row, idCell)))
-        showSaleLine(sales);
+    if (const std::optional<ShownSaleLine> line = ticket.showLine(salesGrid->cellText(row, SalesTicket::Id).toLongLong()))
+        showSaleLine(*line);
 }
 
-void SalesWindow::showSaleLine(const StoreTable& line)
+void SalesWindow::showSaleLine(const ShownSaleLine& line)
 {
-    saleGoodsCode = line.readText(QStringLiteral("商品编码"));
-    saleCustomerContact = line.readText(QStringLiteral("联系人"));
-    saleCustomerCode = line.readText(QStringLiteral("客户编码"));
-    salePaymentMode = line.readText(QStringLiteral("收款方式"));
-    nameBox->setText(line.readText(QStringLiteral("商品名称")));
-    modelBox->setText(line.readText(QStringLiteral("规格型号")));
-    unitBox->setText(line.readText(QStringLiteral("单位")));
-    priceBox->setText(line.readText(QStringLiteral("销售单价")));
-    quantityBox->setText(QString::number(line.readInteger(QStringLiteral("数量"))));
-    amountBox->setText(line.readText(QStringLiteral("应收款")));
-    goodsCategoryBox->setText(line.readText(QStringLiteral("类别")));
-    receivedBox->setText(line.readText(QStringLiteral("实收款")));
-    changeBox->setText(line.readText(QStringLiteral("找零")));
-    customerCategoryBox->setText(line.readText(QStringLiteral("客户类别")));
-    customerBox->setText(line.readText(QStringLiteral("客户名称")));
-    statusParts()->setPartText(3, QStringLiteral("原始") + line.readText(QStringLiteral("操作员")));
-    if (salePaymentMode == cashText || salePaymentMode == creditText)
-        selectPayment(salePaymentMode == creditText);
+    saleGoodsCode = line.goodsCode;
+    nameBox->setText(line.name);
+    modelBox->setText(line.model);
+    unitBox->setText(line.unit);
+    priceBox->setText(line.price);
+    quantityBox->setText(line.quantity);
+    amountBox->setText(line.amount);
+    goodsCategoryBox->setText(line.category);
+    receivedBox->setText(line.received);
+    changeBox->setText(line.change);
+    showCustomer();
+    statusParts()->setPartText(3, QStringLiteral("原始") + line.operatorText);
+    followPaymentMode();
 }
 
 // "请选择数据" without a row, settledMessage for a settled one.
 bool SalesWindow::selectedLineOpen(const QString& settledMessage)
 {
-    const int row = salesGrid->cursorRow();
-    if (row < 1) {
+    if (salesGrid->cursorRow() < 1) {
         services::inform(this, QStringLiteral("请选择数据"));
         return false;
     }
-    if (salesGrid->cellText(row, 8) == QStringLiteral("已结算")) {
+    if (selectedCell(SalesTicket::Settled) == tables::sales::closed) {
         services::inform(this, settledMessage);
         return false;
     }
     return true;
 }
 
+// The question ("你确定要修改‘", "你确定要删除‘") about the selected row's goods name and model.
+bool SalesWindow::confirmSelected(const QString& question)
+{
+    return services::ask(this, question + selectedCell(SalesTicket::GoodsName) + selectedCell(SalesTicket::Model)
+                                   + QStringLiteral("’的销售信息吗？"));
+}
+
 void SalesWindow::modifySaleLine()
 {
-    if (!selectedLineOpen(QStringLiteral("此单已结算不能修改")))
-        return;
-    const int row = salesGrid->cursorRow();
-    if (!services::ask(this, QStringLiteral("你确定要修改‘") + salesGrid->cellText(row, 2) + salesGrid->cellText(row, 3)
-                                 + QStringLiteral("’的销售信息吗？")))
+    if (!selectedLineOpen(QStringLiteral("此单已结算不能修改")) || !confirmSelected(QStringLiteral("你确定要修改‘")))
         return;
     if (!requiredBoxesFilled(this, {{quantityBox, QStringLiteral("请输入数量")}}))
         return;
@@ -791,14 +666,13 @@ void SalesWindow::modifySaleLine()
     if (!quantity || !checkAmountBox(this, priceBox, QStringLiteral("单价"), AmountSign::NotNegative)
         || !checkAmountBox(this, receivedBox, QStringLiteral("实收款"), AmountSign::NotNegative))
         return;
-    const ledger::SaleLineChange change{saleGoodsCode,       priceBox->text(),    goodsPriceField(saleMode->text()),
-                                        *quantity,           receivedBox->text(), changeBox->text(),
-                                        paymentModeText(),   customerCategoryBox->text(),
-                                        customerBox->text(), operatorText()};
-    if (!showResult(this, ledger::changeOpenSaleLine(selectedLineId(), change)))
+    const ledger::SaleLineChange change{saleGoodsCode,      priceBox->text(),    goodsPriceField(saleMode->text()),
+                                        *quantity,          receivedBox->text(), changeBox->text(),
+                                        paymentModeText(),  ticket.customer().category,
+                                        ticket.customer().name, operatorText()};
+    if (!showResult(this, ticket.modify(selectedCell(SalesTicket::Id).toLongLong(), change)))
         return;
-    readSaleStockQuantity();
-    loadOpenTicket();
+    showOpenTicket();
     for (QLineEdit* edit : {nameBox, modelBox, unitBox, goodsCategoryBox})
         edit->clear();
     showDayTotal();
@@ -807,21 +681,16 @@ void SalesWindow::modifySaleLine()
 
 void SalesWindow::deleteSaleLine()
 {
-    if (!selectedLineOpen(QStringLiteral("此单已结算不能删除")))
+    if (!selectedLineOpen(QStringLiteral("此单已结算不能删除")) || !confirmSelected(QStringLiteral("你确定要删除‘")))
         return;
-    const int row = salesGrid->cursorRow();
-    if (!services::ask(this, QStringLiteral("你确定要删除‘") + salesGrid->cellText(row, 2) + salesGrid->cellText(row, 3)
-                                 + QStringLiteral("’的销售信息吗？")))
+    if (!showResult(this, ticket.remove(selectedCell(SalesTicket::Id).toLongLong())))
         return;
-    if (!showResult(this, ledger::deleteOpenSaleLine(selectedLineId())))
-        return;
-    readSaleStockQuantity();
     statusParts()->setPartText(3, QString());
-    loadOpenTicket();
+    showOpenTicket();
     for (QLineEdit* edit : {nameBox, modelBox, unitBox, priceBox, quantityBox, filterBox, goodsCategoryBox,
                             filterMode->box(), receivedBox, changeBox, dayTotalBox})
         edit->clear();
-    makeSaleCode();
+    codeBox->setText(ticket.nextCode());
     showDayTotal();
     sumAmountDue();
 }
@@ -874,11 +743,11 @@ void SalesWindow::loadTodaySalesList()
     showSales(RowFilter().onDays(today, today));
 }
 
-void SalesWindow::loadSalesListByCode() { showSales(RowFilter().contains(QStringLiteral("编码"), filterBox->text())); }
+void SalesWindow::loadSalesListByCode() { showSales(RowFilter().contains(tables::sales::code, filterBox->text())); }
 
 void SalesWindow::loadSalesListByName()
 {
-    showSales(RowFilter().contains(QStringLiteral("商品名称"), filterBox->text()));
+    showSales(RowFilter().contains(tables::sales::goodsName, filterBox->text()));
 }
 
 void SalesWindow::loadSalesListByCustomer()
@@ -887,7 +756,10 @@ void SalesWindow::loadSalesListByCustomer()
         showSales(RowFilter().equals(tables::sales::customerIdentity, filterBox->text()));
 }
 
-void SalesWindow::loadSalesListByCategory() { showSales(RowFilter().equals(QStringLiteral("类别"), filterBox->text())); }
+void SalesWindow::loadSalesListByCategory()
+{
+    showSales(RowFilter().equals(tables::sales::category, filterBox->text()));
+}
 
 // The days from saleFilterDay to lastDay, the latest first.
 void SalesWindow::loadSalesListForDay(double lastDay)
@@ -900,11 +772,14 @@ void SalesWindow::loadSalesListForDay(double lastDay)
 // Every stock row of a goods item that is stored: rows left by deleted goods are not told.
 void SalesWindow::buildLowStockWarning()
 {
+    StoreTable goods, stock;
+    goods.openStoreTable(tables::goods::table);
+    stock.openStoreTable(tables::stock::table);
     QSet<QString> stored;
-    for (const QStringList& row : goods.readFilteredRows({QStringLiteral("商品编码")}, RowFilter()))
+    for (const QStringList& row : goods.readFilteredRows({tables::goods::goodsCode}, RowFilter()))
         stored.insert(row.value(0));
     const QList<QStringList> rows = stock.readFilteredRows(
-        {QStringLiteral("商品编码"), QStringLiteral("商品名称"), QStringLiteral("库存数量"), QStringLiteral("最低库存")},
+        {tables::stock::goodsCode, tables::stock::goodsName, tables::stock::quantity, tables::stock::minimumStock},
         RowFilter());
     QString text = warningText->toPlainText();
     for (const QStringList& row : rows) {

@@ -1,8 +1,8 @@
 #pragma once
-#include "masterdata/CategoryTargets.h"
-#include "masterdata/PickerTargets.h"
+#include "forms/CategoryTargets.h"
+#include "forms/PickerTargets.h"
 #include "platform/WorkingWindow.h"
-#include "store/StoreTable.h"
+#include "sales/SalesTicket.h"
 
 class BoxOverList;
 class Grid;
@@ -18,10 +18,10 @@ class QRadioButton;
 class QTimer;
 class QToolButton;
 
-// The sales counter: one open ticket of sale lines (every line of 销售表 that is "未结算"), its
-// customer, the line being entered, the payment and the day's takings. The window checks its
-// boxes and calls the sales postings (ledger/SalesPostings.h), which read the stored records;
-// lists are read in one query each and shown in one model reset, after which no row is selected.
+// The sales counter: the widget that shows its ticket (SalesTicket.h: the open lines, the
+// customer, the amount due and the day's takings), the line being entered and the payment. The
+// window checks its boxes and hands the entry to the ticket, which posts it; lists are read in
+// one query each and shown in one model reset, after which no row is selected.
 class SalesWindow : public WorkingWindow,
                     public GoodsPickTarget,
                     public CustomerPickTarget,
@@ -88,34 +88,28 @@ private:
     QGroupBox* buildWarningBox();
     void initSalesWindow();
 
-    // The open ticket, its customer, its amount due and the day's takings.
+    // The ticket.
+    void showOpenTicket();
     void loadOpenTicket();
-    void readDefaultSaleCustomer();
-    void readOpenTicketCustomer();
+    void showCustomer();
+    void followPaymentMode();
     void sumAmountDue();
     void showDayTotal();
-    QString sumTodayReceipts();
-    // Codes.
-    void makeSaleCode();
-    void makeSettlementCode();
-    void makeSaleReceiptCode();
     // Settlement.
     void settleTicket();
-    void readSaleCashTotals();
-    void readSaleCustomerAccount();
     void finishSettlement();
     // Entry.
-    void readSaleGoodsPrice();
+    void readSaleGoodsPrice(const StoreTable& goods);
     void selectPayment(bool credit);
     QString paymentModeText() const;
-    QString ticketAmountDue() const;
+    SalePayment payment() const;
     void showChange();
     void clearGoodsBoxes();
     // Lines.
-    void showSaleLine(const StoreTable& line);
-    void readSaleStockQuantity();
-    qint64 selectedLineId() const;
+    void showSaleLine(const ShownSaleLine& line);
+    QString selectedCell(int column) const;
     bool selectedLineOpen(const QString& settledMessage);
+    bool confirmSelected(const QString& question);
     // Lists.
     void showSales(const RowFilter& filter);
     void loadSalesList();
@@ -177,10 +171,5 @@ private:
     QPlainTextEdit* warningText;     // 编辑框22
     QLabel* warningClose;            // 透明标签1
 
-    StoreTable sales;      // 记录集1
-    StoreTable goods;      // 记录集2
-    StoreTable stock;      // 记录集3
-    StoreTable customers;  // 记录集4
-    StoreTable cash;       // 记录集5
-    StoreTable receipts;   // 记录集6
+    SalesTicket ticket;
 };

@@ -6,6 +6,7 @@
 #include "store/Schema.h"
 #include "store/StoreIdentity.h"
 #include "store/StoreOpening.h"
+#include "store/Tables.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -200,8 +201,12 @@ QString NewStoreFile::lastError() const { return QString::fromUtf8(sqlite3_errms
 
 bool NewStoreFile::addCashRow()
 {
-    return exec("INSERT INTO \"现金表\" (\"注入总额\", \"折扣总额\", \"回扣总额\", \"账户总额\") "
-                "VALUES ('0', '0', '0', '0')");
+    using namespace tables::cash;
+    const QByteArray sql = ("INSERT INTO " + quotedName(table) + " (" + quotedName(injected) + ", "
+                            + quotedName(discount) + ", " + quotedName(rebate) + ", " + quotedName(account)
+                            + ") VALUES ('0', '0', '0', '0')")
+                               .toUtf8();
+    return exec(sql.constData());
 }
 
 bool NewStoreFile::putInPlace()
@@ -230,20 +235,25 @@ bool createStore(const QString& path, const QString& password, const QString& ad
     NewStoreFile file(path, password);
     if (!file.isReady() || !file.addCashRow())
         return false;
-    QString columns = QStringLiteral("\"用户名\", \"密码\", \"姓名\"");
-    QString values = QStringLiteral("'管理员', ?, ?");
-    for (const QString& flag : tables::users::permissions()) {
+    namespace users = tables::users;
+    QString columns = quotedName(users::userName) + ", " + quotedName(users::password) + ", "
+                      + quotedName(users::fullName);
+    QString values = QStringLiteral("?, ?, ?");
+    for (const QString& flag : users::permissions()) {
         columns += ", " + quotedName(flag);
         values += QStringLiteral(", 0");
     }
-    const QByteArray sql = ("INSERT INTO \"用户表\" (" + columns + ") VALUES (" + values + ")").toUtf8();
+    const QByteArray sql =
+        ("INSERT INTO " + quotedName(users::table) + " (" + columns + ") VALUES (" + values + ")").toUtf8();
+    const QByteArray user = users::administrator.toUtf8();
     const QByteArray hash = hashPassword(administratorPassword).toUtf8();
     const QByteArray name = administratorName.toUtf8();
     sqlite3_stmt* insert = nullptr;
     const bool added =
         !hash.isEmpty() && sqlite3_prepare_v2(file.handle(), sql.constData(), -1, &insert, nullptr) == SQLITE_OK
-        && sqlite3_bind_text(insert, 1, hash.constData(), int(hash.size()), SQLITE_TRANSIENT) == SQLITE_OK
-        && sqlite3_bind_text(insert, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT) == SQLITE_OK
+        && sqlite3_bind_text(insert, 1, user.constData(), int(user.size()), SQLITE_TRANSIENT) == SQLITE_OK
+        && sqlite3_bind_text(insert, 2, hash.constData(), int(hash.size()), SQLITE_TRANSIENT) == SQLITE_OK
+        && sqlite3_bind_text(insert, 3, name.constData(), int(name.size()), SQLITE_TRANSIENT) == SQLITE_OK
         && sqlite3_step(insert) == SQLITE_DONE;
     sqlite3_finalize(insert);
     return added && file.putInPlace();

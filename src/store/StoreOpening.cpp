@@ -1,5 +1,7 @@
 #include "store/StoreOpening.h"
 
+#include "store/Tables.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <sqlcipher/sqlite3.h>
@@ -66,8 +68,11 @@ bool passesQuickCheck(sqlite3* db)
 StoreProblem catalogueProblem(sqlite3* db, const QString& path, const QString& password)
 {
     sqlite3_stmt* find = nullptr;
-    int code = sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = '用户表'", -1,
-                                  &find, nullptr);
+    const QByteArray users = tables::users::table.toUtf8();
+    int code = sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", -1, &find,
+                                  nullptr);
+    if (code == SQLITE_OK)
+        code = sqlite3_bind_text(find, 1, users.constData(), int(users.size()), SQLITE_TRANSIENT);
     if (code == SQLITE_OK)
         code = sqlite3_step(find);
     sqlite3_finalize(find);

@@ -10,6 +10,15 @@ namespace tables {
 // The INTEGER PRIMARY KEY that defines stored order, on every table but 现金账户表.
 inline const QString storedKey = QStringLiteral("id");
 
+// What the tables that the record list windows list name alike, for the code that serves any of
+// them: a record's 日期 and 操作员, the 类别 of a goods item or a goods document, a document's 备注.
+namespace common {
+inline const QString date = QStringLiteral("日期");
+inline const QString operatorName = QStringLiteral("操作员");
+inline const QString category = QStringLiteral("类别");
+inline const QString note = QStringLiteral("备注");
+} // namespace common
+
 namespace users {
 inline const QString table = QStringLiteral("用户表");
 inline const QString userName = QStringLiteral("用户名");
@@ -179,7 +188,7 @@ inline const QString change = QStringLiteral("找零");
 // 结算: a line of the open ticket, or of a settled one.
 inline const QString open = QStringLiteral("未结算");
 inline const QString closed = QStringLiteral("已结算");
-// 结算编码 of a line of the open ticket, until its settlement gives it the JS code.
+// 结算编码 of an open line: a placeholder until its ticket is settled.
 inline const QString openSettlementCode = QStringLiteral("JS");
 // 收款方式: paid at the counter, or owed.
 inline const QString cashMode = QStringLiteral("现金收款");

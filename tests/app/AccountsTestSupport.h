@@ -6,6 +6,7 @@
 #include "store/Schema.h"
 #include "store/Store.h"
 #include "store/StoreTable.h"
+#include "store/Tables.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,19 +19,17 @@ namespace accounts {
 
 using namespace ui;
 
-inline const QString users = QStringLiteral("用户表");
-
 // A user row; forbidden lists the positions of the flags that are set.
 inline void addUser(const QString& name, const QString& storedPassword, const QString& operatorName,
                     const QList<int>& forbidden = {})
 {
     StoreTable table;
-    QVERIFY(table.openStoreTable(users));
+    QVERIFY(table.openStoreTable(tables::users::table));
     QVERIFY(store::transact([&] {
         table.addNew();
-        table.writeText("用户名", name);
-        table.writeText("密码", storedPassword);
-        table.writeText("姓名", operatorName);
+        table.writeText(tables::users::userName, name);
+        table.writeText(tables::users::password, storedPassword);
+        table.writeText(tables::users::fullName, operatorName);
         for (int flag = 0; flag < tables::users::permissions().size(); ++flag)
             table.writeLogical(tables::users::permissions().at(flag), forbidden.contains(flag));
         table.update();
@@ -40,24 +39,25 @@ inline void addUser(const QString& name, const QString& storedPassword, const QS
 inline bool userExists(const QString& name)
 {
     StoreTable table;
-    table.openStoreTable(users);
-    return table.find(equalsCondition("用户名", name)) && table.readText("用户名") == name;
+    table.openStoreTable(tables::users::table);
+    return table.find(equalsCondition(tables::users::userName, name))
+           && table.readText(tables::users::userName) == name;
 }
 
 inline QString storedText(const QString& name, const QString& field)
 {
     StoreTable table;
-    table.openStoreTable(users);
-    return table.find(equalsCondition("用户名", name)) ? table.readText(field) : QString();
+    table.openStoreTable(tables::users::table);
+    return table.find(equalsCondition(tables::users::userName, name)) ? table.readText(field) : QString();
 }
 
 // The positions of the flags set in a user's row.
 inline QList<int> storedForbidden(const QString& name)
 {
     StoreTable table;
-    table.openStoreTable(users);
+    table.openStoreTable(tables::users::table);
     QList<int> set;
-    if (table.find(equalsCondition("用户名", name)))
+    if (table.find(equalsCondition(tables::users::userName, name)))
         for (int flag = 0; flag < tables::users::permissions().size(); ++flag)
             if (table.readLogical(tables::users::permissions().at(flag)))
                 set.append(flag);

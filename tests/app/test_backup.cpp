@@ -2,8 +2,10 @@
 #include "FileFixtures.h"
 #include "app/Backup.h"
 #include "platform/Settings.h"
+#include "store/Schema.h"
 #include "store/Store.h"
 #include "store/StoreTable.h"
+#include "store/Tables.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,15 +13,17 @@
 #include <sqlcipher/sqlite3.h>
 #include <QtTest>
 
+using namespace tables;
+
 namespace {
 void addUnits(int count)
 {
     StoreTable units;
-    units.openStoreTable("单位表");
+    units.openStoreTable(units::table);
     store::transact([&] {
         for (int i = 0; i < count; ++i) {
             units.addNew();
-            units.writeText("单位", QString("单位%1").arg(i));
+            units.writeText(units::unit, QString("单位%1").arg(i));
             units.update();
         }
     });
@@ -35,7 +39,8 @@ int unitsIn(const QString& path, const QString& password = settings::storeDataba
         if (!key.isEmpty())
             sqlite3_key_v2(db, "main", key.constData(), int(key.size()));
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT count(*) FROM \"单位表\"", -1, &statement, nullptr) == SQLITE_OK
+        const QByteArray sql = ("SELECT count(*) FROM " + quotedName(units::table)).toUtf8();
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr) == SQLITE_OK
             && sqlite3_step(statement) == SQLITE_ROW)
             count = sqlite3_column_int(statement, 0);
         sqlite3_finalize(statement);
@@ -65,11 +70,11 @@ QString storeCopy(const TestWorld& world) { return world.backupFolder() + "/db1.
 void damageGoodsTable()
 {
     StoreTable goods;
-    QVERIFY(goods.openStoreTable("商品资料表"));
+    QVERIFY(goods.openStoreTable(goods::table));
     QVERIFY(store::transact([&] {
         for (int i = 0; i < 20; ++i) {
             goods.addNew();
-            goods.writeText("商品名称", QString("商品%1").arg(i));
+            goods.writeText(goods::goodsName, QString("商品%1").arg(i));
             goods.update();
         }
     }));
@@ -78,7 +83,8 @@ void damageGoodsTable()
     {
         const auto connection = StoreConnection::shared();
         QVERIFY(connection->exec("PRAGMA wal_checkpoint(TRUNCATE)"));
-        sqlite3_stmt* root = connection->cached("SELECT rootpage FROM sqlite_master WHERE name = '商品资料表'");
+        sqlite3_stmt* root =
+            connection->cached("SELECT rootpage FROM sqlite_master WHERE name = '" + goods::table + "'");
         QVERIFY(root && sqlite3_step(root) == SQLITE_ROW);
         page = sqlite3_column_int(root, 0);
         sqlite3_reset(root);
@@ -167,13 +173,13 @@ private slots:
     {
         TestWorld world;
         StoreTable open;
-        QVERIFY(open.openStoreTable("单位表"));
+        QVERIFY(open.openStoreTable(units::table));
         addUnits(500);
         open.moveFirst();  // a reader in the middle of a walk
         open.moveNext();
         backupCopy();
         QCOMPARE(unitsIn(storeCopy(world)), 500);
-        QCOMPARE(open.readText("单位"), QString("单位1"));
+        QCOMPARE(open.readText(units::unit), QString("单位1"));
         // The copy is one file of its own: no log beside it.
         QCOMPARE(readFile(storeCopy(world)).at(18), char(1));
     }
@@ -196,7 +202,7 @@ private slots:
         QCOMPARE(unitsIn(storeCopy(world)), 2);
         const QByteArray good = readFile(storeCopy(world));
         damageGoodsTable();
-        QVERIFY(accounts::userExists("管理员"));  // the login still works
+        QVERIFY(accounts::userExists(users::administrator));  // the login still works
 
         auto main = accounts::mainWindow();
         world.messages->clear();
@@ -362,7 +368,7 @@ private slots:
         TestWorld world;
         writeFile(world.dataFolder() + "/文本文档.txt", "goods tree");
         StoreTable open;  // keeps the log files there
-        QVERIFY(open.openStoreTable("单位表"));
+        QVERIFY(open.openStoreTable(units::table));
         addUnits(1);
         for (const char* suffix : {"", "-wal", "-shm"})
             QCOMPARE(modeOf(store::storePath() + suffix), mode_t(0600));
@@ -370,7 +376,7 @@ private slots:
         const QString folder = world.dataFolder() + "/新的/备份数据";
         settings::setValue("backupFolder", folder);
         auto main = accounts::mainWindow();
-        QVERIFY(accounts::logIn(world, "管理员", TestWorld::adminPassword));
+        QVERIFY(accounts::logIn(world, users::administrator, TestWorld::adminPassword));
         QCOMPARE(modeOf(world.dataFolder() + "/新的"), mode_t(0700));
         QCOMPARE(modeOf(folder), mode_t(0700));
 

@@ -3,7 +3,7 @@
 #include "app/HelpPages.h"
 #include "app/MainWindow.h"
 #include "app/Permissions.h"
-#include "masterdata/NotePopup.h"
+#include "forms/NotePopup.h"
 #include "platform/Settings.h"
 #include "platform/WindowRegistry.h"
 

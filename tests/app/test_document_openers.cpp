@@ -1,12 +1,13 @@
 // The main window's menu items embed the document windows; "返回" gives the menus back.
 #include "TestSupport.h"
 #include "app/MainWindow.h"
-#include "masterdata/Picker.h"
+#include "forms/Picker.h"
 #include "platform/StatusParts.h"
 #include "platform/WindowNames.h"
 #include "platform/WindowRegistry.h"
 #include "purchasing/PurchaseWindow.h"
 #include "sales/SalesGlobals.h"
+#include "store/Tables.h"
 
 #include <QTreeView>
 #include <QtTest>
@@ -77,9 +78,11 @@ private slots:
     void eachWindowSideBySideIsServedByWhatItOpens()
     {
         TestWorld world;
-        records::addRecord("商品资料表", {{"商品编码", "SPMC001"}, {"商品名称", "螺钉"}, {"类别", "五金"},
-                                          {"规格型号", "M6"}, {"单位", "盒"}, {"进货单价", "12.5"},
-                                          {"零售单价", "15"}, {"批发单价", "14"}});
+        namespace goods = tables::goods;
+        records::addRecord(goods::table, {{goods::goodsCode, "SPMC001"}, {goods::goodsName, "螺钉"},
+                                          {goods::category, "五金"}, {goods::model, "M6"}, {goods::unit, "盒"},
+                                          {goods::purchasePrice, "12.5"}, {goods::retailPrice, "15"},
+                                          {goods::wholesalePrice, "14"}});
         saleGoodsCode.clear();
         purchaseGoodsCode.clear();
         MainWindow main;

@@ -6,6 +6,7 @@
 #include "store/Store.h"
 #include "store/StoreOpening.h"
 #include "store/StoreTable.h"
+#include "store/Tables.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QtTest>
 #include <sqlcipher/sqlite3.h>
+
+using namespace tables;
 
 namespace {
 // Fills the setup dialog and presses "确定"; returns the dialog's result.
@@ -43,19 +46,19 @@ private slots:
         QCOMPARE(QFile::permissions(settings::settingsPath()) & 0x0077, QFileDevice::Permissions());
 
         StoreTable users, cash;
-        QVERIFY(users.openStoreTable("用户表"));
+        QVERIFY(users.openStoreTable(users::table));
         QCOMPARE(users.recordCount(), 1);
         users.moveFirst();
-        QCOMPARE(users.readText("用户名"), QString("管理员"));
-        QCOMPARE(users.readText("姓名"), QString("张三"));
-        QVERIFY(isPasswordHash(users.readText("密码")));
-        QVERIFY(passwordMatches(users.readText("密码"), "开门"));
+        QCOMPARE(users.readText(users::userName), users::administrator);
+        QCOMPARE(users.readText(users::fullName), QString("张三"));
+        QVERIFY(isPasswordHash(users.readText(users::password)));
+        QVERIFY(passwordMatches(users.readText(users::password), "开门"));
         for (const QString& flag : tables::users::permissions())
             QVERIFY2(!users.readLogical(flag), qPrintable(flag));
-        QVERIFY(cash.openStoreTable("现金表"));
+        QVERIFY(cash.openStoreTable(cash::table));
         QCOMPARE(cash.recordCount(), 1);
         cash.moveFirst();
-        for (const char* total : {"注入总额", "折扣总额", "回扣总额", "账户总额"})
+        for (const QString& total : {cash::injected, cash::discount, cash::rebate, cash::account})
             QCOMPARE(cash.readText(total), QString("0"));
     }
 
@@ -71,7 +74,7 @@ private slots:
         QVERIFY(!readFile(store::storePath()).startsWith("SQLite format 3"));
         QVERIFY(!store::openStoreFile(store::storePath(), QString(), SQLITE_OPEN_READONLY));
         StoreTable users;
-        QVERIFY(users.openStoreTable("用户表"));
+        QVERIFY(users.openStoreTable(users::table));
         QCOMPARE(users.recordCount(), 1);
         QCOMPARE(readFile(settings::settingsPath()), settingsFile + "shopName=蓝麓商店\n");
     }

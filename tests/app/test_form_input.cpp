@@ -24,6 +24,7 @@
 #include "store/Passwords.h"
 #include "store/Schema.h"
 #include "store/Store.h"
+#include "store/Tables.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -34,6 +35,7 @@
 #include <memory>
 
 using namespace records;
+using namespace tables;
 using namespace ui;
 
 namespace {
@@ -162,12 +164,15 @@ Fields lastRecord(const QString& table, const QStringList& fields)
 // Every form below works on this: a goods item in stock, a supplier, a customer, cash.
 void addShop()
 {
-    addRecord("商品资料表", {{"商品编码", "SPMC001"}, {"商品名称", "螺钉"}, {"规格型号", "M6"}, {"单位", "盒"},
-                             {"进货单价", "12.5"}, {"零售单价", "50"}, {"批发单价", "40"}, {"类别", "五金"}});
-    addRecord("仓库资料表", {{"商品编码", "SPMC001"}, {"商品名称", "螺钉"}, {"库存数量", "1000000"}});
-    addRecord("供货商资料表", {{"编码", "GHS001"}, {"供货商名称", "湖光"}, {"联系人", "李四"}, {"应付款", "100"}});
-    addRecord("客户资料表", {{"编码", "KH001"}, {"类别", "零售"}, {"客户名称", "张三"}, {"应收款", "0"}});
-    changeRecord("现金表", {}, {{"账户总额", "5000"}, {"注入总额", "5000"}});
+    addRecord(goods::table, {{goods::goodsCode, "SPMC001"}, {goods::goodsName, "螺钉"}, {goods::model, "M6"},
+                             {goods::unit, "盒"}, {goods::purchasePrice, "12.5"}, {goods::retailPrice, "50"},
+                             {goods::wholesalePrice, "40"}, {goods::category, "五金"}});
+    addRecord(stock::table, {{stock::goodsCode, "SPMC001"}, {stock::goodsName, "螺钉"}, {stock::quantity, "1000000"}});
+    addRecord(suppliers::table, {{suppliers::code, "GHS001"}, {suppliers::supplierName, "湖光"},
+                                 {suppliers::contact, "李四"}, {suppliers::payable, "100"}});
+    addRecord(customers::table, {{customers::code, "KH001"}, {customers::category, "零售"},
+                                 {customers::customerName, "张三"}, {customers::receivable, "0"}});
+    changeRecord(cash::table, {}, {{cash::account, "5000"}, {cash::injected, "5000"}});
 }
 
 void pressAnswering(TestWorld& world, QWidget* window, const QString& button, QList<bool> answers)
@@ -290,95 +295,102 @@ int registered = 0;
 const QList<Form>& forms()
 {
     static const QList<Form> all = {
-        {"goods", "商品资料表", opening<GoodsWindow>(),
+        {"goods", goods::table, opening<GoodsWindow>(),
          adding({{"编辑框2", "扳手"}, {"编辑框3", "大"}, {"编辑框4", "把"}, {"编辑框5", "10"}, {"编辑框6", "15"},
                  {"编辑框7", "12"}, {"编辑框8", "五金"}, {"编辑框11", "5"}, {"编辑框12", "1"}}),
          savingRecord,
-         {{"编辑框2", "商品名称", Value::Text}, {"编辑框3", "规格型号", Value::Text}, {"编辑框4", "单位", Value::Text},
-          {"编辑框5", "进货单价", Value::Amount}, {"编辑框6", "零售单价", Value::Amount},
-          {"编辑框7", "批发单价", Value::Amount}, {"编辑框8", "类别", Value::Text},
-          {"编辑框11", "初始数量", Value::WholeNumber}, {"编辑框12", "最低库存", Value::WholeNumber}},
+         {{"编辑框2", goods::goodsName, Value::Text}, {"编辑框3", goods::model, Value::Text},
+          {"编辑框4", goods::unit, Value::Text},
+          {"编辑框5", goods::purchasePrice, Value::Amount}, {"编辑框6", goods::retailPrice, Value::Amount},
+          {"编辑框7", goods::wholesalePrice, Value::Amount}, {"编辑框8", goods::category, Value::Text},
+          {"编辑框11", goods::openingQuantity, Value::WholeNumber}, {"编辑框12", goods::minimumStock, Value::WholeNumber}},
          {},
          true},
-        {"supplier", "供货商资料表", opening<SupplierWindow>(),
+        {"supplier", suppliers::table, opening<SupplierWindow>(),
          adding({{"编辑框2", "远方"}, {"编辑框3", "赵六"}, {"编辑框4", "123"}, {"编辑框6", "50"}, {"编辑框5", "北街"}}),
          savingRecord,
-         {{"编辑框2", "供货商名称", Value::Text}, {"编辑框3", "联系人", Value::Text}, {"编辑框4", "电话", Value::Text},
-          {"编辑框6", "初始应付款", Value::SignedAmount}, {"编辑框5", "地址", Value::Text}},
+         {{"编辑框2", suppliers::supplierName, Value::Text}, {"编辑框3", suppliers::contact, Value::Text},
+          {"编辑框4", suppliers::phone, Value::Text},
+          {"编辑框6", suppliers::openingPayable, Value::SignedAmount}, {"编辑框5", suppliers::address, Value::Text}},
          {},
          true},
-        {"customer", "客户资料表", opening<CustomerWindow>(),
+        {"customer", customers::table, opening<CustomerWindow>(),
          adding({{"编辑框2", "钱七"}, {"编辑框3", "钱七"}, {"编辑框4", "456"}, {"编辑框6", "零售"}, {"编辑框5", "南街"},
                  {"编辑框7", "20"}}),
          savingRecord,
-         {{"编辑框2", "客户名称", Value::Text}, {"编辑框3", "联系人", Value::Text}, {"编辑框4", "电话", Value::Text},
-          {"编辑框6", "类别", Value::Text}, {"编辑框5", "地址", Value::Text},
-          {"编辑框7", "初始应收款", Value::SignedAmount}},
+         {{"编辑框2", customers::customerName, Value::Text}, {"编辑框3", customers::contact, Value::Text},
+          {"编辑框4", customers::phone, Value::Text},
+          {"编辑框6", customers::category, Value::Text}, {"编辑框5", customers::address, Value::Text},
+          {"编辑框7", customers::openingReceivable, Value::SignedAmount}},
          {},
          true},
-        {"cash account", "现金账户表", opening<CashAccountWindow>(),
+        {"cash account", capital::table, opening<CashAccountWindow>(),
          [](TestWorld&, QWidget* window) {
              for (const auto& [name, text] : QList<QPair<QString, QString>>{
                       {"编辑框6", "李四"}, {"编辑框8", "220101199202022222"}, {"编辑框1", "50"}, {"编辑框2", "开业"}})
                  setText(window, name, text);
          },
          [](TestWorld&, QWidget* window) { press(window, "超级按钮6"); },
-         {{"编辑框6", "注入人", Value::Text}, {"编辑框8", "身份证号", Value::Text},
-          {.name = "编辑框1", .field = "注入金额", .value = Value::SignedAmount, .said = {"金额"}}, {"编辑框2", "备注", Value::Text}}},
-        {"purchase", "进货入库表", opening<PurchaseWindow>(), addingGoodsDocument("编辑框13"), savingRecord,
-         {{"编辑框2", "商品名称", Value::Text}, {"编辑框5", "进货单价", Value::Amount},
-          {"编辑框6", "数量", Value::Quantity},
-          {.name = "编辑框8", .field = "供货商名称", .value = Value::Text, .said = {"供货商"}},
-          {"编辑框13", "备注", Value::Text}},
+         {{"编辑框6", capital::injector, Value::Text}, {"编辑框8", capital::idNumber, Value::Text},
+          {.name = "编辑框1", .field = capital::amount, .value = Value::SignedAmount, .said = {"金额"}},
+          {"编辑框2", capital::note, Value::Text}}},
+        {"purchase", purchases::table, opening<PurchaseWindow>(), addingGoodsDocument("编辑框13"), savingRecord,
+         {{"编辑框2", purchases::goodsName, Value::Text}, {"编辑框5", purchases::price, Value::Amount},
+          {"编辑框6", purchases::quantity, Value::Quantity},
+          {.name = "编辑框8", .field = purchases::supplierName, .value = Value::Text, .said = {"供货商"}},
+          {"编辑框13", purchases::note, Value::Text}},
          {},
          true},
-        {"supplier return", "退货表", opening<SupplierReturnWindow>(), addingGoodsDocument("编辑框11"), savingRecord,
-         {{"编辑框2", "商品名称", Value::Text},
-          {.name = "编辑框5", .field = "退货单价", .value = Value::Amount, .said = {"单价"}},
-          {"编辑框6", "数量", Value::Quantity},
-          {.name = "编辑框8", .field = "供货商名称", .value = Value::Text, .said = {"供货商"}},
-          {"编辑框11", "备注", Value::Text}},
-         {},
-         true},
-        {"supplier payment", "增加付款表", opening<SupplierPaymentWindow>(), addingMoneyDocument("编辑框8"), savingRecord,
-         {{"编辑框2", "供货商名称", Value::Text}, {"编辑框4", "联系人", Value::Text},
-          {"编辑框6", "实付款", Value::Amount},
-          // The rebate box is captioned "折扣"; a rebate beyond the payable leaves a payment below 0.
-          {.name = "编辑框8", .field = "回扣", .value = Value::Amount, .said = {"折扣", "实付款不能为负数"}},
-          {"编辑框7", "备注", Value::Text}},
-         {},
-         true},
-        {"customer return", "客户退货表", opening<CustomerReturnWindow>(), addingGoodsDocument("编辑框11"),
+        {"supplier return", supplierReturns::table, opening<SupplierReturnWindow>(), addingGoodsDocument("编辑框11"),
          savingRecord,
-         {{"编辑框2", "商品名称", Value::Text}, {"编辑框5", "退货单价", Value::Amount},
-          {"编辑框6", "数量", Value::Quantity},
-          {.name = "编辑框8", .field = "客户名称", .value = Value::Text, .said = {"客户"}},
-          {"编辑框11", "备注", Value::Text}},
+         {{"编辑框2", supplierReturns::goodsName, Value::Text},
+          {.name = "编辑框5", .field = supplierReturns::price, .value = Value::Amount, .said = {"单价"}},
+          {"编辑框6", supplierReturns::quantity, Value::Quantity},
+          {.name = "编辑框8", .field = supplierReturns::supplierName, .value = Value::Text, .said = {"供货商"}},
+          {"编辑框11", supplierReturns::note, Value::Text}},
          {},
          true},
-        {"customer receipt", "增加收款表", opening<CustomerReceiptWindow>(),
+        {"supplier payment", payments::table, opening<SupplierPaymentWindow>(), addingMoneyDocument("编辑框8"),
+         savingRecord,
+         {{"编辑框2", payments::supplierName, Value::Text}, {"编辑框4", payments::contact, Value::Text},
+          {"编辑框6", payments::paid, Value::Amount},
+          // The rebate box is captioned "折扣"; a rebate beyond the payable leaves a payment below 0.
+          {.name = "编辑框8", .field = payments::rebate, .value = Value::Amount, .said = {"折扣", "实付款不能为负数"}},
+          {"编辑框7", payments::note, Value::Text}},
+         {},
+         true},
+        {"customer return", customerReturns::table, opening<CustomerReturnWindow>(), addingGoodsDocument("编辑框11"),
+         savingRecord,
+         {{"编辑框2", customerReturns::goodsName, Value::Text}, {"编辑框5", customerReturns::price, Value::Amount},
+          {"编辑框6", customerReturns::quantity, Value::Quantity},
+          {.name = "编辑框8", .field = customerReturns::customerName, .value = Value::Text, .said = {"客户"}},
+          {"编辑框11", customerReturns::note, Value::Text}},
+         {},
+         true},
+        {"customer receipt", receipts::table, opening<CustomerReceiptWindow>(),
          [](TestWorld& world, QWidget* window) {
              // A receivable large enough for each discount to leave an amount received.
-             changeRecord("客户资料表", equalsCondition("编码", "KH001"), {{"应收款", "1000"}});
+             changeRecord(customers::table, equalsCondition(customers::code, "KH001"),
+                          {{customers::receivable, "1000"}});
              addingMoneyDocument("编辑框8")(world, window);
          },
          savingRecord,
-         {{.name = "编辑框2", .field = "客户名称", .value = Value::Text, .said = {"客户"}},
-          {"编辑框4", "联系人", Value::Text},
-          {"编辑框6", "实收款", Value::Amount},
-          {.name = "编辑框8", .field = "折扣", .value = Value::Amount, .said = {"折扣", "实收款不能为负数"}},
+         {{.name = "编辑框2", .field = receipts::customerName, .value = Value::Text, .said = {"客户"}},
+          {"编辑框4", receipts::contact, Value::Text},
+          {"编辑框6", receipts::received, Value::Amount},
+          {.name = "编辑框8", .field = receipts::discount, .value = Value::Amount, .said = {"折扣", "实收款不能为负数"}},
           {.name = "编辑框7",
-           .field = "备注",
+           .field = receipts::note,
            .value = Value::Text,
            .appended = ledger::receiptNoteMarker,
            .keptWhileModifying = true}},
          {},
          true},
-        {"sale line", "销售表", opening<SalesWindow>(), sellingOne,
+        {"sale line", sales::table, opening<SalesWindow>(), sellingOne,
          [](TestWorld&, QWidget* window) { press(window, "超级按钮1"); },
-         {{.name = "编辑框5", .field = "销售单价", .value = Value::Amount, .said = {"单价"}},
-          {"编辑框6", "数量", Value::Quantity}}},
-        {"sale line modify", "销售表", opening<SalesWindow>(),
+         {{.name = "编辑框5", .field = sales::price, .value = Value::Amount, .said = {"单价"}},
+          {"编辑框6", sales::quantity, Value::Quantity}}},
+        {"sale line modify", sales::table, opening<SalesWindow>(),
          [](TestWorld& world, QWidget* window) {
              Grid* lines = static_cast<SalesWindow*>(window)->grid();
              if (lines->rowCount() < 2) {  // no open line: one to modify
@@ -389,10 +401,10 @@ const QList<Form>& forms()
              setText(window, "编辑框6", textOf(window, "编辑框6") == "2" ? "3" : "2");  // a modify that changes
          },
          [](TestWorld& world, QWidget* window) { pressAnswering(world, window, "超级按钮2", {true}); },
-         {{.name = "编辑框5", .field = "销售单价", .value = Value::Amount, .said = {"单价"}},
-          {"编辑框6", "数量", Value::Quantity},
-          {"编辑框13", "实收款", Value::Received}}},
-        {"settlement", "增加收款表", opening<SalesWindow>(),
+         {{.name = "编辑框5", .field = sales::price, .value = Value::Amount, .said = {"单价"}},
+          {"编辑框6", sales::quantity, Value::Quantity},
+          {"编辑框13", sales::received, Value::Received}}},
+        {"settlement", receipts::table, opening<SalesWindow>(),
          [](TestWorld& world, QWidget* window) {
              if (textOf(window, "编辑框7") == "0") {  // no open line: one to settle
                  sellingOne(world, window);
@@ -403,12 +415,12 @@ const QList<Form>& forms()
              setText(window, "编辑框13", "100");
          },
          [](TestWorld& world, QWidget* window) { pressAnswering(world, window, "超级按钮9", {true}); },
-         {{"编辑框13", "实收款", Value::Received}, {"编辑框17", "折扣", Value::Amount}}},
+         {{"编辑框13", receipts::received, Value::Received}, {"编辑框17", receipts::discount, Value::Amount}}},
         {"customer category", {}, openingCustomerCategories,
          [](TestWorld&, QWidget* window) { setText(window, "编辑框1", "批发"); },
          [](TestWorld&, QWidget* window) { press(window, "按钮2"); }, {{"编辑框1", "类别", Value::Text}},
          lastCustomerCategory},
-        {"user registration", "用户表", opening<UserRegistrationWindow>(),
+        {"user registration", users::table, opening<UserRegistrationWindow>(),
          [](TestWorld&, QWidget* window) {
              setText(window, "编辑框1", "收银" + QString::number(++registered));
              setText(window, "编辑框2", "pw");
@@ -416,17 +428,19 @@ const QList<Form>& forms()
              setText(window, "编辑框4", "小李");
          },
          [](TestWorld&, QWidget* window) { press(window, "注册"); },
-         {{"编辑框1", "用户名", Value::Text}, {.name = "编辑框2", .field = "密码", .value = Value::Password, .alsoInto = "编辑框3"},
-          {"编辑框4", "姓名", Value::Text}}},
-        {"personal settings", "用户表",
+         {{"编辑框1", users::userName, Value::Text},
+          {.name = "编辑框2", .field = users::password, .value = Value::Password, .alsoInto = "编辑框3"},
+          {"编辑框4", users::fullName, Value::Text}}},
+        {"personal settings", users::table,
          [] {
-             currentUserName = "管理员";
+             currentUserName = users::administrator;
              return std::make_unique<PersonalSettingsWindow>();
          },
          [](TestWorld&, QWidget* window) {
              // Each save starts from the administrator's first password.
              static const QString firstPassword = hashPassword(TestWorld::adminPassword);
-             changeRecord("用户表", equalsCondition("用户名", "管理员"), {{"密码", firstPassword}});
+             changeRecord(users::table, equalsCondition(users::userName, users::administrator),
+                          {{users::password, firstPassword}});
              currentUserPassword = firstPassword;
              setText(window, "编辑框1", TestWorld::adminPassword);
              setText(window, "编辑框2", "new");
@@ -434,8 +448,8 @@ const QList<Form>& forms()
              setText(window, "编辑框4", "店长");
          },
          [](TestWorld&, QWidget* window) { press(window, "保存"); },
-         {{.name = "编辑框2", .field = "密码", .value = Value::Password, .alsoInto = "编辑框3"},
-          {"编辑框4", "姓名", Value::TextOrKept}}},
+         {{.name = "编辑框2", .field = users::password, .value = Value::Password, .alsoInto = "编辑框3"},
+          {"编辑框4", users::fullName, Value::TextOrKept}}},
     };
     return all;
 }

@@ -12,6 +12,7 @@
 #include <QPointer>
 
 using namespace accounts;
+using namespace tables;
 
 namespace {
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -40,7 +41,7 @@ private slots:
         QStringList names;
         for (int i = 0; i < list->count(); ++i)
             names << list->itemText(i);
-        QCOMPARE(names, QStringList({"管理员", "Tom", "老王"}));
+        QCOMPARE(names, QStringList({users::administrator, "Tom", "老王"}));
         QCOMPARE(box(&window, "编辑框2")->echoMode(), QLineEdit::Password);
         QCOMPARE(box(&window, "编辑框1")->accessibleName(), QString("用户名："));
         window.show();
@@ -64,13 +65,13 @@ private slots:
         QTest::addColumn<bool>("cleared");       // both boxes cleared, focus on the name
 
         QTest::newRow("empty name") << "" << "admin" << "请输入用户名" << false << false;
-        QTest::newRow("empty password") << "管理员" << "" << "请输入密码" << false << false;
+        QTest::newRow("empty password") << users::administrator << "" << "请输入密码" << false << false;
         QTest::newRow("unknown name") << "nobody" << "admin" << "" << false << false;
-        QTest::newRow("wrong password") << "管理员" << "Admin" << "用户名或密码错误" << false << true;
+        QTest::newRow("wrong password") << users::administrator << "Admin" << "用户名或密码错误" << false << true;
         QTest::newRow("name in other case") << "tom" << "secret" << "用户名或密码错误" << false << true;
         QTest::newRow("name with a trailing blank") << "Tom " << "secret" << "" << false << false;
         QTest::newRow("hashed user") << "Tom" << "secret" << "" << true << false;
-        QTest::newRow("administrator") << "管理员" << "admin" << "" << true << false;
+        QTest::newRow("administrator") << users::administrator << "admin" << "" << true << false;
         QTest::newRow("plain-text user") << "老王" << "plain" << "" << true << false;
         QTest::newRow("plain-text user, wrong password") << "老王" << "plai" << "用户名或密码错误" << false << true;
     }
@@ -115,14 +116,14 @@ private slots:
         auto main = mainWindow();
         QVERIFY(logIn(world, "甲", "same"));
         QVERIFY(logIn(world, "乙", "same"));
-        const QString first = storedText("甲", "密码");
-        const QString second = storedText("乙", "密码");
+        const QString first = storedText("甲", users::password);
+        const QString second = storedText("乙", users::password);
         QVERIFY(first.startsWith("$argon2id$"));
         QVERIFY(second.startsWith("$argon2id$"));
         QVERIFY(first != second);
         QCOMPARE(currentUserPassword, second);
         QVERIFY(logIn(world, "甲", "same"));
-        QCOMPARE(storedText("甲", "密码"), first);
+        QCOMPARE(storedText("甲", users::password), first);
         QVERIFY(!logIn(world, "甲", first));
         QVERIFY(!world.messages->texts().join("").contains("$argon2"));
     }
@@ -145,7 +146,7 @@ private slots:
         QVERIFY(QDir(backup).exists());
         QCOMPARE(currentUserName, QString("Tom"));
         QCOMPARE(currentOperatorName, QString("汤姆"));
-        QCOMPARE(currentUserPassword, storedText("Tom", "密码"));
+        QCOMPARE(currentUserPassword, storedText("Tom", users::password));
         QCOMPARE(loginCandidateName, QString("Tom"));
         QCOMPARE(forbiddenFlags, QList<bool>(29, false));
         for (const char* item : {"打开管理系统", "进入销售", "权限设置", "隐藏系统", "退出"})
@@ -210,7 +211,7 @@ private slots:
         TestWorld world;
         addUser("收银员", hashPassword("1234"), "小李", {0, 6, 19, flag::PermissionAssignment});
         auto main = mainWindow();
-        QVERIFY(logIn(world, "管理员", TestWorld::adminPassword));
+        QVERIFY(logIn(world, users::administrator, TestWorld::adminPassword));
         QVERIFY(main->menuAction("基本数据")->isEnabled());
 
         world.modal->opened.clear();

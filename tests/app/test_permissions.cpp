@@ -8,6 +8,7 @@
 #include <QCheckBox>
 
 using namespace accounts;
+using namespace tables;
 
 namespace {
 QCheckBox* flagBox(QWidget* window, int flag) { return child<QCheckBox>(window, permissionFlags().at(flag).caption); }
@@ -48,7 +49,7 @@ private slots:
         TestWorld world;
         addUser("甲", hashPassword("1"), "甲某", allFlags());
         auto main = mainWindow();
-        QVERIFY(logIn(world, "管理员", TestWorld::adminPassword));
+        QVERIFY(logIn(world, users::administrator, TestWorld::adminPassword));
         {
             PermissionsWindow window(main.get());
             choose(userList(&window), "甲");
@@ -103,7 +104,7 @@ private slots:
     {
         TestWorld world;
         auto main = mainWindow();
-        QVERIFY(logIn(world, "管理员", TestWorld::adminPassword));
+        QVERIFY(logIn(world, users::administrator, TestWorld::adminPassword));
         world.modal->opened.clear();
         QStringList listed;
         QStringList titles;
@@ -116,7 +117,7 @@ private slots:
         main->menuAction("操作员权限分配")->trigger();
         main->trayAction("权限设置")->trigger();
         QCOMPARE(world.modal->opened, QStringList({"PermissionsWindow", "PermissionsWindow"}));
-        QCOMPARE(listed, QStringList({"管理员", "管理员"}));
+        QCOMPARE(listed, QStringList({users::administrator, users::administrator}));
         QCOMPARE(titles, QStringList({"权限设置", "权限设置"}));
     }
 
@@ -202,7 +203,7 @@ private slots:
         QFETCH(QString, clicked);
         TestWorld world;
         PermissionsWindow window;
-        choose(userList(&window), "管理员");
+        choose(userList(&window), users::administrator);
         QVERIFY(!flagBox(&window, "操作员权限分配")->isEnabled());
         QVERIFY(!flagBox(&window, "删除用户")->isEnabled());
         child<QCheckBox>(&window, clicked)->click();
@@ -219,9 +220,9 @@ private slots:
     {
         TestWorld world;
         auto main = mainWindow();
-        QVERIFY(logIn(world, "管理员", TestWorld::adminPassword));
+        QVERIFY(logIn(world, users::administrator, TestWorld::adminPassword));
         PermissionsWindow window(main.get());
-        choose(userList(&window), "管理员");
+        choose(userList(&window), users::administrator);
         child<QCheckBox>(&window, "选择框29")->click();
         // Whatever the boxes say, these three stay allowed.
         for (const char* kept : {"系统管理", "操作员权限分配", "删除用户"})
@@ -230,7 +231,7 @@ private slots:
 
         QCOMPARE(world.messages->texts(), QStringList({"设置成功"}));
         const QList<int> forbidden = without(allFlags(), {19, 20, 28});
-        QCOMPARE(storedForbidden("管理员"), forbidden);
+        QCOMPARE(storedForbidden(users::administrator), forbidden);
         verifyMenus(*main, forbidden);
         QVERIFY(main->trayAction("权限设置")->isEnabled());
         QVERIFY(!main->trayAction("进入销售")->isEnabled());
@@ -260,8 +261,8 @@ private slots:
         QTest::addColumn<bool>("kept");
         QTest::newRow("another user") << "甲" << true << "删除成功" << false;
         QTest::newRow("answered no") << "甲" << false << "" << true;
-        QTest::newRow("管理员") << "管理员" << true << "管理员不能删除" << true;
-        QTest::newRow("管理员, answered no") << "管理员" << false << "" << true;
+        QTest::newRow("管理员") << users::administrator << true << "管理员不能删除" << true;
+        QTest::newRow("管理员, answered no") << users::administrator << false << "" << true;
         QTest::newRow("a name with an apostrophe") << "O'Neil" << true << "删除成功" << false;
     }
 
@@ -275,7 +276,7 @@ private slots:
         addUser("甲", "x", "甲某", {3});
         addUser("O'Neil", "x", "奥尼尔", {3});
         auto main = mainWindow();
-        QVERIFY(logIn(world, "管理员", TestWorld::adminPassword));
+        QVERIFY(logIn(world, users::administrator, TestWorld::adminPassword));
         world.messages->clear();
         PermissionsWindow window(main.get());
         choose(userList(&window), name);
@@ -292,19 +293,19 @@ private slots:
         QVERIFY(main->menuAction("基本数据")->isEnabled());
         QCOMPARE(box(&window, "编辑框1")->text().isEmpty(), !kept);
         QCOMPARE(box(&window, "编辑框2")->text().isEmpty(), !kept);
-        QCOMPARE(flagBox(&window, "商品资料")->isChecked(), name != "管理员");  // boxes keep their ticks
+        QCOMPARE(flagBox(&window, "商品资料")->isChecked(), name != users::administrator);  // boxes keep their ticks
     }
 
     void saveAndDeleteNeedAChosenUser()
     {
         TestWorld world;
         auto main = mainWindow();
-        QVERIFY(logIn(world, "管理员", TestWorld::adminPassword));
+        QVERIFY(logIn(world, users::administrator, TestWorld::adminPassword));
         PermissionsWindow window(main.get());
         press(&window, "保存");
         press(&window, "删除用户按钮");
         QCOMPARE(world.messages->texts(), QStringList({"请选择用户名", "请选择用户名"}));
-        QCOMPARE(storedForbidden("管理员"), QList<int>());
+        QCOMPARE(storedForbidden(users::administrator), QList<int>());
     }
 
     void aLoggedInUserMayDeleteHisOwnRow()

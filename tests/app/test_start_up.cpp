@@ -3,6 +3,7 @@
 #include "platform/Settings.h"
 #include "store/Store.h"
 #include "store/StoreTable.h"
+#include "store/Tables.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,7 +122,7 @@ private slots:
         QVERIFY(world.messages->shown.isEmpty());
         QVERIFY(world.modal->opened.isEmpty());
         StoreTable users;
-        QVERIFY(users.openStoreTable("用户表"));
+        QVERIFY(users.openStoreTable(tables::users::table));
         QCOMPARE(users.recordCount(), 1);
     }
 
@@ -173,7 +174,7 @@ private slots:
 
         // No window of the program gets a store out of it either.
         StoreTable users;
-        QVERIFY(!users.openStoreTable("用户表"));
+        QVERIFY(!users.openStoreTable(tables::users::table));
         QCOMPARE(folderContent(world.dataFolder()), before);
     }
 

@@ -152,7 +152,7 @@ class UpdateTest : public QObject {
                 drive(*update);
                 return update->result();
             }
-            accounts::type(dialog, "编辑框1", "管理员");
+            accounts::type(dialog, "编辑框1", tables::users::administrator);
             accounts::type(dialog, "编辑框2", TestWorld::adminPassword);
             accounts::press(dialog, "登录");
             loggedIn = dialog->result() == QDialog::Accepted;

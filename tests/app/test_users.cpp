@@ -6,6 +6,7 @@
 #include "store/Passwords.h"
 
 using namespace accounts;
+using namespace tables;
 
 namespace {
 const QStringList fourBoxes = {"编辑框1", "编辑框2", "编辑框3", "编辑框4"};
@@ -50,11 +51,11 @@ private slots:
                                          << QStringList{"甲", "1", "", "甲某"} << "";
         QTest::newRow("no personal name") << QStringList{"甲", "1", "2", ""} << "请输入姓名"
                                           << QStringList{"甲", "1", "2", ""} << "";
-        QTest::newRow("passwords differ") << QStringList{"管理员", "1", "2", "甲某"} << "密码不一致"
-                                          << QStringList{"管理员", "", "", "甲某"} << "编辑框2";
+        QTest::newRow("passwords differ") << QStringList{users::administrator, "1", "2", "甲某"} << "密码不一致"
+                                          << QStringList{users::administrator, "", "", "甲某"} << "编辑框2";
         QTest::newRow("passwords differ in case") << QStringList{"甲", "abc", "ABC", "甲某"} << "密码不一致"
                                                   << QStringList{"甲", "", "", "甲某"} << "编辑框2";
-        QTest::newRow("existing user") << QStringList{"管理员", "1", "1", "甲某"} << "此用户已存在"
+        QTest::newRow("existing user") << QStringList{users::administrator, "1", "1", "甲某"} << "此用户已存在"
                                        << QStringList{"", "1", "1", "甲某"} << "编辑框1";
     }
 
@@ -80,7 +81,7 @@ private slots:
     {
         TestWorld world;
         auto main = mainWindow();
-        QVERIFY(logIn(world, "管理员", TestWorld::adminPassword));
+        QVERIFY(logIn(world, users::administrator, TestWorld::adminPassword));
         world.modal->opened.clear();
         bool masked = false;
         world.modal->handler = [&](QDialog* dialog) {
@@ -97,8 +98,8 @@ private slots:
         QCOMPARE(world.modal->opened, QStringList({"UserRegistrationWindow"}));
         QVERIFY(masked);
         QCOMPARE(world.messages->texts(), QStringList({"注册成功"}));
-        QVERIFY(isPasswordHash(storedText("收银员", "密码")));
-        QCOMPARE(storedText("收银员", "姓名"), QString("小李"));
+        QVERIFY(isPasswordHash(storedText("收银员", users::password)));
+        QCOMPARE(storedText("收银员", users::fullName), QString("小李"));
         QCOMPARE(storedForbidden("收银员"), allFlags());
 
         QVERIFY(logIn(world, "收银员", "p@ss word"));
@@ -147,8 +148,8 @@ private slots:
         QFETCH(QString, focus);
         TestWorld world;
         auto main = mainWindow();
-        QVERIFY(logIn(world, "管理员", TestWorld::adminPassword));
-        const QString stored = storedText("管理员", "密码");
+        QVERIFY(logIn(world, users::administrator, TestWorld::adminPassword));
+        const QString stored = storedText(users::administrator, users::password);
         PersonalSettingsWindow window(main.get());
         showWithFocusOnLastBox(window);
         fill(&window, typed);
@@ -156,8 +157,8 @@ private slots:
         QCOMPARE(world.messages->texts(), QStringList{message});
         QCOMPARE(boxTexts(&window), left);
         QCOMPARE(window.focusWidget(), box(&window, focus.isEmpty() ? "编辑框4" : focus));
-        QCOMPARE(storedText("管理员", "密码"), stored);
-        QCOMPARE(storedText("管理员", "姓名"), QString("系统管理员"));
+        QCOMPARE(storedText(users::administrator, users::password), stored);
+        QCOMPARE(storedText(users::administrator, users::fullName), QString("系统管理员"));
     }
 
     void aChangedPasswordWorksAtOnce_data()
@@ -174,7 +175,7 @@ private slots:
         QFETCH(QString, shownName);
         TestWorld world;
         auto main = mainWindow();
-        QVERIFY(logIn(world, "管理员", TestWorld::adminPassword));
+        QVERIFY(logIn(world, users::administrator, TestWorld::adminPassword));
         auto change = [&](const QString& oldPassword, const QString& newPassword, const QString& name) {
             world.messages->clear();
             world.modal->opened.clear();
@@ -189,18 +190,18 @@ private slots:
         };
 
         QVERIFY(change(TestWorld::adminPassword, "second", newName));
-        QCOMPARE(storedText("管理员", "姓名"), shownName);
+        QCOMPARE(storedText(users::administrator, users::fullName), shownName);
         QCOMPARE(main->status()->partText(2), "操作员：  " + shownName);
         QCOMPARE(currentOperatorName, shownName);
-        QCOMPARE(currentUserPassword, storedText("管理员", "密码"));
+        QCOMPARE(currentUserPassword, storedText(users::administrator, users::password));
         QVERIFY(isPasswordHash(currentUserPassword));
 
         QVERIFY(change("second", "third", ""));
         QVERIFY(!change("second", "fourth", ""));
         QCOMPARE(world.messages->texts(), QStringList({"原密码错误"}));
 
-        QVERIFY(!logIn(world, "管理员", "second"));
-        QVERIFY(logIn(world, "管理员", "third"));
+        QVERIFY(!logIn(world, users::administrator, "second"));
+        QVERIFY(logIn(world, users::administrator, "third"));
     }
 
     void resetClearsOnlyThePasswordBoxes()

@@ -3,14 +3,17 @@
 #include "masterdata/GoodsWindow.h"
 #include "masterdata/StockWindow.h"
 #include "platform/Grid.h"
+#include "platform/WindowNames.h"
 #include "store/Store.h"
 #include "store/StoreTable.h"
+#include "store/Tables.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QToolButton>
 #include <QtTest>
+
+using namespace tables;
+using namespace ui;
 
 namespace {
 
@@ -19,12 +22,9 @@ constexpr qint64 logLimit = 8 * 1024 * 1024;
 QString logPath() { return store::storePath() + QStringLiteral("-wal"); }
 qint64 logSize() { return QFileInfo(logPath()).size(); }
 
-QLineEdit* box(QWidget* window, const QString& name) { return window->findChild<QLineEdit*>(name); }
-void click(QWidget* window, const QString& name) { window->findChild<QToolButton*>(name)->click(); }
-
 void addGoodsThroughTheWindow(TestWorld& world, GoodsWindow& window, int number)
 {
-    click(&window, "超级按钮1");
+    press(&window, "超级按钮1");
     const QList<QPair<QString, QString>> form = {
         {"编辑框2", QString("商品%1").arg(number)}, {"编辑框3", "标准"}, {"编辑框4", "个"},
         {"编辑框5", "1.5"}, {"编辑框6", "3"}, {"编辑框7", "2.5"}, {"编辑框8", "工具"},
@@ -32,32 +32,25 @@ void addGoodsThroughTheWindow(TestWorld& world, GoodsWindow& window, int number)
     for (const auto& [name, text] : form)
         box(&window, name)->setText(text);
     world.messages->answers = {false};
-    click(&window, "超级按钮6");
+    press(&window, "超级按钮6");
 }
 
 void changeRetailPriceThroughTheWindow(GoodsWindow& window, int row, const QString& price)
 {
     window.grid()->setCursorRow(row);
-    click(&window, "超级按钮2");
+    press(&window, "超级按钮2");
     box(&window, "编辑框6")->setText(price);
-    click(&window, "超级按钮6");
+    press(&window, "超级按钮6");
 }
 
 QStringList storedRetailPrices()
 {
     QStringList prices;
     StoreTable goods;
-    goods.openStoreTable("商品资料表");
+    goods.openStoreTable(goods::table);
     for (goods.moveFirst(); goods.atRecord(); goods.moveNext())
-        prices << goods.readText("零售单价");
+        prices << goods.readText(goods::retailPrice);
     return prices;
-}
-
-int countIn(const QString& table)
-{
-    StoreTable records;
-    records.openStoreTable(table);
-    return records.recordCount();
 }
 
 } // namespace
@@ -79,8 +72,8 @@ private slots:
             actAsAdministrator(main);
             for (const char* item : {"仓库资料", "供货商资料", "客户资料", "商品资料"})
                 main.menuAction(item)->trigger();
-            auto* goods = main.findChild<GoodsWindow*>();
-            QVERIFY(goods && main.findChild<StockWindow*>());
+            auto* goods = child<GoodsWindow>(&main, windowName::goods);
+            child<StockWindow>(&main, windowName::stock);  // open beside it, or the test ends here
             for (int save = 0; save < items + priceChanges && largestLog <= logLimit; ++save) {
                 if (save < items) {
                     addGoodsThroughTheWindow(world, *goods, save + 1);
@@ -102,8 +95,8 @@ private slots:
         QVERIFY(QFile::copy(store::storePath(), copyFolder + "/db1.sqlite"));
         qputenv("STORE_DATA_DIR", QFile::encodeName(copyFolder));
         QCOMPARE(storedRetailPrices(), prices);
-        QCOMPARE(countIn("仓库资料表"), items);
-        QCOMPARE(countIn("用户表"), 1);
+        QCOMPARE(records::storedCount(stock::table), items);
+        QCOMPARE(records::storedCount(users::table), 1);
     }
 };
 

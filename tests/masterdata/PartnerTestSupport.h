@@ -6,6 +6,7 @@
 #include "masterdata/SupplierWindow.h"
 #include "platform/WindowNames.h"
 #include "platform/WorkingWindow.h"
+#include "store/Tables.h"
 
 #include <QDateTimeEdit>
 #include <QToolButton>
@@ -15,7 +16,8 @@
 struct Partner {
     QString className, title, table, menuItem, firstCode, secondCode;
     QStringList captions;
-    QString nameField, openingField, runningField;
+    QString codeField, dateField, nameField, contactField, phoneField, addressField, openingField, runningField,
+        operatorField;
     QString dateBox, openingBox;
     int balanceColumn;
     QString nameMessage, existsMessage, continueQuestion, refusal, questionEnd;
@@ -27,7 +29,7 @@ struct Partner {
             return std::make_unique<CustomerWindow>();
         return std::make_unique<SupplierWindow>();
     }
-    Condition code(const QString& value) const { return equalsCondition("编码", value); }
+    Condition code(const QString& value) const { return equalsCondition(codeField, value); }
     // A list row from the cells that both lists show (code, date, name, contact, phone, address,
     // balance) and, in the customer list, the category after the date.
     QStringList listRow(QStringList cells, const QString& category = {}) const
@@ -39,23 +41,31 @@ struct Partner {
 };
 
 inline const Partner supplier{
-    .className = windowName::supplier, .title = "供货商资料", .table = "供货商资料表", .menuItem = "供货商资料",
-    .firstCode = "GHS001", .secondCode = "GHS002",
+    .className = windowName::supplier, .title = "供货商资料", .table = tables::suppliers::table,
+    .menuItem = "供货商资料", .firstCode = "GHS001", .secondCode = "GHS002",
     .captions = {"编码", "日期", "供货商名称", "联系人", "电话", "地址", "应付款"},
-    .nameField = "供货商名称", .openingField = "初始应付款", .runningField = "应付款",
+    .codeField = tables::suppliers::code, .dateField = tables::suppliers::date,
+    .nameField = tables::suppliers::supplierName, .contactField = tables::suppliers::contact,
+    .phoneField = tables::suppliers::phone, .addressField = tables::suppliers::address,
+    .openingField = tables::suppliers::openingPayable, .runningField = tables::suppliers::payable,
+    .operatorField = tables::suppliers::operatorName,
     .dateBox = "编辑框7", .openingBox = "编辑框6",
     .balanceColumn = 6, .nameMessage = "请输入供货商名称", .existsMessage = "此供货商已存在",
     .continueQuestion = "你是否继续增加下一条供货商数据", .refusal = "应付款有数据不能删除",
     .questionEnd = "’的供货商信息吗？", .storedBesides = {}};
 inline const Partner customer{
-    .className = windowName::customer, .title = "客户资料", .table = "客户资料表", .menuItem = "客户资料",
-    .firstCode = "KH001", .secondCode = "KH002",
+    .className = windowName::customer, .title = "客户资料", .table = tables::customers::table,
+    .menuItem = "客户资料", .firstCode = "KH001", .secondCode = "KH002",
     .captions = {"编码", "日期", "类别", "客户名称", "联系人", "电话", "地址", "应收款"},
-    .nameField = "客户名称", .openingField = "初始应收款", .runningField = "应收款",
+    .codeField = tables::customers::code, .dateField = tables::customers::date,
+    .nameField = tables::customers::customerName, .contactField = tables::customers::contact,
+    .phoneField = tables::customers::phone, .addressField = tables::customers::address,
+    .openingField = tables::customers::openingReceivable, .runningField = tables::customers::receivable,
+    .operatorField = tables::customers::operatorName,
     .dateBox = "编辑框8", .openingBox = "编辑框7",
     .balanceColumn = 7, .nameMessage = "请输入客户名称", .existsMessage = "此客户已存在",
     .continueQuestion = "你是否继续增加下一条客户数据", .refusal = "应收款有数据不能删除",
-    .questionEnd = "’的客户信息吗？", .storedBesides = {{"类别", "零售"}}};
+    .questionEnd = "’的客户信息吗？", .storedBesides = {{tables::customers::category, "零售"}}};
 
 inline const Partner& partnerNamed(const QString& name) { return name == "customer" ? customer : supplier; }
 
@@ -63,9 +73,9 @@ inline void addPartner(const Partner& partner, const QString& code, const QStrin
                        const QString& running = QStringLiteral("0"))
 {
     records::Fields fields = partner.storedBesides;
-    fields.insert({{"编码", code}, {partner.nameField, name}, {"联系人", "张三"}, {"电话", "5550100"},
-                   {"地址", "湖滨路1号"}, {partner.openingField, opening}, {partner.runningField, running},
-                   {"操作员", "老李"}});
+    fields.insert({{partner.codeField, code}, {partner.nameField, name}, {partner.contactField, "张三"},
+                   {partner.phoneField, "5550100"}, {partner.addressField, "湖滨路1号"},
+                   {partner.openingField, opening}, {partner.runningField, running}, {partner.operatorField, "老李"}});
     records::addRecord(partner.table, fields);
 }
 

@@ -4,6 +4,7 @@
 #include "store/Dates.h"
 #include "store/Store.h"
 #include "store/StoreTable.h"
+#include "store/Tables.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -14,6 +15,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+using namespace tables;
+
 namespace {
 
 struct Totals {
@@ -23,43 +26,45 @@ struct Totals {
 void setTotals(const Totals& totals)
 {
     StoreTable cash;
-    cash.openStoreTable("现金表");
+    cash.openStoreTable(cash::table);
     cash.moveFirst();
-    cash.writeText("注入总额", totals.injected);
-    cash.writeText("折扣总额", totals.discount);
-    cash.writeText("回扣总额", totals.rebate);
-    cash.writeText("账户总额", totals.account);
+    cash.writeText(cash::injected, totals.injected);
+    cash.writeText(cash::discount, totals.discount);
+    cash.writeText(cash::rebate, totals.rebate);
+    cash.writeText(cash::account, totals.account);
     QVERIFY(cash.update());
 }
 
 Totals storedTotals()
 {
     StoreTable cash;
-    cash.openStoreTable("现金表");
+    cash.openStoreTable(cash::table);
     cash.moveFirst();
-    return {cash.readText("注入总额"), cash.readText("折扣总额"), cash.readText("回扣总额"), cash.readText("账户总额")};
+    return {cash.readText(cash::injected), cash.readText(cash::discount), cash.readText(cash::rebate),
+            cash.readText(cash::account)};
 }
 
 void addInjection(const QDate& date, const QString& injector, const QString& currency, const QString& amount)
 {
     StoreTable injections;
-    injections.openStoreTable("现金账户表");
+    injections.openStoreTable(capital::table);
     injections.addNew();
-    injections.writeDateTime("日期", dayNumber(date));
-    injections.writeText("注入人", injector);
-    injections.writeText("身份证号", "110101199001011234");
-    injections.writeText("币种", currency);
-    injections.writeText("注入金额", amount);
-    injections.writeText("备注", injector + "的注入");
+    injections.writeDateTime(capital::date, dayNumber(date));
+    injections.writeText(capital::injector, injector);
+    injections.writeText(capital::idNumber, "110101199001011234");
+    injections.writeText(capital::currency, currency);
+    injections.writeText(capital::amount, amount);
+    injections.writeText(capital::note, injector + "的注入");
     QVERIFY(injections.update());
 }
 
 QList<QStringList> storedInjections()
 {
     StoreTable injections;
-    injections.openStoreTable("现金账户表");
+    injections.openStoreTable(capital::table);
     QList<QStringList> rows;
-    for (const QVariantList& row : injections.readRows({"日期", "注入人", "身份证号", "币种", "注入金额", "备注"}))
+    for (const QVariantList& row : injections.readRows({capital::date, capital::injector, capital::idNumber,
+                                                         capital::currency, capital::amount, capital::note}))
         rows.append({dateText(row.at(0).toDouble()), row.at(1).toString(), row.at(2).toString(), row.at(3).toString(),
                      row.at(4).toString(), row.at(5).toString()});
     return rows;
@@ -348,7 +353,7 @@ private slots:
         form.press("显示全部");
         form.select(0);
         StoreTable behind;
-        behind.openStoreTable("现金账户表");
+        behind.openStoreTable(capital::table);
         behind.moveFirst();
         QVERIFY(behind.deleteCurrent());
 
@@ -366,7 +371,7 @@ private slots:
         addInjection(QDate(2026, 3, 1), "张三", "人民币", "100");
         CashAccountWindow window;
         CashForm form{window};
-        failUpdatesOf("现金表");
+        failUpdatesOf(cash::table);
 
         form.fill("李四", "220101199202022222", "40", "说明");
         form.press("超级按钮6");
@@ -392,7 +397,7 @@ private slots:
         TestWorld world;
         {
             StoreTable cash;
-            cash.openStoreTable("现金表");
+            cash.openStoreTable(cash::table);
             cash.moveFirst();
             QVERIFY(cash.deleteCurrent());
         }

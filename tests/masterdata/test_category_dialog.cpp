@@ -1,7 +1,7 @@
 #include "FileFixtures.h"
 #include "TestSupport.h"
+#include "forms/CategoryTargets.h"
 #include "masterdata/CategoryDialog.h"
-#include "masterdata/CategoryTargets.h"
 #include "platform/WindowRegistry.h"
 
 #include <QDir>

@@ -9,13 +9,15 @@
 #include <QTreeWidget>
 
 using namespace records;
+using namespace tables;
 using namespace ui;
 
 namespace {
 
 bool storedNoCredit(const QString& code)
 {
-    return storedRecord(customer.table, customer.code(code), {"可否欠账"}).value("可否欠账") == "1";
+    return storedRecord(customer.table, customer.code(code), {customers::mayOwe}).value(customers::mayOwe)
+           == "1";
 }
 
 QRadioButton* radio(CustomerWindow& window, const char* name) { return child<QRadioButton>(&window, name); }
@@ -64,8 +66,9 @@ private slots:
         press(&window, "超级按钮6");
 
         QCOMPARE(world.messages->texts(), QStringList({"你是否继续增加下一条客户数据"}));
-        QCOMPARE(storedRecord(customer.table, customer.code("KH001"), {"类别", "客户名称"}),
-                 Fields({{"类别", "批发客户"}, {"客户名称", "湖光商贸"}}));
+        QCOMPARE(storedRecord(customer.table, customer.code("KH001"),
+                              {customers::category, customers::customerName}),
+                 Fields({{customers::category, "批发客户"}, {customers::customerName, "湖光商贸"}}));
         QVERIFY(!storedNoCredit("KH001"));
         // yes: add mode again, a new code, an empty category and no credit
         QCOMPARE(box(&window, "编辑框1")->text(), QString("KH002"));
@@ -96,7 +99,8 @@ private slots:
         QVERIFY(child<QPushButton>(&dialog, "按钮2")->isEnabled());
         QCOMPARE(chooseNewCategory(&dialog, "批发客户"), int(QDialog::Accepted));
         QCOMPARE(box(&window, "编辑框6")->text(), QString("批发客户"));
-        QCOMPARE(storedRecord(customer.table, customer.code("KH001"), {"类别"}), Fields({{"类别", "零售"}}));
+        QCOMPARE(storedRecord(customer.table, customer.code("KH001"), {customers::category}),
+                 Fields({{customers::category, "零售"}}));
     }
 
     void browsingNeverStoresTheCreditChoice()

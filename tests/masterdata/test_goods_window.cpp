@@ -8,6 +8,7 @@
 #include "store/Dates.h"
 #include "store/Store.h"
 #include "store/StoreTable.h"
+#include "store/Tables.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -21,6 +22,8 @@
 
 using namespace records;
 using namespace ui;
+namespace stock = tables::stock;
+namespace units = tables::units;
 
 namespace {
 
@@ -66,16 +69,17 @@ struct StockRow {
 StockRow stockRow(const QString& code)
 {
     StoreTable stock;
-    stock.openStoreTable("仓库资料表");
+    stock.openStoreTable(stock::table);
     stock.moveFirst();
-    if (!stock.find(equalsCondition("商品编码", code)))
+    if (!stock.find(equalsCondition(stock::goodsCode, code)))
         return {};
-    return {true, stock.readInteger("库存数量"), stock.readInteger("最低库存"), stock.readText("商品名称")};
+    return {true, stock.readInteger(stock::quantity), stock.readInteger(stock::minimumStock),
+            stock.readText(stock::goodsName)};
 }
 
 void setStock(const QString& code, int quantity)
 {
-    changeRecord("仓库资料表", equalsCondition("商品编码", code), {{"库存数量", QString::number(quantity)}});
+    changeRecord(stock::table, equalsCondition(stock::goodsCode, code), {{stock::quantity, QString::number(quantity)}});
 }
 
 // Goods whose codes and names differ in letter case, width, bytes and composed characters, a name
@@ -93,10 +97,13 @@ const QList<StoredGoods> searchedGoods = {
 // Each stored on its own day with a time of day, as the window stores goods.
 void storeSearchedGoods()
 {
+    namespace goods = tables::goods;
     for (qsizetype i = 0; i < searchedGoods.size(); ++i)
-        addRecord("商品资料表", {{"商品编码", searchedGoods[i].code}, {"日期", QString::number(46000.25 + i, 'f', 2)},
-                                 {"商品名称", searchedGoods[i].name}, {"规格型号", searchedGoods[i].model},
-                                 {"单位", "个"}, {"进货单价", "1.5"}, {"零售单价", "3"}, {"批发单价", "2.5"}});
+        addRecord(goods::table, {{goods::goodsCode, searchedGoods[i].code},
+                                 {goods::date, QString::number(46000.25 + i, 'f', 2)},
+                                 {goods::goodsName, searchedGoods[i].name}, {goods::model, searchedGoods[i].model},
+                                 {goods::unit, "个"}, {goods::purchasePrice, "1.5"}, {goods::retailPrice, "3"},
+                                 {goods::wholesalePrice, "2.5"}});
 }
 
 // The list rows of the searched goods with these codes, in stored order.
@@ -123,13 +130,14 @@ QList<QStringList> gridRows(const Grid* grid)
 }
 
 // A goods item with only its code, and no stock row.
-void addBareGoods(const QString& code) { addRecord("商品资料表", {{"商品编码", code}}); }
+void addBareGoods(const QString& code) { addRecord(tables::goods::table, {{tables::goods::goodsCode, code}}); }
 
-int goodsCount() { return storedCount("商品资料表"); }
+int goodsCount() { return storedCount(tables::goods::table); }
 
 QString storedField(const QString& code, const QString& field)
 {
-    return storedRecord("商品资料表", equalsCondition("商品编码", code), {field}).value(field, "<none>");
+    return storedRecord(tables::goods::table, equalsCondition(tables::goods::goodsCode, code), {field})
+        .value(field, "<none>");
 }
 
 // The store refuses every write of one kind ("INSERT", "UPDATE") to a table from now on.
@@ -139,7 +147,7 @@ void refuse(const QString& write, const QString& table)
                                             + "\" BEGIN SELECT RAISE(ABORT, 'refused'); END"));
 }
 
-int storedUnitCount() { return storedCount("单位表"); }
+int storedUnitCount() { return storedCount(units::table); }
 
 } // namespace
 
@@ -177,7 +185,7 @@ private slots:
         QVERIFY(row.found);
         QCOMPARE(row.quantity, 5);
         QCOMPARE(row.minimum, 2);
-        QCOMPARE(storedField("SPMC001", "操作员"), window.statusParts()->partText(1));
+        QCOMPARE(storedField("SPMC001", tables::goods::operatorName), window.statusParts()->partText(1));
 
         // Yes to the question starts the next one with a new code and an empty form.
         press(&window, "超级按钮1");
@@ -207,12 +215,12 @@ private slots:
     {
         TestWorld world;
         StoreTable imported;
-        QVERIFY(imported.openStoreTable("商品资料表"));
+        QVERIFY(imported.openStoreTable(tables::goods::table));
         for (const auto& [code, when] : {std::pair("SPMC001", QDateTime(QDate(2020, 3, 4), QTime(8, 15, 30))),
                                          std::pair("SPMC002", QDateTime(QDate(2021, 6, 7), QTime(0, 0)))}) {
             imported.addNew();
-            imported.writeText("商品编码", code);
-            imported.writeDateTime("日期", dateTimeValue(when));
+            imported.writeText(tables::goods::goodsCode, code);
+            imported.writeDateTime(tables::goods::date, dateTimeValue(when));
             QVERIFY(imported.update());
         }
         GoodsWindow window;
@@ -220,7 +228,7 @@ private slots:
 
         world.clock->current = QDateTime(QDate(2026, 12, 22), QTime(14, 5, 9));
         addGoods(world, window, goods("A"));
-        QCOMPARE(storedField("SPMC003", "日期"), QString("2026-12-22 14:05:09"));
+        QCOMPARE(storedField("SPMC003", tables::goods::date), QString("2026-12-22 14:05:09"));
 
         for (int row : {1, 2}) {
             window.grid()->setCursorRow(row);
@@ -228,7 +236,7 @@ private slots:
             fill(&window, goods("改"));
             press(&window, "超级按钮6");
         }
-        QCOMPARE(storedField("SPMC001", "商品名称"), QString("改"));
+        QCOMPARE(storedField("SPMC001", tables::goods::goodsName), QString("改"));
         QCOMPARE(gridColumn(window.grid(), 1),
                  QStringList({"2020-03-04 08:15:30", "2021-06-07", "2026-12-22 14:05:09"}));
         // The date box keeps the day the window opened on.
@@ -351,7 +359,7 @@ private slots:
         addGoods(world, window, goods("A", "a", "5"));
         world.messages->clear();
 
-        refuse("INSERT", "仓库资料表");
+        refuse("INSERT", stock::table);
         press(&window, "超级按钮1");
         Form form = goods("B", "b", "3");
         form.append(qMakePair(QString("编辑框4"), QString("箱")));
@@ -367,7 +375,7 @@ private slots:
         QCOMPARE(gridColumn(window.grid(), 0), QStringList({"SPMC001"}));
         press(&window, "超级按钮7");
 
-        refuse("UPDATE", "仓库资料表");
+        refuse("UPDATE", stock::table);
         window.grid()->setCursorRow(1);
         press(&window, "超级按钮2");
         box(&window, "编辑框2")->setText("A2");
@@ -376,8 +384,8 @@ private slots:
         world.messages->clear();
         press(&window, "超级按钮6");
         QCOMPARE(world.messages->texts(), QStringList({"保存失败"}));
-        QCOMPARE(storedField("SPMC001", "商品名称"), QString("A"));
-        QCOMPARE(storedField("SPMC001", "初始数量"), QString("5"));
+        QCOMPARE(storedField("SPMC001", tables::goods::goodsName), QString("A"));
+        QCOMPARE(storedField("SPMC001", tables::goods::openingQuantity), QString("5"));
         QCOMPARE(storedUnitCount(), 1);
         QCOMPARE(stockRow("SPMC001").quantity, 5);
         QVERIFY(window.inEditMode());
@@ -398,8 +406,8 @@ private slots:
         box(&window, "编辑框11")->setText("1000");
         press(&window, "超级按钮6");
         QCOMPARE(world.messages->texts(), QStringList({"库存数量超出范围"}));
-        QCOMPARE(storedField("SPMC001", "商品名称"), QString("A"));
-        QCOMPARE(storedField("SPMC001", "初始数量"), QString("5"));
+        QCOMPARE(storedField("SPMC001", tables::goods::goodsName), QString("A"));
+        QCOMPARE(storedField("SPMC001", tables::goods::openingQuantity), QString("5"));
         QCOMPARE(stockRow("SPMC001").quantity, 2147483000);
         QVERIFY(window.inEditMode());
     }
@@ -417,8 +425,8 @@ private slots:
         box(&window, "编辑框2")->setText("B2");
         box(&window, "编辑框4")->setText("盒");
         press(&window, "超级按钮6");
-        QCOMPARE(storedField("SPMC001", "商品名称"), QString("A"));
-        QCOMPARE(storedField("SPMC002", "商品名称"), QString("B2"));
+        QCOMPARE(storedField("SPMC001", tables::goods::goodsName), QString("A"));
+        QCOMPARE(storedField("SPMC002", tables::goods::goodsName), QString("B2"));
         QCOMPARE(stockRow("SPMC002").name, QString("B2"));
         QCOMPARE(stockRow("SPMC002").quantity, 1);
         QCOMPARE(window.grid()->cellText(2, 2), QString("B2"));
@@ -427,7 +435,7 @@ private slots:
         // After a modify, "增加" and "保存" add; they do not rewrite the modified item.
         addGoods(world, window, goods("C"));
         QCOMPARE(goodsCount(), 3);
-        QCOMPARE(storedField("SPMC002", "商品名称"), QString("B2"));
+        QCOMPARE(storedField("SPMC002", tables::goods::goodsName), QString("B2"));
     }
 
     void modifyWithoutSelectionAsksForOne()
@@ -514,7 +522,7 @@ private slots:
         press(&window, "超级按钮6");
         QCOMPARE(world.messages->texts(), QStringList());
         QVERIFY(!window.inEditMode());
-        QCOMPARE(storedField("SPMC001", "商品名称"), QString("A"));
+        QCOMPARE(storedField("SPMC001", tables::goods::goodsName), QString("A"));
         QCOMPARE(storedUnitCount(), 1);
         QVERIFY(!stockRow("SPMC001").found);
     }

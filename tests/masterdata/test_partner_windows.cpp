@@ -107,12 +107,14 @@ private slots:
         world.messages->answers = {true};
         press(window.get(), "超级按钮6");
         QCOMPARE(world.messages->texts(), QStringList({partner.continueQuestion}));
-        const QStringList fields = {"日期", partner.nameField, "联系人", "电话", partner.openingField, "地址",
-                                    partner.runningField, "操作员"};
+        const QStringList fields = {partner.dateField,    partner.nameField,    partner.contactField,
+                                    partner.phoneField,   partner.openingField, partner.addressField,
+                                    partner.runningField, partner.operatorField};
         QCOMPARE(storedRecord(partner.table, partner.code(partner.firstCode), fields),
-                 Fields({{"日期", "2026-12-21"}, {partner.nameField, "湖光商贸"}, {"联系人", "李四"},
-                         {"电话", "5550101"}, {partner.openingField, ""}, {"地址", "湖滨路2号"},
-                         {partner.runningField, "0"}, {"操作员", "用户名：  老王"}}));
+                 Fields({{partner.dateField, "2026-12-21"}, {partner.nameField, "湖光商贸"},
+                         {partner.contactField, "李四"}, {partner.phoneField, "5550101"}, {partner.openingField, ""},
+                         {partner.addressField, "湖滨路2号"}, {partner.runningField, "0"},
+                         {partner.operatorField, "用户名：  老王"}}));
         QCOMPARE(toolbarShown(window.get()), editButtons);
         QStringList next = emptyForm;
         next[0] = partner.secondCode;
@@ -171,9 +173,9 @@ private slots:
 
         QCOMPARE(toolbarShown(window.get()), browseButtons);
         QCOMPARE(storedRecord(partner.table, partner.code(partner.secondCode),
-                              {partner.nameField, partner.openingField, partner.runningField, "操作员"}),
+                              {partner.nameField, partner.openingField, partner.runningField, partner.operatorField}),
                  Fields({{partner.nameField, "乙改"}, {partner.openingField, "30"}, {partner.runningField, "120"},
-                         {"操作员", "用户名：  老王"}}));
+                         {partner.operatorField, "用户名：  老王"}}));
         QCOMPARE(storedRecord(partner.table, partner.code(partner.firstCode), {partner.nameField}),
                  Fields({{partner.nameField, "甲"}}));
         QCOMPARE(gridColumn(window->grid(), 0), QStringList({partner.firstCode, partner.secondCode}));

@@ -1,9 +1,10 @@
 #include "TestSupport.h"
+#include "forms/PickerTargets.h"
 #include "masterdata/CustomerPicker.h"
 #include "masterdata/GoodsPicker.h"
-#include "masterdata/PickerTargets.h"
 #include "masterdata/SupplierPicker.h"
 #include "platform/WindowRegistry.h"
+#include "store/Tables.h"
 
 #include <QComboBox>
 #include <QInputMethodEvent>
@@ -14,6 +15,7 @@
 #include <memory>
 
 using records::addRecord;
+using namespace tables;
 
 namespace {
 
@@ -90,8 +92,9 @@ StandIn* loadedWindow(const std::vector<std::unique_ptr<StandIn>>& windows, cons
 void addGoods(const QString& code, const QString& name, const QString& category, const QString& purchase,
               const QString& retail, const QString& wholesale)
 {
-    addRecord("商品资料表", {{"商品编码", code}, {"商品名称", name}, {"类别", category}, {"规格型号", "500ml"},
-                             {"单位", "瓶"}, {"进货单价", purchase}, {"零售单价", retail}, {"批发单价", wholesale}});
+    addRecord(goods::table, {{goods::goodsCode, code}, {goods::goodsName, name}, {goods::category, category},
+                             {goods::model, "500ml"}, {goods::unit, "瓶"}, {goods::purchasePrice, purchase},
+                             {goods::retailPrice, retail}, {goods::wholesalePrice, wholesale}});
 }
 
 void addSampleGoods()
@@ -105,9 +108,10 @@ void addSampleGoods()
 void addCustomer(const QString& code, const QString& name, const QString& category, const QString& contact,
                  const QString& receivable, const QString& opening, bool noCredit)
 {
-    addRecord("客户资料表", {{"编码", code}, {"客户名称", name}, {"类别", category}, {"联系人", contact},
-                             {"电话", "8801"}, {"应收款", receivable}, {"初始应收款", opening},
-                             {"可否欠账", noCredit ? "1" : "0"}});
+    addRecord(customers::table, {{customers::code, code}, {customers::customerName, name},
+                                 {customers::category, category}, {customers::contact, contact},
+                                 {customers::phone, "8801"}, {customers::receivable, receivable},
+                                 {customers::openingReceivable, opening}, {customers::mayOwe, noCredit ? "1" : "0"}});
 }
 
 void addSampleCustomers()
@@ -120,8 +124,9 @@ void addSampleCustomers()
 void addSupplier(const QString& code, const QString& name, const QString& contact, const QString& payable,
                  const QString& opening)
 {
-    addRecord("供货商资料表", {{"编码", code}, {"供货商名称", name}, {"联系人", contact}, {"电话", "6601"},
-                               {"应付款", payable}, {"初始应付款", opening}});
+    addRecord(suppliers::table, {{suppliers::code, code}, {suppliers::supplierName, name},
+                                 {suppliers::contact, contact}, {suppliers::phone, "6601"},
+                                 {suppliers::payable, payable}, {suppliers::openingPayable, opening}});
 }
 
 void addSampleSuppliers()
@@ -422,7 +427,8 @@ private slots:
         QCOMPARE(pickedCustomerNoCredit, true);
 
         // The stored account, read when the row is selected, not a list cell.
-        records::changeRecord("客户资料表", equalsCondition("编码", "KH003"), {{"应收款", "44"}});
+        records::changeRecord(customers::table, equalsCondition(customers::code, "KH003"),
+                              {{customers::receivable, "44"}});
         chooseMode(picker, "查找客户名称");
         type(ui::box(&picker, "编辑框2"), "张三");
         QCOMPARE(listColumn(picker, 0), QStringList({"KH001", "KH003"}));

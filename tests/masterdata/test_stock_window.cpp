@@ -6,6 +6,7 @@
 #include "platform/StatusParts.h"
 #include "platform/WindowRegistry.h"
 #include "store/StoreTable.h"
+#include "store/Tables.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -17,20 +18,22 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+using namespace tables;
+
 namespace {
 
 void addStock(const QString& code, const QString& category, const QString& name, int quantity)
 {
     StoreTable stock;
-    QVERIFY(stock.openStoreTable("仓库资料表"));
+    QVERIFY(stock.openStoreTable(stock::table));
     stock.addNew();
-    stock.writeText("商品编码", code);
-    stock.writeText("类别", category);
-    stock.writeText("商品名称", name);
-    stock.writeText("规格型号", "500ml");
-    stock.writeText("单位", "瓶");
-    stock.writeInteger("库存数量", quantity);
-    stock.writeInteger("最低库存", 2);
+    stock.writeText(stock::goodsCode, code);
+    stock.writeText(stock::category, category);
+    stock.writeText(stock::goodsName, name);
+    stock.writeText(stock::model, "500ml");
+    stock.writeText(stock::unit, "瓶");
+    stock.writeInteger(stock::quantity, quantity);
+    stock.writeInteger(stock::minimumStock, 2);
     QVERIFY(stock.update());
 }
 

@@ -8,6 +8,7 @@
 #include "store/Amount.h"
 #include "store/Dates.h"
 #include "store/Store.h"
+#include "store/Tables.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -24,16 +25,22 @@ using records::everything;
 // owing 0; 5000 in the cash account.
 inline void open()
 {
-    records::addRecord("商品资料表", {{"商品编码", "SPMC001"}, {"商品名称", "螺钉"}, {"规格型号", "M6"}, {"单位", "盒"},
-                                      {"进货单价", "12.5"}, {"类别", "五金"}});
-    records::addRecord("商品资料表", {{"商品编码", "SPMC002"}, {"商品名称", "胶水"}, {"规格型号", "50ml"}, {"单位", "瓶"},
-                                      {"进货单价", "8"}, {"类别", "化工"}});
-    records::addRecord("仓库资料表", {{"商品编码", "SPMC001"}, {"规格型号", "M6"}, {"库存数量", "10"}});
-    records::addRecord("仓库资料表", {{"商品编码", "SPMC002"}, {"规格型号", "50ml"}, {"库存数量", "4"}});
-    records::addRecord("供货商资料表", {{"编码", "GHS001"}, {"供货商名称", "湖光"}, {"联系人", "李四"},
-                                        {"应付款", "100"}, {"初始应付款", "50"}});
-    records::addRecord("供货商资料表", {{"编码", "GHS002"}, {"供货商名称", "山城"}, {"联系人", "王五"}, {"应付款", "0"}});
-    records::changeRecord("现金表", {}, {{"账户总额", "5000"}, {"注入总额", "5000"}});
+    namespace goods = tables::goods;
+    namespace stock = tables::stock;
+    namespace suppliers = tables::suppliers;
+    namespace cash = tables::cash;
+    records::addRecord(goods::table, {{goods::goodsCode, "SPMC001"}, {goods::goodsName, "螺钉"}, {goods::model, "M6"},
+                                      {goods::unit, "盒"}, {goods::purchasePrice, "12.5"}, {goods::category, "五金"}});
+    records::addRecord(goods::table, {{goods::goodsCode, "SPMC002"}, {goods::goodsName, "胶水"}, {goods::model, "50ml"},
+                                      {goods::unit, "瓶"}, {goods::purchasePrice, "8"}, {goods::category, "化工"}});
+    records::addRecord(stock::table, {{stock::goodsCode, "SPMC001"}, {stock::model, "M6"}, {stock::quantity, "10"}});
+    records::addRecord(stock::table, {{stock::goodsCode, "SPMC002"}, {stock::model, "50ml"}, {stock::quantity, "4"}});
+    records::addRecord(suppliers::table, {{suppliers::code, "GHS001"}, {suppliers::supplierName, "湖光"},
+                                          {suppliers::contact, "李四"}, {suppliers::payable, "100"},
+                                          {suppliers::openingPayable, "50"}});
+    records::addRecord(suppliers::table, {{suppliers::code, "GHS002"}, {suppliers::supplierName, "山城"},
+                                          {suppliers::contact, "王五"}, {suppliers::payable, "0"}});
+    records::changeRecord(cash::table, {}, {{cash::account, "5000"}, {cash::injected, "5000"}});
 }
 
 } // namespace shop

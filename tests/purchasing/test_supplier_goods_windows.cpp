@@ -1,7 +1,7 @@
 // What the purchase window and the supplier-return window share, tested once over both: a
 // receipt adds to stock and payable what a return takes off.
 #include "PurchasingTestSupport.h"
-#include "masterdata/NotePopup.h"
+#include "forms/NotePopup.h"
 #include "purchasing/PurchaseWindow.h"
 #include "purchasing/SupplierReturnWindow.h"
 #include "store/Codes.h"
@@ -11,12 +11,15 @@
 using namespace records;
 using namespace ui;
 using namespace shop;
+namespace goodsDocument = tables::goodsDocument;
+namespace stock = tables::stock;
+namespace suppliers = tables::suppliers;
 
 namespace {
 
 struct GoodsDocuments {
     QString className, title, table, prefix;
-    QString priceField, amountField;
+    QString priceField, amountField, supplierCodeField, supplierNameField;
     QString continueQuestion, deleteQuestionEnd;
     QString dateBox, modeBox, noteBox;
     QString quantityName, priceName;  // as the checks name the boxes
@@ -24,7 +27,7 @@ struct GoodsDocuments {
     QString* goodsCode;
     QString* supplierCode;
 
-    std::unique_ptr<SupplierGoodsWindow> open() const
+    std::unique_ptr<GoodsDocumentWindow> open() const
     {
         if (className == windowName::purchase)
             return std::make_unique<PurchaseWindow>();
@@ -36,21 +39,33 @@ struct GoodsDocuments {
     void store(const QString& code, const QString& date, int quantity, const QString& amount,
                const QString& goods = "SPMC001", const QString& supplier = "GHS001") const
     {
-        addRecord(table, {{"编码", code}, {"日期", date}, {"商品编码", goods}, {"供货商编码", supplier},
-                          {"商品名称", goods == "SPMC001" ? "螺钉" : "胶水"}, {"规格型号", goods == "SPMC001" ? "M6" : "50ml"},
-                          {priceField, "12.5"}, {"数量", QString::number(quantity)}, {amountField, amount},
-                          {"供货商名称", "湖光"}, {"类别", "五金"}, {"备注", "原单"}, {"操作员", "用户名：  老张"}});
+        addRecord(table, {{goodsDocument::code, code},
+                          {goodsDocument::date, date},
+                          {goodsDocument::goodsCode, goods},
+                          {supplierCodeField, supplier},
+                          {goodsDocument::goodsName, goods == "SPMC001" ? "螺钉" : "胶水"},
+                          {goodsDocument::model, goods == "SPMC001" ? "M6" : "50ml"},
+                          {priceField, "12.5"},
+                          {goodsDocument::quantity, QString::number(quantity)},
+                          {amountField, amount},
+                          {supplierNameField, "湖光"},
+                          {goodsDocument::category, "五金"},
+                          {goodsDocument::note, "原单"},
+                          {goodsDocument::operatorName, "用户名：  老张"}});
     }
     Fields stored(const QString& code, const QStringList& fields) const
     {
-        return storedRecord(table, equalsCondition("编码", code), fields);
+        return storedRecord(table, equalsCondition(goodsDocument::code, code), fields);
     }
 };
 
-const GoodsDocuments purchases{windowName::purchase, "进货入库", "进货入库表", "JH", "进货单价", "应付款",
-                               "你是否继续增加下一条进货入库数据", "’的进货入库信息吗？", "编辑框12", "编辑框11",
+const GoodsDocuments purchases{windowName::purchase, "进货入库", tables::purchases::table, "JH",
+                               tables::purchases::price, tables::purchases::amount, tables::purchases::supplierCode,
+                               tables::purchases::supplierName, "你是否继续增加下一条进货入库数据", "’的进货入库信息吗？", "编辑框12", "编辑框11",
                                "编辑框13", "进货数量", "进货单价", 1, &purchaseGoodsCode, &purchaseSupplierCode};
-const GoodsDocuments supplierReturns{windowName::supplierReturn, "退货", "退货表", "TH", "退货单价", "应退款",
+const GoodsDocuments supplierReturns{windowName::supplierReturn, "退货", tables::supplierReturns::table, "TH",
+                                     tables::supplierReturns::price, tables::supplierReturns::amount,
+                                     tables::supplierReturns::supplierCode, tables::supplierReturns::supplierName,
                                      "你是否继续增加下一条退货数据", "’的退货信息吗？", "编辑框14", "编辑框12",
                                      "编辑框11", "退货数量", "单价", -1, &supplierReturnGoodsCode,
                                      &supplierReturnSupplierCode};
@@ -119,12 +134,23 @@ private slots:
         press(window.get(), "超级按钮6");
         QCOMPARE(world.messages->texts(), QStringList({kind.continueQuestion}));
         QCOMPARE(kind.stored(todaysCode(kind, "001"),
-                             {"商品编码", "供货商编码", "日期", "商品名称", "规格型号", "单位", kind.priceField, "数量",
-                              kind.amountField, "供货商名称", "类别", "备注", "操作员"}),
-                 Fields({{"商品编码", "SPMC001"}, {"供货商编码", "GHS001"}, {"日期", "2026-12-21"}, {"商品名称", "螺钉"},
-                         {"规格型号", "M6"}, {"单位", "盒"}, {kind.priceField, "12.5"}, {"数量", "3"},
-                         {kind.amountField, "37.5"}, {"供货商名称", "湖光"}, {"类别", "五金"}, {"备注", "首批"},
-                         {"操作员", "用户名：  老王"}}));
+                             {goodsDocument::goodsCode, kind.supplierCodeField, goodsDocument::date,
+                              goodsDocument::goodsName, goodsDocument::model, goodsDocument::unit, kind.priceField,
+                              goodsDocument::quantity, kind.amountField, kind.supplierNameField,
+                              goodsDocument::category, goodsDocument::note, goodsDocument::operatorName}),
+                 Fields({{goodsDocument::goodsCode, "SPMC001"},
+                         {kind.supplierCodeField, "GHS001"},
+                         {goodsDocument::date, "2026-12-21"},
+                         {goodsDocument::goodsName, "螺钉"},
+                         {goodsDocument::model, "M6"},
+                         {goodsDocument::unit, "盒"},
+                         {kind.priceField, "12.5"},
+                         {goodsDocument::quantity, "3"},
+                         {kind.amountField, "37.5"},
+                         {kind.supplierNameField, "湖光"},
+                         {goodsDocument::category, "五金"},
+                         {goodsDocument::note, "首批"},
+                         {goodsDocument::operatorName, "用户名：  老王"}}));
         QCOMPARE(stockOf("SPMC001"), kind.stockAfter(10, 3));
         QCOMPARE(payableOf("GHS001"), kind.payableAfter("37.5"));
         QCOMPARE(shownButtons(window.get()), browseButtons);
@@ -141,8 +167,8 @@ private slots:
         QVERIFY(world.messages->shown.isEmpty());
         QCOMPARE(stockOf("SPMC001"), kind.stockAfter(10, 5));
         QCOMPARE(payableOf("GHS001"), kind.payableAfter("62.5"));
-        QCOMPARE(kind.stored(todaysCode(kind, "001"), {"数量", kind.amountField}),
-                 Fields({{"数量", "5"}, {kind.amountField, "62.5"}}));
+        QCOMPARE(kind.stored(todaysCode(kind, "001"), {goodsDocument::quantity, kind.amountField}),
+                 Fields({{goodsDocument::quantity, "5"}, {kind.amountField, "62.5"}}));
         QCOMPARE(shownButtons(window.get()), browseButtons);
 
         window->grid()->setCursorRow(1);
@@ -185,13 +211,13 @@ private slots:
         QCOMPARE(payableOf("GHS001"), QString("100"));
 
         StoreTable stock;
-        stock.openStoreTable("仓库资料表");
+        stock.openStoreTable(stock::table);
         stock.moveFirst();
         QVERIFY(stock.deleteCurrent());
         enterDocument(world, window.get(), 0, 1, "3");
         press(window.get(), "超级按钮6");
         QCOMPARE(storedCount(kind.table), 2);
-        QCOMPARE(storedCount("仓库资料表"), 1);
+        QCOMPARE(storedCount(stock::table), 1);
         QCOMPARE(payableOf("GHS002"), amountText(Decimal::of("37.5") * kind.sign));
         QCOMPARE(gridColumn(window->grid(), 6), QStringList({"0", "3"}));
     }
@@ -246,8 +272,10 @@ private slots:
         press(window.get(), "超级按钮6");
         QCOMPARE(world.messages->texts(), QStringList({kind.continueQuestion}));
         QCOMPARE(box(window.get(), "编辑框1")->text(), todaysCode(kind, "002"));
-        QCOMPARE(kind.stored(todaysCode(kind, "002"), {"数量"}).value("数量"), QString("1"));
-        QCOMPARE(kind.stored(todaysCode(kind, "001"), {"数量"}).value("数量"), QString("7"));
+        QCOMPARE(kind.stored(todaysCode(kind, "002"), {goodsDocument::quantity}).value(goodsDocument::quantity),
+                 QString("1"));
+        QCOMPARE(kind.stored(todaysCode(kind, "001"), {goodsDocument::quantity}).value(goodsDocument::quantity),
+                 QString("7"));
     }
 
     void listsShowTodayAllAndTheSearches()
@@ -301,9 +329,13 @@ private slots:
     {
         const GoodsDocuments& kind = documents();
         TestWorld world;
-        addRecord(kind.table, {{"编码", kind.prefix + "1"}, {"类别", "五金"}, {"日期", day(2026, 12, 21)}});
-        addRecord(kind.table, {{"编码", kind.prefix + "2"}, {"类别", "小五金"}, {"日期", day(2026, 12, 21)}});
-        addRecord(kind.table, {{"编码", kind.prefix + "3"}, {"类别", "五金"}});
+        addRecord(kind.table, {{goodsDocument::code, kind.prefix + "1"},
+                               {goodsDocument::category, "五金"},
+                               {goodsDocument::date, day(2026, 12, 21)}});
+        addRecord(kind.table, {{goodsDocument::code, kind.prefix + "2"},
+                               {goodsDocument::category, "小五金"},
+                               {goodsDocument::date, day(2026, 12, 21)}});
+        addRecord(kind.table, {{goodsDocument::code, kind.prefix + "3"}, {goodsDocument::category, "五金"}});
         const auto window = kind.open();
         world.modal->handler = choosingCategory("五金");
         chooseItem(window.get(), "组合框1", "类别查找");
@@ -354,7 +386,7 @@ private slots:
         shop::open();
         kind.store(kind.prefix + "261221001", day(2026, 12, 21), 3, "37.5");
         kind.store(kind.prefix + "261221002", day(2026, 12, 21), 2, "16", "SPMC002", "GHS002");
-        changeRecord("供货商资料表", equalsCondition("编码", "GHS002"), {{"应付款", "100"}});
+        changeRecord(suppliers::table, equalsCondition(suppliers::code, "GHS002"), {{suppliers::payable, "100"}});
         const auto window = kind.open();
 
         // A row clicked while adding is not shown; "取消", then "删除" deletes that row's record.
@@ -373,7 +405,8 @@ private slots:
         window->grid()->setCursorRow(1);
         box(window.get(), "编辑框6")->setText("99");
         QCOMPARE(box(window.get(), "编辑框7")->text(), QString("1237.5"));
-        QCOMPARE(kind.stored(kind.prefix + "261221002", {"数量"}).value("数量"), QString("2"));
+        QCOMPARE(kind.stored(kind.prefix + "261221002", {goodsDocument::quantity}).value(goodsDocument::quantity),
+                 QString("2"));
         world.messages->answers = {true};
         press(window.get(), "超级按钮3");
         QCOMPARE(stockOf("SPMC002"), kind.stockAfter(4, -2));
@@ -474,8 +507,8 @@ private slots:
         QTest::addColumn<QString>("refusedTable");
         QTest::addColumn<QString>("message");
         QTest::newRow("stock out of range") << "" << "" << "库存数量超出范围";
-        QTest::newRow("payable write refused") << "10" << "供货商资料表" << "保存失败";
-        QTest::newRow("stock write refused") << "10" << "仓库资料表" << "保存失败";
+        QTest::newRow("payable write refused") << "10" << suppliers::table << "保存失败";
+        QTest::newRow("stock write refused") << "10" << stock::table << "保存失败";
     }
     void refusedPostingsStoreNothing()
     {
@@ -485,8 +518,8 @@ private slots:
         QFETCH(QString, message);
         TestWorld world;
         shop::open();
-        changeRecord("仓库资料表", equalsCondition("商品编码", "SPMC001"),
-                     {{"库存数量", stock.isEmpty() ? (kind.sign > 0 ? "2147483647" : "-2147483648") : stock}});
+        changeRecord(stock::table, equalsCondition(stock::goodsCode, "SPMC001"),
+                     {{stock::quantity, stock.isEmpty() ? (kind.sign > 0 ? "2147483647" : "-2147483648") : stock}});
         const auto window = kind.open();
         enterDocument(world, window.get(), 0, 0, "1");
         if (!refusedTable.isEmpty())
@@ -511,7 +544,8 @@ private slots:
         press(window.get(), "超级按钮6");
         QCOMPARE(world.messages->texts(), QStringList({"保存失败"}));
         QCOMPARE(window->modeFlag(), QString("修改"));
-        QCOMPARE(kind.stored(kind.prefix + "261221005", {"数量"}).value("数量"), QString("1"));
+        QCOMPARE(kind.stored(kind.prefix + "261221005", {goodsDocument::quantity}).value(goodsDocument::quantity),
+                 QString("1"));
     }
 
     void modesShowTheirButtons()
@@ -563,8 +597,10 @@ private slots:
         enterDocument(world, window.get(), 1, 1, "2");
         press(window.get(), "超级按钮6");
         QCOMPARE(storedCount(kind.table), 2);
-        QCOMPARE(kind.stored(kind.prefix + "261221001", {"数量"}).value("数量"), QString("3"));
-        QCOMPARE(kind.stored(kind.prefix + "261221002", {"数量"}).value("数量"), QString("2"));
+        QCOMPARE(kind.stored(kind.prefix + "261221001", {goodsDocument::quantity}).value(goodsDocument::quantity),
+                 QString("3"));
+        QCOMPARE(kind.stored(kind.prefix + "261221002", {goodsDocument::quantity}).value(goodsDocument::quantity),
+                 QString("2"));
     }
 
     void theNotePopupShowsTheWholeNote()

@@ -8,19 +8,21 @@
 using namespace records;
 using namespace ui;
 using namespace shop;
+using namespace tables;
 
 namespace {
 
 void setPayable(const QString& supplierCode, const QString& payable)
 {
-    changeRecord("供货商资料表", equalsCondition("编码", supplierCode), {{"应付款", payable}});
+    changeRecord(suppliers::table, equalsCondition(suppliers::code, supplierCode), {{suppliers::payable, payable}});
 }
 
 void storePayment(const QString& code, const QString& date, const QString& item, const QString& supplierCode,
                   const QString& name, const QString& paid, const QString& rebate, const QString& contact = "李四")
 {
-    addRecord("增加付款表", {{"编码", code}, {"日期", date}, {"付款项目", item}, {"供货商编码", supplierCode},
-                             {"供货商名称", name}, {"联系人", contact}, {"实付款", paid}, {"回扣", rebate}});
+    addRecord(payments::table, {{payments::code, code}, {payments::date, date}, {payments::item, item},
+                                {payments::supplierCode, supplierCode}, {payments::supplierName, name},
+                                {payments::contact, contact}, {payments::paid, paid}, {payments::rebate, rebate}});
 }
 
 void pickSupplier(TestWorld& world, QWidget* window, int row)
@@ -37,7 +39,10 @@ QStringList formBoxes(QWidget* window)
     return texts << note(window, "编辑框7");
 }
 
-QStringList totals() { return {cashTotal("账户总额"), cashTotal("回扣总额"), cashTotal("注入总额"), cashTotal("折扣总额")}; }
+QStringList totals()
+{
+    return {cashTotal(cash::account), cashTotal(cash::rebate), cashTotal(cash::injected), cashTotal(cash::discount)};
+}
 
 
 } // namespace
@@ -54,7 +59,7 @@ private slots:
         setPayable("GHS001", "1000");
         SupplierPaymentWindow window;
         QCOMPARE(window.windowTitle(), QString("增加付款"));
-        QCOMPARE(box(&window, "编辑框1")->text(), QString("供货商付款"));
+        QCOMPARE(box(&window, "编辑框1")->text(), payments::supplierItem);
         QCOMPARE(box(&window, "编辑框9")->text(), QString("2026-12-21"));
 
         press(&window, "超级按钮1");
@@ -69,11 +74,21 @@ private slots:
         world.messages->answers = {false};
         press(&window, "超级按钮6");
         QCOMPARE(world.messages->texts(), QStringList({"你是否继续增加下一条付款数据"}));
-        QCOMPARE(storedRecord("增加付款表", {}, {"编码", "供货商编码", "日期", "付款项目", "供货商名称", "联系人", "应付款",
-                                                 "实付款", "备注", "回扣", "操作员"}),
-                 Fields({{"编码", "FK261221001"}, {"供货商编码", "GHS001"}, {"日期", "2026-12-21"},
-                         {"付款项目", "供货商付款"}, {"供货商名称", "湖光"}, {"联系人", "李四"}, {"应付款", "1000"},
-                         {"实付款", "980"}, {"备注", "十月货款"}, {"回扣", "20"}, {"操作员", "用户名：  老王"}}));
+        QCOMPARE(storedRecord(payments::table, {},
+                              {payments::code, payments::supplierCode, payments::date, payments::item,
+                               payments::supplierName, payments::contact, payments::payable, payments::paid,
+                               payments::note, payments::rebate, payments::operatorName}),
+                 Fields({{payments::code, "FK261221001"},
+                         {payments::supplierCode, "GHS001"},
+                         {payments::date, "2026-12-21"},
+                         {payments::item, payments::supplierItem},
+                         {payments::supplierName, "湖光"},
+                         {payments::contact, "李四"},
+                         {payments::payable, "1000"},
+                         {payments::paid, "980"},
+                         {payments::note, "十月货款"},
+                         {payments::rebate, "20"},
+                         {payments::operatorName, "用户名：  老王"}}));
         QCOMPARE(payableOf("GHS001"), QString("0"));
         QCOMPARE(totals(), QStringList({"4020", "20", "5000", "0"}));
         QCOMPARE(shownButtons(&window), QStringList({"增加", "修改", "删除", "打印", "返回"}));
@@ -95,7 +110,7 @@ private slots:
         QCOMPARE(world.messages->last(), QString("你确定要删除‘供货商付款湖光’的付款信息吗？"));
         QCOMPARE(payableOf("GHS001"), QString("1000"));
         QCOMPARE(totals(), QStringList({"5000", "0", "5000", "0"}));
-        QCOMPARE(formBoxes(&window), QStringList({"供货商付款", "", "", "", "", "", "", ""}));
+        QCOMPARE(formBoxes(&window), QStringList({payments::supplierItem, "", "", "", "", "", "", ""}));
         QCOMPARE(window.statusParts()->partText(3), QString());
     }
 
@@ -106,14 +121,14 @@ private slots:
         SupplierPaymentWindow window;
         press(&window, "超级按钮1");
         pickSupplier(world, &window, 0);  // a supplier picked first is no longer named
-        chooseItem(&window, "组合框2", "其他付款");
+        chooseItem(&window, "组合框2", payments::otherItem);
         box(&window, "编辑框2")->setText("电费");
         box(&window, "编辑框6")->setText("300");
         press(&window, "超级按钮6");
         QCOMPARE(payableOf("GHS001"), QString("100"));
         QCOMPARE(totals(), QStringList({"4700", "0", "5000", "0"}));
-        QCOMPARE(storedRecord("增加付款表", {}, {"付款项目", "供货商编码", "回扣"}),
-                 Fields({{"付款项目", "其他付款"}, {"供货商编码", ""}, {"回扣", ""}}));
+        QCOMPARE(storedRecord(payments::table, {}, {payments::item, payments::supplierCode, payments::rebate}),
+                 Fields({{payments::item, payments::otherItem}, {payments::supplierCode, ""}, {payments::rebate, ""}}));
     }
 
     // The item decides the caption, the boxes, the picker button and whether a supplier is named;
@@ -127,7 +142,7 @@ private slots:
         pickSupplier(world, &window, 0);
         QCOMPARE(box(&window, "编辑框5")->text(), QString("100"));
 
-        chooseItem(&window, "组合框2", "其他付款");
+        chooseItem(&window, "组合框2", payments::otherItem);
         QCOMPARE(ui::child<QLabel>(&window, "标签2")->text(), QString("其他名称："));
         QVERIFY(typeable(box(&window, "编辑框2")) && typeable(box(&window, "编辑框4")));
         QCOMPARE(box(&window, "编辑框2")->palette().color(QPalette::Base), QColor(0xFFFFFF));
@@ -136,7 +151,7 @@ private slots:
         QCOMPARE(paymentSupplierCode, QString());
         QCOMPARE(box(&window, "编辑框2")->text(), QString("湖光"));
 
-        chooseItem(&window, "组合框2", "供货商付款");
+        chooseItem(&window, "组合框2", payments::supplierItem);
         QCOMPARE(ui::child<QLabel>(&window, "标签2")->text(), QString("供货商名称："));
         QVERIFY(greyReadOnly(box(&window, "编辑框2")) && greyReadOnly(box(&window, "编辑框4")));
         QVERIFY(shown(&window, "超级按钮8"));
@@ -145,13 +160,13 @@ private slots:
         box(&window, "编辑框6")->setText("10");
         press(&window, "超级按钮6");
         QCOMPARE(world.messages->last(), QString("请选择供货商"));
-        QCOMPARE(storedCount("增加付款表"), 0);
+        QCOMPARE(storedCount(payments::table), 0);
 
         // "增加" keeps the item and its boxes as they were, the picker button shown.
-        chooseItem(&window, "组合框2", "其他付款");
+        chooseItem(&window, "组合框2", payments::otherItem);
         press(&window, "超级按钮7");
         press(&window, "超级按钮1");
-        QCOMPARE(box(&window, "编辑框1")->text(), QString("其他付款"));
+        QCOMPARE(box(&window, "编辑框1")->text(), payments::otherItem);
         QCOMPARE(ui::child<QLabel>(&window, "标签2")->text(), QString("其他名称："));
         QVERIFY(typeable(box(&window, "编辑框2")));
         QVERIFY(shown(&window, "超级按钮8"));
@@ -209,15 +224,16 @@ private slots:
         QTest::addColumn<QString>("paid");
         QTest::addColumn<QString>("rebate");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no name") << "其他付款" << false << "" << "10" << "" << "供货商名称不能为空";
-        QTest::newRow("no amount paid") << "供货商付款" << true << "" << "" << "" << "请输入实付款";
-        QTest::newRow("a supplier payment without its supplier") << "其他付款" << false << "湖光" << "10" << ""
+        QTest::newRow("no name") << payments::otherItem << false << "" << "10" << "" << "供货商名称不能为空";
+        QTest::newRow("no amount paid") << payments::supplierItem << true << "" << "" << "" << "请输入实付款";
+        QTest::newRow("a supplier payment without its supplier") << payments::otherItem << false << "湖光" << "10" << ""
                                                                  << "请选择供货商";
-        QTest::newRow("another payment with a rebate") << "其他付款" << false << "电费" << "" << "5"
+        QTest::newRow("another payment with a rebate") << payments::otherItem << false << "电费" << "" << "5"
                                                        << "实付款不能为负数";
-        QTest::newRow("a rebate above the payable") << "供货商付款" << true << "" << "" << "150" << "实付款不能为负数";
-        QTest::newRow("amount in words") << "供货商付款" << true << "" << "十元" << "" << "实付款必须是数字";
-        QTest::newRow("negative amount") << "供货商付款" << true << "" << "-10" << "" << "实付款不能为负数";
+        QTest::newRow("a rebate above the payable")
+            << payments::supplierItem << true << "" << "" << "150" << "实付款不能为负数";
+        QTest::newRow("amount in words") << payments::supplierItem << true << "" << "十元" << "" << "实付款必须是数字";
+        QTest::newRow("negative amount") << payments::supplierItem << true << "" << "-10" << "" << "实付款不能为负数";
     }
     void refusalsStoreNothingAndKeepForm()
     {
@@ -237,7 +253,7 @@ private slots:
         if (!name.isEmpty())
             box(&window, "编辑框2")->setText(name);
         if (message == "请选择供货商")
-            chooseItem(&window, "组合框2", "供货商付款");
+            chooseItem(&window, "组合框2", payments::supplierItem);
         box(&window, "编辑框6")->setText(paid);
         box(&window, "编辑框8")->setText(rebate);
         const QStringList form = formBoxes(&window);
@@ -268,11 +284,11 @@ private slots:
         shop::open();
         if (cash == "none") {
             StoreTable row;
-            row.openStoreTable("现金表");
+            row.openStoreTable(cash::table);
             row.moveFirst();
             QVERIFY(row.deleteCurrent());
         } else if (cash == "refusing") {
-            refuseWrites("现金表", "UPDATE");
+            refuseWrites(cash::table, "UPDATE");
         }
         SupplierPaymentWindow window;
         press(&window, "超级按钮1");
@@ -314,7 +330,8 @@ private slots:
         world.clock->current = QDateTime(today, QTime(10, 0));
         for (const QString& payment : stored) {
             const QDate date = QDate::fromString(payment.section(':', 1), "yyyy-MM-dd");
-            storePayment(payment.section(':', 0, 0), QString::number(dayNumber(date)), "其他付款", "", "房租", "1", "");
+            storePayment(payment.section(':', 0, 0), QString::number(dayNumber(date)), payments::otherItem, "", "房租",
+                         "1", "");
         }
         SupplierPaymentWindow window;
         press(&window, "超级按钮1");
@@ -332,7 +349,7 @@ private slots:
         paid40.code = {"FK", QDate(2026, 12, 21), 1};
         paid40.partnerCode = "GHS001";
         paid40.date = dayNumber(QDate(2026, 12, 21));
-        paid40.item = "供货商付款";
+        paid40.item = payments::supplierItem;
         paid40.partnerName = "湖光";
         paid40.amount = "40";
         paid40.discount = "10";
@@ -343,16 +360,16 @@ private slots:
         // To another payment and back: the supplier gets the stored payment back whole.
         window.grid()->setCursorRow(1);
         press(&window, "超级按钮2");
-        chooseItem(&window, "组合框2", "其他付款");
+        chooseItem(&window, "组合框2", payments::otherItem);
         press(&window, "超级按钮6");
         QCOMPARE(payableOf("GHS001"), QString("100"));
         QCOMPARE(totals(), QStringList({"4960", "10", "5000", "0"}));
-        QCOMPARE(storedRecord("增加付款表", {}, {"供货商编码"}).value("供货商编码"), QString());
+        QCOMPARE(storedRecord(payments::table, {}, {payments::supplierCode}).value(payments::supplierCode), QString());
 
         window.grid()->setCursorRow(1);
         QCOMPARE(paymentSupplierCode, QString());  // shown as another payment
         press(&window, "超级按钮2");
-        chooseItem(&window, "组合框2", "供货商付款");
+        chooseItem(&window, "组合框2", payments::supplierItem);
         pickSupplier(world, &window, 1);
         box(&window, "编辑框8")->clear();
         box(&window, "编辑框6")->setText("100");
@@ -364,14 +381,15 @@ private slots:
         // To another supplier: the first gets its payment back.
         window.grid()->setCursorRow(1);
         press(&window, "超级按钮2");
-        chooseItem(&window, "组合框2", "供货商付款");
+        chooseItem(&window, "组合框2", payments::supplierItem);
         pickSupplier(world, &window, 0);
         box(&window, "编辑框6")->setText("60");
         press(&window, "超级按钮6");
         QCOMPARE(payableOf("GHS001"), QString("40"));
         QCOMPARE(payableOf("GHS002"), QString("300"));
         QCOMPARE(totals(), QStringList({"4940", "0", "5000", "0"}));
-        QCOMPARE(storedRecord("增加付款表", {}, {"供货商编码"}).value("供货商编码"), QString("GHS001"));
+        QCOMPARE(storedRecord(payments::table, {}, {payments::supplierCode}).value(payments::supplierCode),
+                 QString("GHS001"));
 
         // "增加" and "取消" leave an empty form; the delete gives back what is stored.
         window.grid()->setCursorRow(1);
@@ -389,12 +407,19 @@ private slots:
     void aShownPaymentEndsAsStored()
     {
         TestWorld world;
-        addRecord("增加付款表", {{"编码", "FK261221001"}, {"付款项目", "供货商付款"}, {"供货商编码", "GHS001"},
-                                 {"供货商名称", "湖光"}, {"应付款", "1000"}, {"实付款", "500"}, {"回扣", "20"},
-                                 {"备注", "分两次付清"}, {"操作员", "用户名：  老张"}});
+        addRecord(payments::table, {{payments::code, "FK261221001"},
+                                    {payments::item, payments::supplierItem},
+                                    {payments::supplierCode, "GHS001"},
+                                    {payments::supplierName, "湖光"},
+                                    {payments::payable, "1000"},
+                                    {payments::paid, "500"},
+                                    {payments::rebate, "20"},
+                                    {payments::note, "分两次付清"},
+                                    {payments::operatorName, "用户名：  老张"}});
         SupplierPaymentWindow window;
         window.grid()->setCursorRow(1);
-        QCOMPARE(formBoxes(&window), QStringList({"供货商付款", "湖光", "FK261221001", "", "1000", "500", "20", "分两次付清"}));
+        QCOMPARE(formBoxes(&window),
+                 QStringList({payments::supplierItem, "湖光", "FK261221001", "", "1000", "500", "20", "分两次付清"}));
         QCOMPARE(paymentSupplierCode, QString("GHS001"));
         QCOMPARE(window.statusParts()->partText(3), QString("原始用户名：  老张"));
 
@@ -410,11 +435,11 @@ private slots:
     void deleteWithoutARowSaysNothing()
     {
         TestWorld world;
-        storePayment("FK261221001", day(2026, 12, 21), "其他付款", "", "电费", "40", "");
+        storePayment("FK261221001", day(2026, 12, 21), payments::otherItem, "", "电费", "40", "");
         SupplierPaymentWindow window;
         press(&window, "超级按钮3");
         QVERIFY(world.messages->shown.isEmpty());
-        QCOMPARE(storedCount("增加付款表"), 1);
+        QCOMPARE(storedCount(payments::table), 1);
         press(&window, "超级按钮2");
         QCOMPARE(world.messages->texts(), QStringList({"请选择数据"}));
     }
@@ -426,10 +451,11 @@ private slots:
         TestWorld world;
         shop::open();
         setPayable("GHS001", "30");
-        changeRecord("供货商资料表", equalsCondition("编码", "GHS001"), {{"初始应付款", "100"}});
-        storePayment("FK261221001", day(2026, 12, 20), "供货商付款", "GHS001", "湖光", "40", "");
-        storePayment("FK261221002", day(2026, 12, 20), "其他付款", "", "湖光", "5", "");
-        storePayment("FK261221003", day(2026, 12, 21), "供货商付款", "GHS002", "山城", "7", "");
+        changeRecord(suppliers::table, equalsCondition(suppliers::code, "GHS001"),
+                     {{suppliers::openingPayable, "100"}});
+        storePayment("FK261221001", day(2026, 12, 20), payments::supplierItem, "GHS001", "湖光", "40", "");
+        storePayment("FK261221002", day(2026, 12, 20), payments::otherItem, "", "湖光", "5", "");
+        storePayment("FK261221003", day(2026, 12, 21), payments::supplierItem, "GHS002", "山城", "7", "");
         SupplierPaymentWindow window;
         press(&window, "超级按钮1");
         pickSupplier(world, &window, 0);
@@ -460,11 +486,11 @@ private slots:
     void listsAndSearches()
     {
         TestWorld world;
-        storePayment("FK261219001", day(2026, 12, 19), "其他付款", "", "电费", "1", "", "张三");
-        storePayment("FK261220001", day(2026, 12, 20), "其他付款", "", "房租", "2", "", "李四");
-        storePayment("FK261221001", QString::number(dayNumber(QDate(2026, 12, 21)) + 0.25), "其他付款", "", "水费", "3",
-                     "", "张三丰");
-        storePayment("FK261219002", day(2026, 12, 19), "其他付款", "", "网费", "4", "", "王五");
+        storePayment("FK261219001", day(2026, 12, 19), payments::otherItem, "", "电费", "1", "", "张三");
+        storePayment("FK261220001", day(2026, 12, 20), payments::otherItem, "", "房租", "2", "", "李四");
+        storePayment("FK261221001", QString::number(dayNumber(QDate(2026, 12, 21)) + 0.25), payments::otherItem, "",
+                     "水费", "3", "", "张三丰");
+        storePayment("FK261219002", day(2026, 12, 19), payments::otherItem, "", "网费", "4", "", "王五");
         SupplierPaymentWindow window;
         QCOMPARE(gridColumn(window.grid(), 6), QStringList({"1", "2", "3", "4"}));
 
@@ -493,7 +519,7 @@ private slots:
     void layoutAt1280AndPrint()
     {
         TestWorld world;
-        storePayment("FK261221001", day(2026, 12, 21), "其他付款", "", "电费", "40", "");
+        storePayment("FK261221001", day(2026, 12, 21), payments::otherItem, "", "电费", "40", "");
         SupplierPaymentWindow window;
         window.resize(1280, 800);
         window.show();

@@ -6,6 +6,7 @@
 using namespace records;
 using namespace ui;
 using namespace shop;
+using namespace tables;
 
 namespace {
 
@@ -75,7 +76,7 @@ private slots:
         SupplierReturnWindow window;
         press(&window, "超级按钮1");
         pickGoods(world, window, 0);
-        changeRecord("商品资料表", equalsCondition("商品编码", "SPMC001"), {{"商品编码", "SPMC009"}});
+        changeRecord(goods::table, equalsCondition(goods::goodsCode, "SPMC001"), {{goods::goodsCode, "SPMC009"}});
         chooseItem(&window, "组合框2", "自定义");
         box(&window, "编辑框5")->setText("9.5");
         chooseItem(&window, "组合框2", "进货");
@@ -98,13 +99,13 @@ private slots:
         ui::child<QPlainTextEdit>(&window, "编辑框11")->setPlainText("包装破损");
         press(&window, "超级按钮6");
         QCOMPARE(stockOf("SPMC001"), QString("7"));
-        changeRecord("仓库资料表", equalsCondition("商品编码", "SPMC001"), {{"规格型号", "M8"}});
+        changeRecord(stock::table, equalsCondition(stock::goodsCode, "SPMC001"), {{stock::model, "M8"}});
 
         window.grid()->setCursorRow(1);
         world.messages->answers = {true};
         press(&window, "超级按钮3");
         QCOMPARE(world.messages->last(), QString("你确定要删除‘螺钉M6’的退货信息吗？"));
-        QCOMPARE(storedCount("退货表"), 0);
+        QCOMPARE(storedCount(supplierReturns::table), 0);
         QCOMPARE(stockOf("SPMC001"), QString("10"));
         QCOMPARE(payableOf("GHS001"), QString("100"));
         QCOMPARE(note(&window, "编辑框11"), QString("包装破损"));

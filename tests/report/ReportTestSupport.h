@@ -3,6 +3,7 @@
 #include "store/Dates.h"
 #include "store/Store.h"
 #include "store/StoreTable.h"
+#include "store/Tables.h"
 
 #include <QDate>
 #include <QString>
@@ -35,8 +36,9 @@ inline void add(const QString& table, const QVariantMap& fields)
 inline void addGoods(const QString& code, const QString& name, const QString& purchasePrice,
                      const QString& model = QStringLiteral("标准"))
 {
-    add("商品资料表", {{"商品编码", code}, {"商品名称", name}, {"规格型号", model}, {"单位", "个"},
-                       {"进货单价", purchasePrice}});
+    namespace goods = tables::goods;
+    add(goods::table, {{goods::goodsCode, code}, {goods::goodsName, name}, {goods::model, model}, {goods::unit, "个"},
+                       {goods::purchasePrice, purchasePrice}});
 }
 
 // One goods movement: a purchase, a sale, a return to a supplier or a customer return. party is
@@ -52,55 +54,75 @@ struct Movement {
     QString party;
 };
 
-inline QVariantMap movementFields(const Movement& movement)
+// The fields that the three goods documents fill alike.
+inline QVariantMap documentFields(const Movement& movement)
 {
-    return {{"商品编码", movement.code}, {"商品名称", movement.name}, {"日期", movement.day},
-            {"规格型号", "标准"},        {"单位", "个"},               {"数量", movement.quantity}};
+    namespace document = tables::goodsDocument;
+    return {{document::goodsCode, movement.code}, {document::goodsName, movement.name},
+            {document::date, movement.day},       {document::model, "标准"},
+            {document::unit, "个"},               {document::quantity, movement.quantity}};
 }
 
 inline void addPurchase(const Movement& movement)
 {
-    QVariantMap fields = movementFields(movement);
-    fields.insert({{"进货单价", movement.price}, {"应付款", movement.amount}, {"供货商名称", movement.party}});
-    add("进货入库表", fields);
+    namespace purchases = tables::purchases;
+    QVariantMap fields = documentFields(movement);
+    fields.insert({{purchases::price, movement.price}, {purchases::amount, movement.amount},
+                   {purchases::supplierName, movement.party}});
+    add(purchases::table, fields);
 }
 
 inline void addSupplierReturn(const Movement& movement)
 {
-    QVariantMap fields = movementFields(movement);
-    fields.insert({{"退货单价", movement.price}, {"应退款", movement.amount}, {"供货商名称", movement.party}});
-    add("退货表", fields);
+    namespace supplierReturns = tables::supplierReturns;
+    QVariantMap fields = documentFields(movement);
+    fields.insert({{supplierReturns::price, movement.price}, {supplierReturns::amount, movement.amount},
+                   {supplierReturns::supplierName, movement.party}});
+    add(supplierReturns::table, fields);
 }
 
 // 销售表 keeps the customer's category and name apart.
 inline void addSale(const Movement& movement)
 {
-    QVariantMap fields = movementFields(movement);
+    namespace sales = tables::sales;
     const QStringList customer = movement.party.split(QStringLiteral("："));
-    fields.insert({{"销售单价", movement.price}, {"应收款", movement.amount}, {"客户类别", customer.value(0)},
-                   {"客户名称", customer.value(1)}});
-    add("销售表", fields);
+    add(sales::table, {{sales::goodsCode, movement.code},
+                       {sales::goodsName, movement.name},
+                       {sales::date, movement.day},
+                       {sales::model, "标准"},
+                       {sales::unit, "个"},
+                       {sales::quantity, movement.quantity},
+                       {sales::price, movement.price},
+                       {sales::amount, movement.amount},
+                       {sales::customerCategory, customer.value(0)},
+                       {sales::customerName, customer.value(1)}});
 }
 
 inline void addCustomerReturn(const Movement& movement)
 {
-    QVariantMap fields = movementFields(movement);
-    fields.insert({{"退货单价", movement.price}, {"应退款", movement.amount}, {"客户名称", movement.party}});
-    add("客户退货表", fields);
+    namespace customerReturns = tables::customerReturns;
+    QVariantMap fields = documentFields(movement);
+    fields.insert({{customerReturns::price, movement.price}, {customerReturns::amount, movement.amount},
+                   {customerReturns::customerName, movement.party}});
+    add(customerReturns::table, fields);
 }
 
 inline void addPayment(const QString& code, const QDate& day, const QString& supplier, const QString& paid,
                        const QString& rebate)
 {
-    add("增加付款表", {{"编码", code}, {"日期", day}, {"付款项目", "供货商付款"}, {"供货商名称", supplier},
-                       {"联系人", "赵"}, {"应付款", "0"}, {"实付款", paid}, {"回扣", rebate}});
+    namespace payments = tables::payments;
+    add(payments::table, {{payments::code, code}, {payments::date, day}, {payments::item, payments::supplierItem},
+                          {payments::supplierName, supplier}, {payments::contact, "赵"}, {payments::payable, "0"},
+                          {payments::paid, paid}, {payments::rebate, rebate}});
 }
 
 inline void addReceipt(const QString& code, const QDate& day, const QString& customer, const QString& received,
                        const QString& discount)
 {
-    add("增加收款表", {{"编码", code}, {"日期", day}, {"收款项目", "客户收款"}, {"客户名称", customer},
-                       {"联系人", "钱"}, {"应收款", "0"}, {"实收款", received}, {"折扣", discount}});
+    namespace receipts = tables::receipts;
+    add(receipts::table, {{receipts::code, code}, {receipts::date, day}, {receipts::item, receipts::customerItem},
+                          {receipts::customerName, customer}, {receipts::contact, "钱"}, {receipts::receivable, "0"},
+                          {receipts::received, received}, {receipts::discount, discount}});
 }
 
 // The worked example over 2024-03-01 and 03-02: three goods, and each movement in stored order.

@@ -91,7 +91,7 @@ private slots:
                                      {"SPMC001", "2024-03-01", "苹果", "标准", "个", "2.5", "100", "250", "甲"}}));
         QCOMPARE(column(figures.grids[sales], 8), QStringList({"零售：张三", "批发：李四", "零售：张三"}));
         QCOMPARE(figures.grids[payments].value(0),
-                 QStringList({"FK2432001", "2024-03-02", "供货商付款", "房东", "赵", "0", "50", ""}));
+                 QStringList({"FK2432001", "2024-03-02", tables::payments::supplierItem, "房东", "赵", "0", "50", ""}));
         QCOMPARE(figures.days.dayCount, 1);
         QCOMPARE(figures.days.lastDay, dayNumber(d2));
     }

@@ -16,7 +16,8 @@ inline void open()
     sales::addGoods("SPMC002", "胶水", "8", "6", 4, 0, "化工");
     sales::addCustomer("KH001", "零售", "张三", false, "300");
     sales::addCustomer("KH002", "批发", "李四");
-    records::changeRecord("现金表", {}, {{"账户总额", "5000"}, {"注入总额", "5000"}, {"折扣总额", "0"}});
+    namespace cash = tables::cash;
+    records::changeRecord(cash::table, {}, {{cash::account, "5000"}, {cash::injected, "5000"}, {cash::discount, "0"}});
 }
 
 // Presses a picker button and chooses the row (from 0) of the picker's list.

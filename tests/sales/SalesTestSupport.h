@@ -2,12 +2,13 @@
 // The sales counter over a small shop: goods with stock rows, customers, sale lines and receipts
 // stored as the other windows store them, and the counter driven as a cashier drives it.
 #include "TestSupport.h"
-#include "masterdata/Picker.h"
-#include "masterdata/PickerTargets.h"
+#include "forms/Picker.h"
+#include "forms/PickerTargets.h"
 #include "platform/Grid.h"
 #include "sales/SalesGlobals.h"
 #include "sales/SalesWindow.h"
 #include "store/Dates.h"
+#include "store/Tables.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -27,57 +28,66 @@ inline QString dayText(int offset = 0) { return QString::number(day(offset)); }
 inline void addGoods(const QString& code, const QString& name, const QString& retail, const QString& wholesale,
                      int inStock, int minimum = 0, const QString& category = "工具")
 {
-    addRecord("商品资料表", {{"商品编码", code}, {"商品名称", name}, {"规格型号", "标准"}, {"单位", "个"},
-                             {"进货单价", "1"}, {"零售单价", retail}, {"批发单价", wholesale}, {"类别", category}});
-    addRecord("仓库资料表", {{"商品编码", code}, {"商品名称", name}, {"类别", category},
-                             {"库存数量", QString::number(inStock)}, {"最低库存", QString::number(minimum)}});
+    namespace goods = tables::goods;
+    namespace stock = tables::stock;
+    addRecord(goods::table, {{goods::goodsCode, code}, {goods::goodsName, name}, {goods::model, "标准"},
+                             {goods::unit, "个"}, {goods::purchasePrice, "1"}, {goods::retailPrice, retail},
+                             {goods::wholesalePrice, wholesale}, {goods::category, category}});
+    addRecord(stock::table, {{stock::goodsCode, code}, {stock::goodsName, name}, {stock::category, category},
+                             {stock::quantity, QString::number(inStock)},
+                             {stock::minimumStock, QString::number(minimum)}});
 }
 
 inline void addCustomer(const QString& code, const QString& category, const QString& name, bool noCredit = false,
                         const QString& receivable = "0")
 {
-    addRecord("客户资料表", {{"编码", code}, {"类别", category}, {"客户名称", name}, {"联系人", name + "的联系人"},
-                             {"应收款", receivable}, {"可否欠账", noCredit ? "1" : "0"}});
+    namespace customers = tables::customers;
+    addRecord(customers::table, {{customers::code, code}, {customers::category, category},
+                                 {customers::customerName, name}, {customers::contact, name + "的联系人"},
+                                 {customers::receivable, receivable}, {customers::mayOwe, noCredit ? "1" : "0"}});
 }
 
 struct Line {
     QString code, goodsCode, name;
     int quantity;
     QString amount;
-    QString settled = "未结算";
+    QString settled = tables::sales::open;
     int dayOffset = 0;
-    QString payment = "现金收款";
+    QString payment = tables::sales::cashMode;
     QString customerCode = "KH001", customerCategory = "零售", customerName = "张三";
     QString goodsCategory = "工具";
 };
 
 inline void addLine(const Line& line)
 {
-    addRecord("销售表", {{"编码", line.code},
-                         {"商品编码", line.goodsCode},
-                         {"客户编码", line.customerCode},
-                         {"日期", dayText(line.dayOffset)},
-                         {"商品名称", line.name},
-                         {"类别", line.goodsCategory},
-                         {"规格型号", "标准"},
-                         {"单位", "个"},
-                         {"销售单价", "1"},
-                         {"数量", QString::number(line.quantity)},
-                         {"应收款", line.amount},
-                         {"收款方式", line.payment},
-                         {"客户类别", line.customerCategory},
-                         {"客户名称", line.customerName},
-                         {"联系人", line.customerName + "的联系人"},
-                         {"结算", line.settled},
-                         {"结算编码", line.settled == "未结算" ? "JS" : "JS2612201"},
-                         {"操作员", "用户名：  前一班"}});
+    namespace lines = tables::sales;
+    addRecord(lines::table, {{lines::code, line.code},
+                             {lines::goodsCode, line.goodsCode},
+                             {lines::customerCode, line.customerCode},
+                             {lines::date, dayText(line.dayOffset)},
+                             {lines::goodsName, line.name},
+                             {lines::category, line.goodsCategory},
+                             {lines::model, "标准"},
+                             {lines::unit, "个"},
+                             {lines::price, "1"},
+                             {lines::quantity, QString::number(line.quantity)},
+                             {lines::amount, line.amount},
+                             {lines::paymentMode, line.payment},
+                             {lines::customerCategory, line.customerCategory},
+                             {lines::customerName, line.customerName},
+                             {lines::contact, line.customerName + "的联系人"},
+                             {lines::settled, line.settled},
+                             {lines::settlementCode, line.settled == lines::open ? "JS" : "JS2612201"},
+                             {lines::operatorName, "用户名：  前一班"}});
 }
 
 inline void addReceipt(const QString& code, const QString& received, int dayOffset = 0,
                        const QString& settlementCode = {})
 {
-    addRecord("增加收款表", {{"编码", code}, {"结算编码", settlementCode}, {"日期", dayText(dayOffset)},
-                             {"收款项目", "客户收款"}, {"实收款", received}});
+    namespace receipts = tables::receipts;
+    addRecord(receipts::table, {{receipts::code, code}, {receipts::settlementCode, settlementCode},
+                                {receipts::date, dayText(dayOffset)}, {receipts::item, receipts::customerItem},
+                                {receipts::received, received}});
 }
 
 inline QString text(QWidget* window, const char* box) { return ui::box(window, box)->text(); }
@@ -115,11 +125,16 @@ inline void sell(TestWorld& world, SalesWindow& window, const QString& goodsCode
 
 inline Fields stockOf(const QString& goodsCode)
 {
-    return storedRecord("仓库资料表", equalsCondition("商品编码", goodsCode), {"库存数量"});
+    namespace stock = tables::stock;
+    return storedRecord(stock::table, equalsCondition(stock::goodsCode, goodsCode), {stock::quantity});
 }
-inline QString stockQuantity(const QString& goodsCode) { return stockOf(goodsCode).value("库存数量"); }
+inline QString stockQuantity(const QString& goodsCode) { return stockOf(goodsCode).value(tables::stock::quantity); }
 
-inline Fields cashTotals() { return storedRecord("现金表", {}, {"折扣总额", "账户总额"}); }
+inline Fields cashTotals()
+{
+    namespace cash = tables::cash;
+    return storedRecord(cash::table, {}, {cash::discount, cash::account});
+}
 
 // Globals keep their values for the whole run; a test that starts a run afresh clears them.
 inline void startRun()

@@ -12,6 +12,8 @@
 
 using namespace records;
 using namespace ui;
+namespace cash = tables::cash;
+namespace receipts = tables::receipts;
 
 namespace {
 
@@ -21,10 +23,19 @@ void storeReceipt(const QString& code, const QString& date, const QString& item,
                   const QString& name, const QString& received, const QString& discount,
                   const QString& settlementCode = {}, const QString& note = "货款总欠款： ", const QString& debt = "0")
 {
-    addRecord("增加收款表", {{"编码", code}, {"结算编码", settlementCode}, {"客户编码", customerCode}, {"日期", date},
-                             {"收款项目", item}, {"客户名称", name}, {"联系人", "小张"}, {"应收款", "300"},
-                             {"实收款", received}, {"折扣", discount}, {"备注", note}, {"欠款金额", debt},
-                             {"操作员", "用户名：  前一班"}});
+    addRecord(receipts::table, {{receipts::code, code},
+                                {receipts::settlementCode, settlementCode},
+                                {receipts::customerCode, customerCode},
+                                {receipts::date, date},
+                                {receipts::item, item},
+                                {receipts::customerName, name},
+                                {receipts::contact, "小张"},
+                                {receipts::receivable, "300"},
+                                {receipts::received, received},
+                                {receipts::discount, discount},
+                                {receipts::note, note},
+                                {receipts::debt, debt},
+                                {receipts::operatorName, "用户名：  前一班"}});
 }
 
 // A new "客户收款" of 张三 (row 0 of the picker) or 李四 (row 1), with the amount received typed.
@@ -55,7 +66,10 @@ void modifyRow(CustomerReceiptWindow& window, int row)
 }
 
 // 张三's and 李四's receivables, 账户总额 and 折扣总额.
-QStringList books() { return {receivableOf("KH001"), receivableOf("KH002"), cashTotal("账户总额"), cashTotal("折扣总额")}; }
+QStringList books()
+{
+    return {receivableOf("KH001"), receivableOf("KH002"), cashTotal(cash::account), cashTotal(cash::discount)};
+}
 
 QStringList form(QWidget* window)
 {
@@ -71,9 +85,9 @@ QString nameCaption(QWidget* window) { return child<QLabel>(window, "标签2")->
 // Someone typed in under "其他收款", the item then switched back to "客户收款".
 void typedName(CustomerReceiptWindow& window, const QString& name)
 {
-    chooseItem(&window, "组合框2", "其他收款");
+    chooseItem(&window, "组合框2", receipts::otherItem);
     box(&window, "编辑框2")->setText(name);
-    chooseItem(&window, "组合框2", "客户收款");
+    chooseItem(&window, "组合框2", receipts::customerItem);
 }
 
 const QList<customers::Refusal<CustomerReceiptWindow>>& refusals()
@@ -85,7 +99,7 @@ const QList<customers::Refusal<CustomerReceiptWindow>>& refusals()
          }, "客户名称不能为空"},
         {"no other name", [](TestWorld&, CustomerReceiptWindow& window) {
              press(&window, "超级按钮1");
-             chooseItem(&window, "组合框2", "其他收款");
+             chooseItem(&window, "组合框2", receipts::otherItem);
              box(&window, "编辑框6")->setText("10");
          }, "客户名称不能为空"},
         {"no amount received", [](TestWorld& world, CustomerReceiptWindow& window) { enterReceipt(world, window, ""); },
@@ -123,11 +137,12 @@ const QList<customers::Refusal<CustomerReceiptWindow>>& refusals()
          }, "请选择客户"},
         {"a customer no longer stored", [](TestWorld& world, CustomerReceiptWindow& window) {
              enterReceipt(world, window, "10");
-             changeRecord("客户资料表", equalsCondition("编码", "KH001"), {{"编码", "KH009"}});
+             changeRecord(tables::customers::table, equalsCondition(tables::customers::code, "KH001"),
+                          {{tables::customers::code, "KH009"}});
          }, "请选择客户"},
         {"the store refusing the last write", [](TestWorld& world, CustomerReceiptWindow& window) {
              enterReceipt(world, window, "10");
-             refuseWrites("现金表", "UPDATE");
+             refuseWrites(cash::table, "UPDATE");
          }, "保存失败"},
     };
     return all;
@@ -146,23 +161,36 @@ private slots:
         customers::open();
         CustomerReceiptWindow window;
         QCOMPARE(window.windowTitle(), QString("增加收款"));
-        QCOMPARE(box(&window, "编辑框1")->text(), QString("客户收款"));
+        QCOMPARE(box(&window, "编辑框1")->text(), receipts::customerItem);
         QCOMPARE(box(&window, "编辑框9")->text(), QString("2026-12-21"));
 
         enterReceipt(world, window, "200");
         QCOMPARE(box(&window, "编辑框3")->text(), QString("SK261221001"));
         QCOMPARE(nextReceiptNumber, QString("1"));
         QCOMPARE(receiptCustomerCode, QString("KH001"));
-        QCOMPARE(form(&window), QStringList({"客户收款", "零售：张三", "SK261221001", "张三的联系人", "300", "200", "", ""}));
+        QCOMPARE(form(&window), QStringList({receipts::customerItem, "零售：张三", "SK261221001", "张三的联系人", "300",
+                                             "200", "", ""}));
         customers::setNote(&window, "编辑框7", "十月货款");
         save(world, window);
         QCOMPARE(world.messages->texts(), QStringList({"你是否继续增加下一条收款数据"}));
-        QCOMPARE(storedRecord("增加收款表", {}, {"编码", "结算编码", "客户编码", "日期", "收款项目", "客户名称", "联系人",
-                                                 "应收款", "实收款", "折扣", "备注", "欠款金额", "操作员"}),
-                 Fields({{"编码", "SK261221001"}, {"结算编码", ""}, {"客户编码", "KH001"}, {"日期", "2026-12-21"},
-                         {"收款项目", "客户收款"}, {"客户名称", "零售：张三"}, {"联系人", "张三的联系人"},
-                         {"应收款", "300"}, {"实收款", "200"}, {"折扣", ""}, {"备注", "十月货款总欠款： "},
-                         {"欠款金额", "100"}, {"操作员", "用户名：  老王"}}));
+        QCOMPARE(storedRecord(receipts::table, {},
+                              {receipts::code, receipts::settlementCode, receipts::customerCode, receipts::date,
+                               receipts::item, receipts::customerName, receipts::contact, receipts::receivable,
+                               receipts::received, receipts::discount, receipts::note, receipts::debt,
+                               receipts::operatorName}),
+                 Fields({{receipts::code, "SK261221001"},
+                         {receipts::settlementCode, ""},
+                         {receipts::customerCode, "KH001"},
+                         {receipts::date, "2026-12-21"},
+                         {receipts::item, receipts::customerItem},
+                         {receipts::customerName, "零售：张三"},
+                         {receipts::contact, "张三的联系人"},
+                         {receipts::receivable, "300"},
+                         {receipts::received, "200"},
+                         {receipts::discount, ""},
+                         {receipts::note, "十月货款总欠款： "},
+                         {receipts::debt, "100"},
+                         {receipts::operatorName, "用户名：  老王"}}));
         QCOMPARE(books(), QStringList({"100", "0", "5200", "0"}));
         QCOMPARE(shownButtons(&window), QStringList({"增加", "修改", "删除", "打印", "返回"}));
 
@@ -172,15 +200,17 @@ private slots:
         box(&window, "编辑框6")->setText("150");
         save(world, window);
         QCOMPARE(books(), QStringList({"150", "0", "5150", "0"}));
-        QCOMPARE(storedRecord("增加收款表", {}, {"编码", "客户编码", "实收款", "备注", "欠款金额"}),
-                 Fields({{"编码", "SK261221001"}, {"客户编码", "KH001"}, {"实收款", "150"},
-                         {"备注", "十月货款总欠款： "}, {"欠款金额", "150"}}));
+        QCOMPARE(storedRecord(receipts::table, {},
+                              {receipts::code, receipts::customerCode, receipts::received, receipts::note,
+                               receipts::debt}),
+                 Fields({{receipts::code, "SK261221001"}, {receipts::customerCode, "KH001"},
+                         {receipts::received, "150"}, {receipts::note, "十月货款总欠款： "}, {receipts::debt, "150"}}));
         QVERIFY(!child<QPlainTextEdit>(&window, "编辑框7")->isReadOnly());
 
         deleteRow(world, window, 1);
         QCOMPARE(world.messages->last(), QString("你确定要删除‘客户收款零售：张三’的收款信息吗？"));
         QCOMPARE(books(), QStringList({"300", "0", "5000", "0"}));
-        QCOMPARE(form(&window), QStringList({"客户收款", "", "", "", "", "", "", ""}));
+        QCOMPARE(form(&window), QStringList({receipts::customerItem, "", "", "", "", "", "", ""}));
         QCOMPARE(receiptCustomerCode, QString("KH001"));
         QCOMPARE(window.statusParts()->partText(3), QString());
     }
@@ -190,15 +220,16 @@ private slots:
     {
         TestWorld world;
         customers::open();
-        changeRecord("客户资料表", equalsCondition("编码", "KH001"), {{"应收款", "1234.56"}});
+        changeRecord(tables::customers::table, equalsCondition(tables::customers::code, "KH001"),
+                     {{tables::customers::receivable, "1234.56"}});
         CustomerReceiptWindow window;
         enterReceipt(world, window, "");
         box(&window, "编辑框8")->setText("1234.5");
         QCOMPARE(box(&window, "编辑框6")->text(), QString("0.06"));
         save(world, window);
         QCOMPARE(books(), QStringList({"0", "0", "5000.06", "1234.5"}));
-        QCOMPARE(storedRecord("增加收款表", {}, {"应收款", "实收款", "欠款金额"}),
-                 Fields({{"应收款", "1234.56"}, {"实收款", "0.06"}, {"欠款金额", "0"}}));
+        QCOMPARE(storedRecord(receipts::table, {}, {receipts::receivable, receipts::received, receipts::debt}),
+                 Fields({{receipts::receivable, "1234.56"}, {receipts::received, "0.06"}, {receipts::debt, "0"}}));
     }
 
     // Three receipts: with a discount, and of another item.
@@ -212,19 +243,20 @@ private slots:
         QCOMPARE(box(&window, "编辑框6")->text(), QString("290"));
         save(world, window);
         QCOMPARE(books(), QStringList({"0", "0", "5290", "10"}));
-        QCOMPARE(storedRecord("增加收款表", {}, {"实收款", "折扣", "欠款金额"}),
-                 Fields({{"实收款", "290"}, {"折扣", "10"}, {"欠款金额", "0"}}));
+        QCOMPARE(storedRecord(receipts::table, {}, {receipts::received, receipts::discount, receipts::debt}),
+                 Fields({{receipts::received, "290"}, {receipts::discount, "10"}, {receipts::debt, "0"}}));
 
         press(&window, "超级按钮1");
-        chooseItem(&window, "组合框2", "其他收款");
+        chooseItem(&window, "组合框2", receipts::otherItem);
         box(&window, "编辑框2")->setText("房租");
         box(&window, "编辑框6")->setText("50");
         save(world, window);
         QCOMPARE(books(), QStringList({"0", "0", "5340", "10"}));
-        QCOMPARE(storedRecord("增加收款表", equalsCondition("编码", "SK261221002"),
-                              {"收款项目", "客户编码", "客户名称", "应收款", "欠款金额"}),
-                 Fields({{"收款项目", "其他收款"}, {"客户编码", ""}, {"客户名称", "房租"}, {"应收款", ""},
-                         {"欠款金额", "-50"}}));
+        QCOMPARE(storedRecord(receipts::table, equalsCondition(receipts::code, "SK261221002"),
+                              {receipts::item, receipts::customerCode, receipts::customerName, receipts::receivable,
+                               receipts::debt}),
+                 Fields({{receipts::item, receipts::otherItem}, {receipts::customerCode, ""},
+                         {receipts::customerName, "房租"}, {receipts::receivable, ""}, {receipts::debt, "-50"}}));
 
         deleteRow(world, window, 1);
         QCOMPARE(books(), QStringList({"300", "0", "5050", "0"}));
@@ -263,14 +295,14 @@ private slots:
         customers::open();
         CustomerReceiptWindow window;
         enterReceipt(world, window, "20");
-        chooseItem(&window, "组合框2", "其他收款");
-        QCOMPARE(box(&window, "编辑框1")->text(), QString("其他收款"));
+        chooseItem(&window, "组合框2", receipts::otherItem);
+        QCOMPARE(box(&window, "编辑框1")->text(), receipts::otherItem);
         QCOMPARE(nameCaption(&window), QString("其他名称："));
         QVERIFY(typeable(box(&window, "编辑框2")) && typeable(box(&window, "编辑框4")));
         QCOMPARE(box(&window, "编辑框5")->text(), QString());
         QVERIFY(!shown(&window, customerButton));
         box(&window, "编辑框2")->setText("路人甲");
-        chooseItem(&window, "组合框2", "客户收款");
+        chooseItem(&window, "组合框2", receipts::customerItem);
         QCOMPARE(nameCaption(&window), QString("客户名称："));
         QVERIFY(greyReadOnly(box(&window, "编辑框2")) && greyReadOnly(box(&window, "编辑框4")));
         QCOMPARE(box(&window, "编辑框2")->text(), QString("路人甲"));
@@ -283,8 +315,8 @@ private slots:
     {
         TestWorld world;
         customers::open();
-        storeReceipt("SK261221001", day(2026, 12, 21), "客户收款", "KH001", "零售：张三", "100", "");
-        storeReceipt("SK261221002", day(2026, 12, 21), "客户收款", "KH001", "零售：张三", "90", "10");
+        storeReceipt("SK261221001", day(2026, 12, 21), receipts::customerItem, "KH001", "零售：张三", "100", "");
+        storeReceipt("SK261221002", day(2026, 12, 21), receipts::customerItem, "KH001", "零售：张三", "90", "10");
         CustomerReceiptWindow window;
         const auto state = [&window] {
             QStringList shownState = shownButtons(&window);
@@ -330,7 +362,7 @@ private slots:
         window.grid()->setCursorRow(2);
         QCOMPARE(box(&window, "编辑框3")->text(), QString("SK261221002"));
         QCOMPARE(state(), QStringList({"增加", "保存", "取消", "item", "增加 disabled", "discount typed", "note kept"}));
-        chooseItem(&window, "组合框2", "客户收款");
+        chooseItem(&window, "组合框2", receipts::customerItem);
         QVERIFY(shown(&window, customerButton));
         press(&window, "超级按钮7");
         QCOMPARE(state(), browse);
@@ -340,7 +372,7 @@ private slots:
         world.messages->clear();
         press(&window, "超级按钮3");
         QVERIFY(world.messages->shown.isEmpty());
-        QCOMPARE(storedCount("增加收款表"), 2);
+        QCOMPARE(storedCount(receipts::table), 2);
     }
 
     // A window closed in the middle of a modify leaves nothing behind: the next one adds, and its
@@ -349,7 +381,7 @@ private slots:
     {
         TestWorld world;
         customers::open();
-        storeReceipt("SK261221001", day(2026, 12, 21), "客户收款", "KH001", "零售：张三", "100", "");
+        storeReceipt("SK261221001", day(2026, 12, 21), receipts::customerItem, "KH001", "零售：张三", "100", "");
         {
             CustomerReceiptWindow window;
             modifyRow(window, 1);
@@ -360,7 +392,7 @@ private slots:
         enterReceipt(world, window, "100");
         QCOMPARE(box(&window, "编辑框5")->text(), QString("300"));
         save(world, window);
-        QCOMPARE(storedCount("增加收款表"), 2);
+        QCOMPARE(storedCount(receipts::table), 2);
         QCOMPARE(books(), QStringList({"200", "0", "5100", "0"}));
     }
 
@@ -370,10 +402,10 @@ private slots:
     {
         TestWorld world;
         customers::open();
-        storeReceipt("SK261221001", day(2026, 12, 21), "客户收款", "KH001", "零售：张三", "100", "");
+        storeReceipt("SK261221001", day(2026, 12, 21), receipts::customerItem, "KH001", "零售：张三", "100", "");
         CustomerReceiptWindow window;
         window.grid()->setCursorRow(1);
-        changeRecord("增加收款表", {}, {{"实收款", "120"}, {"联系人", "老张"}});
+        changeRecord(receipts::table, {}, {{receipts::received, "120"}, {receipts::contact, "老张"}});
         press(&window, "超级按钮2");
         QCOMPARE(box(&window, "编辑框6")->text(), QString("120"));
         QCOMPARE(box(&window, "编辑框4")->text(), QString("老张"));
@@ -389,10 +421,10 @@ private slots:
     {
         TestWorld world;
         customers::open();
-        storeReceipt("SK261221001", day(2026, 12, 21), "客户收款", "KH001", "零售：张三", "100", "");
-        storeReceipt("SK261221002", day(2026, 12, 21), "客户收款", "KH002", "批发：李四", "100", "");
-        storeReceipt("SK261221003", day(2026, 12, 21), "其他收款", "", "零售：张三", "5", "");
-        storeReceipt("SK261221004", day(2026, 12, 21), "其他收款", "", "零售：张三 ", "5", "");
+        storeReceipt("SK261221001", day(2026, 12, 21), receipts::customerItem, "KH001", "零售：张三", "100", "");
+        storeReceipt("SK261221002", day(2026, 12, 21), receipts::customerItem, "KH002", "批发：李四", "100", "");
+        storeReceipt("SK261221003", day(2026, 12, 21), receipts::otherItem, "", "零售：张三", "5", "");
+        storeReceipt("SK261221004", day(2026, 12, 21), receipts::otherItem, "", "零售：张三 ", "5", "");
         CustomerReceiptWindow window;
         world.modal->handler = choosingRow(0);
         chooseItem(&window, "组合框1", "客户名称查找");
@@ -403,7 +435,7 @@ private slots:
 
         // Modifying, a customer chosen keeps the receivable the receipt showed.
         modifyRow(window, 1);
-        chooseItem(&window, "组合框2", "客户收款");
+        chooseItem(&window, "组合框2", receipts::customerItem);
         box(&window, "编辑框5")->setText("77");
         customers::pick(world, &window, customerButton, 1);
         QCOMPARE(QStringList({box(&window, "编辑框2")->text(), box(&window, "编辑框5")->text(), receiptCustomerCode}),
@@ -423,21 +455,21 @@ private slots:
         QCOMPARE(books(), QStringList({"100", "0", "5200", "0"}));
 
         modifyRow(window, 1);
-        chooseItem(&window, "组合框2", "客户收款");
+        chooseItem(&window, "组合框2", receipts::customerItem);
         customers::pick(world, &window, customerButton, 1);
         box(&window, "编辑框6")->setText("50");
         save(world, window);
         QCOMPARE(books(), QStringList({"300", "-50", "5050", "0"}));
-        QCOMPARE(storedRecord("增加收款表", {}, {"客户编码", "客户名称"}),
-                 Fields({{"客户编码", "KH002"}, {"客户名称", "批发：李四"}}));
+        QCOMPARE(storedRecord(receipts::table, {}, {receipts::customerCode, receipts::customerName}),
+                 Fields({{receipts::customerCode, "KH002"}, {receipts::customerName, "批发：李四"}}));
 
         modifyRow(window, 1);
-        chooseItem(&window, "组合框2", "其他收款");
+        chooseItem(&window, "组合框2", receipts::otherItem);
         save(world, window);
         QCOMPARE(books(), QStringList({"300", "0", "5050", "0"}));
 
         modifyRow(window, 1);
-        chooseItem(&window, "组合框2", "客户收款");
+        chooseItem(&window, "组合框2", receipts::customerItem);
         customers::pick(world, &window, customerButton, 0);
         save(world, window);
         QCOMPARE(books(), QStringList({"250", "0", "5050", "0"}));
@@ -451,16 +483,16 @@ private slots:
     {
         TestWorld world;
         customers::open();
-        storeReceipt("SK261221001", day(2026, 12, 21), "客户收款", "KH001", "零售：张三", "100", "");
-        storeReceipt("SK261221002", day(2026, 12, 21), "客户收款", "KH002", "批发：李四", "40", "2");
-        storeReceipt("SK261221003", day(2026, 12, 21), "其他收款", "", "房租", "5", "");
+        storeReceipt("SK261221001", day(2026, 12, 21), receipts::customerItem, "KH001", "零售：张三", "100", "");
+        storeReceipt("SK261221002", day(2026, 12, 21), receipts::customerItem, "KH002", "批发：李四", "40", "2");
+        storeReceipt("SK261221003", day(2026, 12, 21), receipts::otherItem, "", "房租", "5", "");
         CustomerReceiptWindow window;
         modifyRow(window, 1);
         press(&window, "超级按钮7");
         QVERIFY(box(&window, "编辑框6")->isReadOnly());
         deleteRow(world, window, 1);
         QCOMPARE(books(), QStringList({"400", "0", "4900", "0"}));
-        QCOMPARE(form(&window), QStringList({"客户收款", "", "", "", "", "", "", ""}));
+        QCOMPARE(form(&window), QStringList({receipts::customerItem, "", "", "", "", "", "", ""}));
         QVERIFY(typeable(box(&window, "编辑框6")));  // emptying the discount opens it
         world.messages->answers = {true};
         press(&window, "超级按钮3");
@@ -488,7 +520,7 @@ private slots:
         QCOMPARE(box(&empty, "编辑框3")->text(), QString("SK251219001"));
         press(&empty, "超级按钮7");
 
-        storeReceipt("SK251218005", day(2025, 12, 18), "客户收款", "KH001", "零售：张三", "10", "");
+        storeReceipt("SK251218005", day(2025, 12, 18), receipts::customerItem, "KH001", "零售：张三", "10", "");
         CustomerReceiptWindow window;
         chooseItem(&window, "组合框1", "编码查找");
         window.filterBox()->setText("XX");
@@ -497,7 +529,7 @@ private slots:
         QCOMPARE(box(&window, "编辑框3")->text(), QString("SK251219006"));
         QCOMPARE(nextReceiptNumber, QString("6"));
         QCOMPARE(gridColumn(window.grid(), 0), QStringList({"SK251218005"}));
-        storeReceipt("SK251219006", day(2025, 12, 19), "客户收款", "KH001", "零售：张三", "30", "", "JS2512191");
+        storeReceipt("SK251219006", day(2025, 12, 19), receipts::customerItem, "KH001", "零售：张三", "30", "", "JS2512191");
         save(world, window);
         QCOMPARE(box(&window, "编辑框3")->text(), QString("SK251219007"));
         QCOMPARE(gridColumn(window.grid(), 0), QStringList({"SK251218005", "SK251219006", "SK251219007"}));
@@ -509,11 +541,12 @@ private slots:
         for (const bool deleting : {false, true}) {
             TestWorld world;
             customers::open();
-            storeReceipt("SK261221001", day(2026, 12, 21), "客户收款", "KH001", "零售：张三", "200", "");
-            changeRecord("客户资料表", equalsCondition("编码", "KH001"), {{"应收款", "100"}});
+            storeReceipt("SK261221001", day(2026, 12, 21), receipts::customerItem, "KH001", "零售：张三", "200", "");
+            changeRecord(tables::customers::table, equalsCondition(tables::customers::code, "KH001"),
+                         {{tables::customers::receivable, "100"}});
             CustomerReceiptWindow window;
             window.grid()->setCursorRow(1);
-            changeRecord("增加收款表", {}, {{"实收款", "250"}});
+            changeRecord(receipts::table, {}, {{receipts::received, "250"}});
             if (deleting) {
                 deleteRow(world, window, 1);
                 QCOMPARE(books(), QStringList({"350", "0", "4750", "0"}));
@@ -530,8 +563,8 @@ private slots:
     {
         TestWorld world;
         customers::open();
-        storeReceipt("SK261221001", day(2026, 12, 21), "客户收款", "KH001", "零售：张三", "100", "");
-        storeReceipt("SK261221001", day(2026, 12, 21), "客户收款", "KH002", "批发：李四", "40", "");
+        storeReceipt("SK261221001", day(2026, 12, 21), receipts::customerItem, "KH001", "零售：张三", "100", "");
+        storeReceipt("SK261221001", day(2026, 12, 21), receipts::customerItem, "KH002", "批发：李四", "40", "");
         CustomerReceiptWindow window;
         modifyRow(window, 2);
         QCOMPARE(box(&window, "编辑框2")->text(), QString("批发：李四"));
@@ -550,10 +583,10 @@ private slots:
     {
         TestWorld world;
         customers::open();
-        storeReceipt("SK261221001", day(2026, 12, 21), "客户收款", "KH001", "零售：张三", "95", "5", "JS261221001",
-                     "总欠款：", "");
-        storeReceipt("SK261221002", day(2026, 12, 21), "客户收款", "KH002", "批发：李四", "30", "", "JS261221002",
-                     "螺丝刀标准2个\r\n总欠款：", "70");
+        storeReceipt("SK261221001", day(2026, 12, 21), receipts::customerItem, "KH001", "零售：张三", "95", "5",
+                     "JS261221001", "总欠款：", "");
+        storeReceipt("SK261221002", day(2026, 12, 21), receipts::customerItem, "KH002", "批发：李四", "30", "",
+                     "JS261221002", "螺丝刀标准2个\r\n总欠款：", "70");
         CustomerReceiptWindow window;
         window.grid()->setCursorRow(2);
         QCOMPARE(note(&window, "编辑框7"), QString("螺丝刀标准2个\n总欠款：70"));
@@ -562,8 +595,9 @@ private slots:
         modifyRow(window, 2);
         box(&window, "编辑框6")->setText("40");
         save(world, window);
-        QCOMPARE(storedRecord("增加收款表", equalsCondition("编码", "SK261221002"), {"结算编码", "实收款"}),
-                 Fields({{"结算编码", "JS261221002"}, {"实收款", "40"}}));
+        QCOMPARE(storedRecord(receipts::table, equalsCondition(receipts::code, "SK261221002"),
+                              {receipts::settlementCode, receipts::received}),
+                 Fields({{receipts::settlementCode, "JS261221002"}, {receipts::received, "40"}}));
         deleteRow(world, window, 1);
         QCOMPARE(books(), QStringList({"400", "-10", "4915", "-5"}));
     }
@@ -574,11 +608,12 @@ private slots:
     {
         TestWorld world;
         customers::open();
-        storeReceipt("SK261219001", day(2026, 12, 19), "客户收款", "KH001", "零售：张三", "1", "");
-        storeReceipt("SK261221001", day(2026, 12, 21), "客户收款", "KH002", "批发：李四", "2", "");
-        storeReceipt("SK261220001", day(2026, 12, 20), "其他收款", "", "房租", "3", "");
-        addRecord("增加收款表", {{"编码", "SK261219002"}, {"日期", QString::number(dayNumber(QDate(2026, 12, 19)) + 0.5)},
-                                 {"联系人", "Ab"}, {"实收款", "4"}});
+        storeReceipt("SK261219001", day(2026, 12, 19), receipts::customerItem, "KH001", "零售：张三", "1", "");
+        storeReceipt("SK261221001", day(2026, 12, 21), receipts::customerItem, "KH002", "批发：李四", "2", "");
+        storeReceipt("SK261220001", day(2026, 12, 20), receipts::otherItem, "", "房租", "3", "");
+        addRecord(receipts::table, {{receipts::code, "SK261219002"},
+                                    {receipts::date, QString::number(dayNumber(QDate(2026, 12, 19)) + 0.5)},
+                                    {receipts::contact, "Ab"}, {receipts::received, "4"}});
         CustomerReceiptWindow window;
         QCOMPARE(gridColumn(window.grid(), 6), QStringList({"1", "2", "3", "4"}));
 
@@ -626,7 +661,7 @@ private slots:
     {
         TestWorld world;
         customers::open();
-        storeReceipt("SK261221001", day(2026, 12, 21), "客户收款", "KH001", "零售：张三", "95", "5");
+        storeReceipt("SK261221001", day(2026, 12, 21), receipts::customerItem, "KH001", "零售：张三", "95", "5");
         CustomerReceiptWindow window;
         window.resize(1000, 700);
         window.show();

@@ -13,6 +13,10 @@
 
 using namespace records;
 using namespace ui;
+namespace cash = tables::cash;
+namespace goods = tables::goods;
+namespace stock = tables::stock;
+namespace customerReturns = tables::customerReturns;
 
 namespace {
 
@@ -22,10 +26,20 @@ const QString customerButton = QStringLiteral("超级按钮9");
 void storeReturn(const QString& code, const QString& date, const QString& goodsName, int quantity,
                  const QString& amount, const QString& category = "工具", const QString& goodsCode = "SPMC001")
 {
-    addRecord("客户退货表", {{"编码", code}, {"商品编码", goodsCode}, {"客户编码", "KH001"}, {"日期", date},
-                             {"商品名称", goodsName}, {"规格型号", "标准"}, {"单位", "个"}, {"退货单价", "12.5"},
-                             {"数量", QString::number(quantity)}, {"应退款", amount}, {"客户名称", "零售：张三"},
-                             {"类别", category}, {"备注", "旧货"}, {"操作员", "用户名：  前一班"}});
+    addRecord(customerReturns::table, {{customerReturns::code, code},
+                                       {customerReturns::goodsCode, goodsCode},
+                                       {customerReturns::customerCode, "KH001"},
+                                       {customerReturns::date, date},
+                                       {customerReturns::goodsName, goodsName},
+                                       {customerReturns::model, "标准"},
+                                       {customerReturns::unit, "个"},
+                                       {customerReturns::price, "12.5"},
+                                       {customerReturns::quantity, QString::number(quantity)},
+                                       {customerReturns::amount, amount},
+                                       {customerReturns::customerName, "零售：张三"},
+                                       {customerReturns::category, category},
+                                       {customerReturns::note, "旧货"},
+                                       {customerReturns::operatorName, "用户名：  前一班"}});
 }
 
 // A new return of 螺丝刀 by 张三: the goods and the customer picked, the quantity typed.
@@ -45,7 +59,10 @@ void save(TestWorld& world, CustomerReturnWindow& window, bool another = false)
 
 void selectRow(CustomerReturnWindow& window, int row) { window.grid()->setCursorRow(row); }
 
-QStringList books() { return {stockOf("SPMC001"), stockOf("SPMC002"), cashTotal("账户总额"), receivableOf("KH001")}; }
+QStringList books()
+{
+    return {stockOf("SPMC001"), stockOf("SPMC002"), cashTotal(cash::account), receivableOf("KH001")};
+}
 
 QStringList form(QWidget* window)
 {
@@ -133,14 +150,15 @@ const QList<customers::Refusal<CustomerReturnWindow>>& refusals()
          "退货数量超出范围"},
         {"a stock beyond 32 bits",
          [](TestWorld& world, CustomerReturnWindow& window) {
-             changeRecord("仓库资料表", equalsCondition("商品编码", "SPMC001"), {{"库存数量", "2147483000"}});
+             changeRecord(stock::table, equalsCondition(stock::goodsCode, "SPMC001"),
+                          {{stock::quantity, "2147483000"}});
              enterReturn(world, window, "1000");
          },
          "库存数量超出范围"},
         {"the store refusing the last write",
          [](TestWorld& world, CustomerReturnWindow& window) {
              fillAll(world, window);
-             refuseWrites("现金表", "UPDATE");
+             refuseWrites(cash::table, "UPDATE");
          },
          "保存失败"},
     };
@@ -171,12 +189,26 @@ private slots:
         customers::setNote(&window, "编辑框11", "坏了");
         save(world, window);
         QCOMPARE(world.messages->texts(), QStringList({"你是否继续增加下一条进货入库数据"}));
-        QCOMPARE(storedRecord("客户退货表", {}, {"编码", "商品编码", "客户编码", "日期", "商品名称", "规格型号", "单位",
-                                                 "退货单价", "数量", "应退款", "客户名称", "类别", "备注", "操作员"}),
-                 Fields({{"编码", "KHT261221001"}, {"商品编码", "SPMC001"}, {"客户编码", "KH001"},
-                         {"日期", "2026-12-21"}, {"商品名称", "螺丝刀"}, {"规格型号", "标准"}, {"单位", "个"},
-                         {"退货单价", "12.5"}, {"数量", "3"}, {"应退款", "37.5"}, {"客户名称", "零售：张三"},
-                         {"类别", "工具"}, {"备注", "坏了"}, {"操作员", "用户名：  老王"}}));
+        QCOMPARE(storedRecord(customerReturns::table, {},
+                              {customerReturns::code, customerReturns::goodsCode, customerReturns::customerCode,
+                               customerReturns::date, customerReturns::goodsName, customerReturns::model,
+                               customerReturns::unit, customerReturns::price, customerReturns::quantity,
+                               customerReturns::amount, customerReturns::customerName, customerReturns::category,
+                               customerReturns::note, customerReturns::operatorName}),
+                 Fields({{customerReturns::code, "KHT261221001"},
+                         {customerReturns::goodsCode, "SPMC001"},
+                         {customerReturns::customerCode, "KH001"},
+                         {customerReturns::date, "2026-12-21"},
+                         {customerReturns::goodsName, "螺丝刀"},
+                         {customerReturns::model, "标准"},
+                         {customerReturns::unit, "个"},
+                         {customerReturns::price, "12.5"},
+                         {customerReturns::quantity, "3"},
+                         {customerReturns::amount, "37.5"},
+                         {customerReturns::customerName, "零售：张三"},
+                         {customerReturns::category, "工具"},
+                         {customerReturns::note, "坏了"},
+                         {customerReturns::operatorName, "用户名：  老王"}}));
         QCOMPARE(books(), QStringList({"13", "4", "4962.5", "300"}));
         QCOMPARE(shownButtons(&window), QStringList({"增加", "修改", "删除", "打印", "返回"}));
         QCOMPARE(gridColumn(window.grid(), 8), QStringList({"零售：张三"}));
@@ -196,7 +228,7 @@ private slots:
         press(&window, "超级按钮3");
         QCOMPARE(world.messages->last(), QString("你确定要删除‘螺丝刀标准’的客户退货信息吗？"));
         QCOMPARE(books(), QStringList({"10", "4", "5000", "300"}));
-        QCOMPARE(storedCount("客户退货表"), 0);
+        QCOMPARE(storedCount(customerReturns::table), 0);
         QCOMPARE(form(&window), QStringList(10));
         QCOMPARE(window.statusParts()->partText(3), QString());
     }
@@ -388,7 +420,8 @@ private slots:
             storeReturn("KHT261221001", day(2026, 12, 21), "螺丝刀", 3, "37.5");
             CustomerReturnWindow window;
             selectRow(window, 1);
-            changeRecord("客户退货表", {}, {{"数量", "4"}, {"应退款", "50"}});
+            changeRecord(customerReturns::table, {},
+                         {{customerReturns::quantity, "4"}, {customerReturns::amount, "50"}});
             if (deleting) {
                 world.messages->answers = {true};
                 press(&window, "超级按钮3");
@@ -498,7 +531,7 @@ private slots:
     {
         TestWorld world;
         customers::open();
-        addRecord("商品资料表", {{"商品编码", "SPMC003"}, {"商品名称", "锤子"}, {"零售单价", "20"}});
+        addRecord(goods::table, {{goods::goodsCode, "SPMC003"}, {goods::goodsName, "锤子"}, {goods::retailPrice, "20"}});
         CustomerReturnWindow window;
         press(&window, "超级按钮1");
         customers::pick(world, &window, goodsButton, 2);
@@ -506,9 +539,9 @@ private slots:
         box(&window, "编辑框6")->setText("2");
         save(world, window, true);
         QCOMPARE(books(), QStringList({"10", "4", "4960", "300"}));
-        QCOMPARE(storedCount("仓库资料表"), 2);
-        QCOMPARE(storedRecord("客户退货表", {}, {"商品编码", "客户名称"}),
-                 Fields({{"商品编码", "SPMC003"}, {"客户名称", "批发：李四"}}));
+        QCOMPARE(storedCount(stock::table), 2);
+        QCOMPARE(storedRecord(customerReturns::table, {}, {customerReturns::goodsCode, customerReturns::customerName}),
+                 Fields({{customerReturns::goodsCode, "SPMC003"}, {customerReturns::customerName, "批发：李四"}}));
         // "yes" adds the next return: a new code, an empty form, today's list.
         QCOMPARE(shownButtons(&window), QStringList({"保存", "取消"}));
         QCOMPARE(box(&window, "编辑框1")->text(), QString("KHT261221002"));

@@ -1,9 +1,14 @@
 // The counter at work: the open ticket it opens with, submitting lines, the entry boxes and the
 // settlement, seen in the window's boxes and messages and in the store.
 #include "SalesTestSupport.h"
+#include "store/Tables.h"
 
 using namespace sales;
 using namespace ui;
+namespace lines = tables::sales;
+namespace receipts = tables::receipts;
+namespace customers = tables::customers;
+namespace cash = tables::cash;
 
 namespace {
 void chooseSearchMode(SalesWindow& window, const QString& mode)
@@ -23,7 +28,7 @@ private slots:
         TestWorld world;
         addCustomer("KH001", "零售", "张三", true);
         addCustomer("KH002", "批发", "李四");
-        addLine({"XS26122001", "SPMC001", "螺丝刀", 1, "5", "已结算", -1});
+        addLine({"XS26122001", "SPMC001", "螺丝刀", 1, "5", lines::closed, -1});
         addReceipt("SK2612201", "40", -1);
         addReceipt("SK2612211", "12.5");
         addReceipt("SK2612212", "0.5");
@@ -53,23 +58,23 @@ private slots:
         TestWorld world;
         addCustomer("KH001", "零售", "张三");
         addCustomer("KH002", "批发", "李四", true);
-        Line first{"XS26121805", "SPMC001", "螺丝刀", 2, "10", "未结算", -3, "欠账", "KH002", "批发", "李四"};
+        Line first{"XS26121805", "SPMC001", "螺丝刀", 2, "10", lines::open, -3, lines::creditMode, "KH002", "批发", "李四"};
         addLine(first);
-        addLine({"XS26121901", "SPMC001", "螺丝刀", 9, "45", "已结算", -2});
+        addLine({"XS26121901", "SPMC001", "螺丝刀", 9, "45", lines::closed, -2});
         Line second = first;
         second.code = "XS26121806";
         second.amount = "0.25";
-        second.payment = "现金收款";
+        second.payment = lines::cashMode;
         addLine(second);
         SalesWindow window;
         QCOMPARE(gridColumn(window.grid(), 0), QStringList({"XS26121805", "XS26121806"}));
         QCOMPARE(window.grid()->rowCells(1).mid(0, 9),
-                 QStringList({"XS26121805", "2026-12-18", "螺丝刀", "标准", "个", "1", "2", "10", "未结算"}));
+                 QStringList({"XS26121805", "2026-12-18", "螺丝刀", "标准", "个", "1", "2", "10", lines::open}));
         QCOMPARE(text(&window, "编辑框7"), QString("10.25"));
         QCOMPARE(text(&window, "编辑框11"), QString("批发"));
         QCOMPARE(text(&window, "编辑框18"), QString("李四"));
         QCOMPARE(saleCustomerCode, QString("KH002"));
-        QCOMPARE(salePaymentMode, QString("欠账"));
+        QCOMPARE(salePaymentMode, lines::creditMode);
         QVERIFY(radio(&window, "单选框3")->isChecked());
         // The line's customer may not buy on credit, and the store says so.
         QVERIFY(saleCustomerNoCredit);
@@ -103,7 +108,9 @@ private slots:
         TestWorld world;
         addCustomer("KH001", "零售", "张三");
         addGoods("SPMC001", "螺丝刀", "2.5", "2", 4);
-        addRecord("商品资料表", {{"商品编码", "SPMC009"}, {"商品名称", "无库存"}, {"零售单价", "1"}});
+        addRecord(tables::goods::table, {{tables::goods::goodsCode, "SPMC009"},
+                                         {tables::goods::goodsName, "无库存"},
+                                         {tables::goods::retailPrice, "1"}});
         addGoods("SPMC003", "旧价", "-1", "-1", 9);
         SalesWindow window;
         if (!goods.isEmpty())
@@ -112,19 +119,32 @@ private slots:
         press(&window, "超级按钮1");
         QCOMPARE(world.messages->texts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(stockQuantity("SPMC001"), stockAfter);
-        QCOMPARE(storedCount("销售表"), linesAfter);
-        QCOMPARE(cashTotals(), Fields({{"折扣总额", "0"}, {"账户总额", "0"}}));
+        QCOMPARE(storedCount(lines::table), linesAfter);
+        QCOMPARE(cashTotals(), Fields({{cash::discount, "0"}, {cash::account, "0"}}));
         if (linesAfter == 0) {
             QCOMPARE(text(&window, "编辑框6"), quantity);  // the form stays as it was
             return;
         }
-        QCOMPARE(storedRecord("销售表", {}, {"编码", "商品编码", "客户编码", "日期", "商品名称", "类别", "销售单价", "数量",
-                                             "应收款", "收款方式", "客户类别", "客户名称", "联系人", "结算", "结算编码"}),
-                 Fields({{"编码", "XS261221001"}, {"商品编码", "SPMC001"}, {"客户编码", "KH001"}, {"日期", "2026-12-21"},
-                         {"商品名称", "螺丝刀"}, {"类别", "工具"}, {"销售单价", "2.5"}, {"数量", quantity},
-                         {"应收款", QString::number(2.5 * quantity.toInt())}, {"收款方式", "现金收款"},
-                         {"客户类别", "零售"}, {"客户名称", "张三"}, {"联系人", "张三的联系人"}, {"结算", "未结算"},
-                         {"结算编码", "JS"}}));
+        QCOMPARE(storedRecord(lines::table, {},
+                              {lines::code, lines::goodsCode, lines::customerCode, lines::date, lines::goodsName,
+                               lines::category, lines::price, lines::quantity, lines::amount, lines::paymentMode,
+                               lines::customerCategory, lines::customerName, lines::contact, lines::settled,
+                               lines::settlementCode}),
+                 Fields({{lines::code, "XS261221001"},
+                         {lines::goodsCode, "SPMC001"},
+                         {lines::customerCode, "KH001"},
+                         {lines::date, "2026-12-21"},
+                         {lines::goodsName, "螺丝刀"},
+                         {lines::category, "工具"},
+                         {lines::price, "2.5"},
+                         {lines::quantity, quantity},
+                         {lines::amount, QString::number(2.5 * quantity.toInt())},
+                         {lines::paymentMode, lines::cashMode},
+                         {lines::customerCategory, "零售"},
+                         {lines::customerName, "张三"},
+                         {lines::contact, "张三的联系人"},
+                         {lines::settled, lines::open},
+                         {lines::settlementCode, lines::openSettlementCode}}));
         // Ready for the next line: the ticket listed, its total shown, the goods boxes empty.
         QCOMPARE(gridColumn(window.grid(), 0), QStringList({"XS261221001"}));
         QCOMPARE(text(&window, "编辑框7"), QString::number(2.5 * quantity.toInt()));
@@ -147,7 +167,7 @@ private slots:
         QCOMPARE(text(&window, "编辑框7"), QString("7.5"));
         type(&window, "编辑框7", "1");
         press(&window, "超级按钮1");
-        QCOMPARE(storedRecord("销售表", {}, {"应收款"}).value("应收款"), QString("7.5"));
+        QCOMPARE(storedRecord(lines::table, {}, {lines::amount}).value(lines::amount), QString("7.5"));
     }
 
     void entry_data()
@@ -263,8 +283,8 @@ private slots:
         QCOMPARE(window.takePickedCustomer({"KH001", "张三", "零售", "", "0", false}),
                  QString("此客户未结算不能选择其他客户"));
         QCOMPARE(saleCustomerCode, QString("KH002"));
-        QCOMPARE(storedRecord("销售表", {}, {"客户编码", "客户名称"}),
-                 Fields({{"客户编码", "KH002"}, {"客户名称", "李四"}}));
+        QCOMPARE(storedRecord(lines::table, {}, {lines::customerCode, lines::customerName}),
+                 Fields({{lines::customerCode, "KH002"}, {lines::customerName, "李四"}}));
     }
 
     void clickingIntoTheAmountReceivedShowsTheTicket()
@@ -272,7 +292,7 @@ private slots:
         TestWorld world;
         addGoods("SPMC001", "螺丝刀", "2.5", "2", 10);
         addLine({"XS261221001", "SPMC001", "螺丝刀", 2, "5"});
-        addLine({"XS261220001", "SPMC001", "螺丝刀", 1, "2.5", "已结算", -1});
+        addLine({"XS261220001", "SPMC001", "螺丝刀", 1, "2.5", lines::closed, -1});
         SalesWindow window;
         pickGoods(world, window, "SPMC001");
         type(&window, "编辑框6", "3");
@@ -296,26 +316,28 @@ private slots:
         QTest::addColumn<Fields>("cashAfter");
         QTest::addColumn<QString>("receivableAfter");
         QTest::addColumn<Fields>("receipt");
-        const Fields untouched{{"折扣总额", "0"}, {"账户总额", "0"}};
-        QTest::newRow("cash 100, 5 off, 95") << false << "95" << "5" << "" << Fields{{"折扣总额", "5"}, {"账户总额", "95"}}
-                                             << "10"
-                                             << Fields{{"应收款", "100"}, {"实收款", "95"}, {"折扣", "5"},
-                                                       {"备注", "总欠款："}, {"欠款金额", ""}};
-        QTest::newRow("cash over-paid") << false << "150" << "" << "" << Fields{{"折扣总额", "0"}, {"账户总额", "100"}}
-                                        << "10" << Fields{{"实收款", "100"}, {"折扣", ""}};
-        QTest::newRow("cash short by 1e-8") << false << "99.99999999" << "" << ""
-                                            << Fields{{"折扣总额", "0"}, {"账户总额", "100"}} << "10" << Fields{};
+        const Fields untouched{{cash::discount, "0"}, {cash::account, "0"}};
+        QTest::newRow("cash 100, 5 off, 95")
+            << false << "95" << "5" << "" << Fields{{cash::discount, "5"}, {cash::account, "95"}} << "10"
+            << Fields{{receipts::receivable, "100"}, {receipts::received, "95"}, {receipts::discount, "5"},
+                      {receipts::note, "总欠款："}, {receipts::debt, ""}};
+        QTest::newRow("cash over-paid")
+            << false << "150" << "" << "" << Fields{{cash::discount, "0"}, {cash::account, "100"}} << "10"
+            << Fields{{receipts::received, "100"}, {receipts::discount, ""}};
+        QTest::newRow("cash short by 1e-8")
+            << false << "99.99999999" << "" << "" << Fields{{cash::discount, "0"}, {cash::account, "100"}} << "10"
+            << Fields{};
         QTest::newRow("cash short by a cent") << false << "99.99" << "" << "实收款金额不足" << untouched << "10" << Fields{};
         QTest::newRow("a discount above the amount due")
             << false << "0" << "100.5" << "折扣不能大于应收款" << untouched << "10" << Fields{};
         QTest::newRow("a negative discount") << false << "100" << "-5" << "折扣不能为负数" << untouched << "10" << Fields{};
         QTest::newRow("credit 100, 30 received")
-            << true << "30" << "" << "" << Fields{{"折扣总额", "0"}, {"账户总额", "30"}} << "80"
-            << Fields{{"应收款", "100"}, {"实收款", "30"}, {"欠款金额", "70"},
-                      {"备注", "螺丝刀标准3个\r\n钳子标准1个\r\n总欠款："}};
+            << true << "30" << "" << "" << Fields{{cash::discount, "0"}, {cash::account, "30"}} << "80"
+            << Fields{{receipts::receivable, "100"}, {receipts::received, "30"}, {receipts::debt, "70"},
+                      {receipts::note, "螺丝刀标准3个\r\n钳子标准1个\r\n总欠款："}};
         QTest::newRow("credit with nothing received")
-            << true << "" << "" << "" << Fields{{"折扣总额", "0"}, {"账户总额", "0"}} << "110"
-            << Fields{{"实收款", ""}, {"欠款金额", "100"}};
+            << true << "" << "" << "" << Fields{{cash::discount, "0"}, {cash::account, "0"}} << "110"
+            << Fields{{receipts::received, ""}, {receipts::debt, "100"}};
     }
     void settlement()
     {
@@ -346,28 +368,39 @@ private slots:
             expected << message;
         QCOMPARE(world.messages->texts(), expected);
         QTEST(cashTotals(), "cashAfter");
-        QTEST(storedRecord("客户资料表", {}, {"应收款"}).value("应收款"), "receivableAfter");
+        QTEST(storedRecord(customers::table, {}, {customers::receivable}).value(customers::receivable),
+              "receivableAfter");
         if (!message.isEmpty()) {
-            QCOMPARE(storedCount("增加收款表"), 0);
-            QCOMPARE(gridColumn(window.grid(), 8), QStringList({"未结算", "未结算"}));
+            QCOMPARE(storedCount(receipts::table), 0);
+            QCOMPARE(gridColumn(window.grid(), 8), QStringList({lines::open, lines::open}));
             return;
         }
         QFETCH(Fields, receipt);
-        Fields stored = storedRecord("增加收款表", {}, receipt.keys());
+        Fields stored = storedRecord(receipts::table, {}, receipt.keys());
         QCOMPARE(stored, receipt);
-        QCOMPARE(storedRecord("增加收款表", {}, {"编码", "结算编码", "客户编码", "日期", "收款项目", "客户名称", "联系人"}),
-                 Fields({{"编码", "SK261221001"}, {"结算编码", "JS261221001"}, {"客户编码", "KH001"},
-                         {"日期", "2026-12-21"}, {"收款项目", "客户收款"}, {"客户名称", "零售：张三"},
-                         {"联系人", "张三的联系人"}}));
+        QCOMPARE(storedRecord(receipts::table, {},
+                              {receipts::code, receipts::settlementCode, receipts::customerCode, receipts::date,
+                               receipts::item, receipts::customerName, receipts::contact}),
+                 Fields({{receipts::code, "SK261221001"},
+                         {receipts::settlementCode, "JS261221001"},
+                         {receipts::customerCode, "KH001"},
+                         {receipts::date, "2026-12-21"},
+                         {receipts::item, receipts::customerItem},
+                         {receipts::customerName, "零售：张三"},
+                         {receipts::contact, "张三的联系人"}}));
         for (const char* code : {"XS261221001", "XS261221002"})
-            QCOMPARE(storedRecord("销售表", equalsCondition("编码", code), {"结算", "结算编码", "收款方式"}),
-                     Fields({{"结算", "已结算"}, {"结算编码", "JS261221001"}, {"收款方式", credit ? "欠账" : "现金收款"}}));
+            QCOMPARE(storedRecord(lines::table, equalsCondition(lines::code, code),
+                                  {lines::settled, lines::settlementCode, lines::paymentMode}),
+                     Fields({{lines::settled, lines::closed},
+                             {lines::settlementCode, "JS261221001"},
+                             {lines::paymentMode, credit ? lines::creditMode : lines::cashMode}}));
         // The ticket is empty, the takings include the receipt, the next code stays.
         QCOMPARE(window.grid()->rowCount(), 1);
         QCOMPARE(text(&window, "编辑框7"), QString("0"));
-        QCOMPARE(text(&window, "编辑框15"), storedRecord("增加收款表", {}, {"实收款"}).value("实收款").isEmpty()
-                                                 ? QString("0")
-                                                 : storedRecord("增加收款表", {}, {"实收款"}).value("实收款"));
+        QCOMPARE(text(&window, "编辑框15"),
+                 storedRecord(receipts::table, {}, {receipts::received}).value(receipts::received).isEmpty()
+                     ? QString("0")
+                     : storedRecord(receipts::table, {}, {receipts::received}).value(receipts::received));
         QCOMPARE(text(&window, "编辑框1"), QString("XS261221003"));
         for (const char* emptied : {"编辑框13", "编辑框17", "编辑框8", "编辑框10", "编辑框2"})
             QCOMPARE(text(&window, emptied), QString());
@@ -398,16 +431,17 @@ private slots:
         radio(&window, "单选框3")->click();
         // The customer changed in the store after the counter read it, or is gone.
         if (customer.isEmpty())
-            changeRecord("客户资料表", equalsCondition("编码", "KH001"), {{"编码", "KH099"}});
+            changeRecord(customers::table, equalsCondition(customers::code, "KH001"), {{customers::code, "KH099"}});
         else
-            changeRecord("客户资料表", equalsCondition("编码", "KH001"), {{"可否欠账", noCredit ? "1" : "0"}});
+            changeRecord(customers::table, equalsCondition(customers::code, "KH001"),
+                         {{customers::mayOwe, noCredit ? "1" : "0"}});
         world.messages->clear();
         world.messages->answers = {true};
         press(&window, "超级按钮9");
         QFETCH(QString, message);
         QCOMPARE(world.messages->texts().value(1), message);
-        QCOMPARE(storedCount("增加收款表"), 0);
-        QCOMPARE(storedRecord("销售表", {}, {"结算"}).value("结算"), QString("未结算"));
+        QCOMPARE(storedCount(receipts::table), 0);
+        QCOMPARE(storedRecord(lines::table, {}, {lines::settled}).value(lines::settled), lines::open);
     }
 
     // The settlement posts the open ticket as stored, whatever the list shows.
@@ -416,7 +450,7 @@ private slots:
         TestWorld world;
         addCustomer("KH001", "零售", "张三");
         addGoods("SPMC001", "螺丝刀", "20", "18", 10);
-        addLine({"XS261220001", "SPMC001", "螺丝刀", 1, "30", "未结算", -1});
+        addLine({"XS261220001", "SPMC001", "螺丝刀", 1, "30", lines::open, -1});
         SalesWindow window;
         sell(world, window, "SPMC001", "1");
         chooseSearchMode(window, "编码查找");
@@ -427,10 +461,11 @@ private slots:
         world.messages->answers = {true};
         press(&window, "超级按钮9");
         QCOMPARE(world.messages->texts().size(), 1);
-        QCOMPARE(cashTotals(), Fields({{"折扣总额", "0"}, {"账户总额", "50"}}));
-        QCOMPARE(storedRecord("增加收款表", {}, {"应收款"}).value("应收款"), QString("50"));
-        QCOMPARE(storedRecord("销售表", equalsCondition("结算", "未结算"), {"编码"}), Fields());
-        QCOMPARE(storedRecord("销售表", equalsCondition("编码", "XS261220001"), {"结算编码"}).value("结算编码"),
+        QCOMPARE(cashTotals(), Fields({{cash::discount, "0"}, {cash::account, "50"}}));
+        QCOMPARE(storedRecord(receipts::table, {}, {receipts::receivable}).value(receipts::receivable), QString("50"));
+        QCOMPARE(storedRecord(lines::table, equalsCondition(lines::settled, lines::open), {lines::code}), Fields());
+        QCOMPARE(storedRecord(lines::table, equalsCondition(lines::code, "XS261220001"), {lines::settlementCode})
+                     .value(lines::settlementCode),
                  QString("JS261221001"));
     }
 
@@ -443,8 +478,8 @@ private slots:
         type(&window, "编辑框13", "20");
         world.messages->answers = {false};
         press(&window, "超级按钮9");
-        QCOMPARE(storedCount("增加收款表"), 0);
-        QCOMPARE(cashTotals(), Fields({{"折扣总额", "0"}, {"账户总额", "0"}}));
+        QCOMPARE(storedCount(receipts::table), 0);
+        QCOMPARE(cashTotals(), Fields({{cash::discount, "0"}, {cash::account, "0"}}));
     }
 };
 

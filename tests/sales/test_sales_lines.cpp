@@ -6,6 +6,7 @@
 #include "masterdata/CategoryDialog.h"
 #include "platform/StatusParts.h"
 #include "platform/WindowRegistry.h"
+#include "store/Tables.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +15,9 @@
 
 using namespace sales;
 using namespace ui;
+namespace lines = tables::sales;
+namespace customers = tables::customers;
+namespace stock = tables::stock;
 
 namespace {
 
@@ -33,11 +37,12 @@ void addFilterFixture()
 {
     addCustomer("KH001", "零售", "张三");
     addCustomer("KH002", "批发", "李四");
-    addLine({"XS26121901", "SPMC001", "螺丝刀", 1, "1", "已结算", -2});
-    addLine({"XS26122001", "SPMC002", "Hammer", 1, "2", "已结算", -1, "欠账", "KH002", "批发", "李四", "五金"});
-    addLine({"XS26122002", "SPMC001", "螺丝刀", 1, "3", "已结算", -1});
-    addLine({"XS261221001", "SPMC002", "Hammer", 1, "4", "未结算", 0, "现金收款", "KH002", "批发", "李四", "五金"});
-    addLine({"XS261221002", "SPMC001", "螺丝刀", 1, "5", "未结算", 0});
+    addLine({"XS26121901", "SPMC001", "螺丝刀", 1, "1", lines::closed, -2});
+    addLine({"XS26122001", "SPMC002", "Hammer", 1, "2", lines::closed, -1, lines::creditMode, "KH002", "批发", "李四",
+             "五金"});
+    addLine({"XS26122002", "SPMC001", "螺丝刀", 1, "3", lines::closed, -1});
+    addLine({"XS261221001", "SPMC002", "Hammer", 1, "4", lines::open, 0, lines::cashMode, "KH002", "批发", "李四", "五金"});
+    addLine({"XS261221002", "SPMC001", "螺丝刀", 1, "5", lines::open, 0});
 }
 
 void chooseMode(SalesWindow& window, const QString& mode)
@@ -57,9 +62,9 @@ private slots:
     {
         TestWorld world;
         addGoods("SPMC001", "螺丝刀", "2.5", "2", 10);
-        addLine({"XS261221001", "SPMC001", "螺丝刀", 3, "7.5", "未结算", 0, "欠账", "KH007", "批发", "王五"});
-        changeRecord("销售表", {}, {{"实收款", "8"}, {"找零", "0.5"}});
-        addLine({"XS261220001", "SPMC001", "螺丝刀", 4, "10", "已结算", -1});
+        addLine({"XS261221001", "SPMC001", "螺丝刀", 3, "7.5", lines::open, 0, lines::creditMode, "KH007", "批发", "王五"});
+        changeRecord(lines::table, {}, {{lines::received, "8"}, {lines::change, "0.5"}});
+        addLine({"XS261220001", "SPMC001", "螺丝刀", 4, "10", lines::closed, -1});
         SalesWindow window;
         select(window, "XS261221001");
         QCOMPARE(saleGoodsCode, QString("SPMC001"));
@@ -110,13 +115,15 @@ private slots:
         press(&window, "超级按钮2");
         QCOMPARE(world.messages->texts(), QStringList{"你确定要修改‘螺丝刀标准’的销售信息吗？"} + messages);
         QTEST(stockQuantity("SPMC001"), "stockAfter");
-        QTEST(storedRecord("销售表", {}, {"数量"}).value("数量"), "quantityAfter");
+        QTEST(storedRecord(lines::table, {}, {lines::quantity}).value(lines::quantity), "quantityAfter");
         QCOMPARE(cashTotals(), cashBefore);
-        QCOMPARE(storedRecord("客户资料表", {}, {"应收款"}).value("应收款"), QString("0"));
+        QCOMPARE(storedRecord(customers::table, {}, {customers::receivable}).value(customers::receivable),
+                 QString("0"));
         if (!messages.isEmpty())
             return;
         // The line's amount is its price times the new quantity; the list shows the ticket again.
-        QCOMPARE(storedRecord("销售表", {}, {"应收款"}).value("应收款"), QString::number(quantity.toInt()));
+        QCOMPARE(storedRecord(lines::table, {}, {lines::amount}).value(lines::amount),
+                 QString::number(quantity.toInt()));
         QCOMPARE(window.grid()->cursorRow(), -1);
         QCOMPARE(text(&window, "编辑框7"), QString::number(quantity.toInt()));
         QCOMPARE(text(&window, "编辑框2"), QString());
@@ -137,7 +144,7 @@ private slots:
         QFETCH(QString, button);
         TestWorld world;
         addGoods("SPMC001", "螺丝刀", "2.5", "2", 3);
-        addLine({"XS261220001", "SPMC001", "螺丝刀", 4, "10", "已结算", -1});
+        addLine({"XS261220001", "SPMC001", "螺丝刀", 4, "10", lines::closed, -1});
         SalesWindow window;
         press(&window, button);
         QCOMPARE(world.messages->texts(), QStringList{"请选择数据"});
@@ -149,7 +156,7 @@ private slots:
         QFETCH(QString, message);
         QCOMPARE(world.messages->texts(), QStringList{message});
         QCOMPARE(stockQuantity("SPMC001"), QString("3"));
-        QCOMPARE(storedCount("销售表"), 1);
+        QCOMPARE(storedCount(lines::table), 1);
     }
 
     // "修改" and "删除" act on the stored line: its own goods, its stored quantity.
@@ -178,8 +185,9 @@ private slots:
         press(&window, "超级按钮2");
         QCOMPARE(stockQuantity("SPMC001"), QString("8"));
         QCOMPARE(stockQuantity("SPMC002"), QString("10"));
-        QCOMPARE(storedRecord("销售表", {}, {"商品编码", "销售单价", "数量", "应收款"}),
-                 Fields({{"商品编码", "SPMC001"}, {"销售单价", "2"}, {"数量", "4"}, {"应收款", "8"}}));
+        QCOMPARE(
+            storedRecord(lines::table, {}, {lines::goodsCode, lines::price, lines::quantity, lines::amount}),
+            Fields({{lines::goodsCode, "SPMC001"}, {lines::price, "2"}, {lines::quantity, "4"}, {lines::amount, "8"}}));
         select(window, "XS261221001");
         world.messages->answers = {true};
         press(&window, "超级按钮3");
@@ -214,7 +222,7 @@ private slots:
         world.messages->answers = {false};
         press(&window, "超级按钮3");
         QCOMPARE(world.messages->texts(), QStringList{"你确定要删除‘螺丝刀标准’的销售信息吗？"});
-        QCOMPARE(storedCount("销售表"), 2);
+        QCOMPARE(storedCount(lines::table), 2);
         world.messages->answers = {true};
         press(&window, "超级按钮3");
         QCOMPARE(stockQuantity("SPMC001"), QString("4"));
@@ -289,7 +297,9 @@ private slots:
         QCOMPARE(window.grid()->rowCount(), 1);
 
         // No filter changed a record.
-        QCOMPARE(storedRecord("销售表", equalsCondition("结算", "未结算"), {"编码"}).value("编码"), QString("XS261221001"));
+        QCOMPARE(
+            storedRecord(lines::table, equalsCondition(lines::settled, lines::open), {lines::code}).value(lines::code),
+            QString("XS261221001"));
     }
 
     // The customer picker serves the ticket outside "客户查找", the list filter in it.
@@ -319,7 +329,10 @@ private slots:
         addGoods("SPMC003", "锤子", "9", "8", 1, 0);
         addGoods("SPMC004", "扳手", "9", "8", -1, 2);
         // A stock row left by deleted goods is not told.
-        addRecord("仓库资料表", {{"商品编码", "SPMC005"}, {"商品名称", "已删除"}, {"库存数量", "0"}, {"最低库存", "3"}});
+        addRecord(stock::table, {{stock::goodsCode, "SPMC005"},
+                                 {stock::goodsName, "已删除"},
+                                 {stock::quantity, "0"},
+                                 {stock::minimumStock, "3"}});
         SalesWindow window;
         QVERIFY(warningBox(&window)->isHidden());
         sell(world, window, "SPMC001", "2");
@@ -331,8 +344,8 @@ private slots:
         QTest::mouseClick(child<QLabel>(&window, "透明标签1"), Qt::LeftButton);
         QVERIFY(warningBox(&window)->isHidden());
         QVERIFY(!child<QPushButton>(&window, "按钮1")->isHidden());
-        changeRecord("仓库资料表", equalsCondition("商品编码", "SPMC001"), {{"库存数量", "9"}});
-        changeRecord("仓库资料表", equalsCondition("商品编码", "SPMC004"), {{"库存数量", "9"}});
+        changeRecord(stock::table, equalsCondition(stock::goodsCode, "SPMC001"), {{stock::quantity, "9"}});
+        changeRecord(stock::table, equalsCondition(stock::goodsCode, "SPMC004"), {{stock::quantity, "9"}});
         press(&window, "按钮1");
         QVERIFY(child<QPushButton>(&window, "按钮1")->isHidden());
         QVERIFY(warningBox(&window)->isHidden());

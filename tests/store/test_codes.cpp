@@ -2,8 +2,11 @@
 #include "store/Codes.h"
 #include "store/Store.h"
 #include "store/StoreTable.h"
+#include "store/Tables.h"
 
 #include <QtTest>
+
+using namespace tables;
 
 namespace {
 void addRow(const QString& tableName, const QString& field, const QString& code)
@@ -54,10 +57,10 @@ private slots:
         TestWorld world;
         // The goods item SPMC003 was deleted, but its stock row and a sale of it remain;
         // SPMC004 only appears in a purchase receipt.
-        addRow("商品资料表", "商品编码", "SPMC002");
-        addRow("仓库资料表", "商品编码", "SPMC003");
-        addRow("销售表", "商品编码", "SPMC003");
-        addRow("进货入库表", "商品编码", "SPMC004");
+        addRow(goods::table, goods::goodsCode, "SPMC002");
+        addRow(stock::table, stock::goodsCode, "SPMC003");
+        addRow(sales::table, sales::goodsCode, "SPMC003");
+        addRow(purchases::table, purchases::goodsCode, "SPMC004");
         const auto goodsInUse = [](const QString& code) { return masterCodeInUse("SPMC", code); };
         QCOMPARE(nextRecordCode("SPMC002", "SPMC", goodsInUse).code, QString("SPMC005"));
         QCOMPARE(nextRecordCode("SPMC002", "SPMC", goodsInUse).number, QString("5"));
@@ -65,9 +68,9 @@ private slots:
         QCOMPARE(nextRecordCode("SPMC001", "SPMC", goodsInUse).code, QString("SPMC005"));
         QCOMPARE(nextRecordCode("", "SPMC", goodsInUse).code, QString("SPMC001"));
 
-        addRow("增加付款表", "供货商编码", "GHS001");
-        addRow("客户退货表", "客户编码", "KH001");
-        addRow("增加收款表", "客户编码", "KH002");
+        addRow(payments::table, payments::supplierCode, "GHS001");
+        addRow(customerReturns::table, customerReturns::customerCode, "KH001");
+        addRow(receipts::table, receipts::customerCode, "KH002");
         QCOMPARE(nextRecordCode("", "GHS", [](const QString& c) { return masterCodeInUse("GHS", c); }).code,
                  QString("GHS002"));
         QCOMPARE(nextRecordCode("", "KH", [](const QString& c) { return masterCodeInUse("KH", c); }).code,
@@ -128,14 +131,14 @@ private slots:
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("field");
-        QTest::newRow("XS") << "XS" << "销售表" << "编码";
-        QTest::newRow("JS settled line") << "JS" << "销售表" << "结算编码";
-        QTest::newRow("JS receipt") << "JS" << "增加收款表" << "结算编码";
-        QTest::newRow("SK") << "SK" << "增加收款表" << "编码";
-        QTest::newRow("KHT") << "KHT" << "客户退货表" << "编码";
-        QTest::newRow("JH") << "JH" << "进货入库表" << "编码";
-        QTest::newRow("TH") << "TH" << "退货表" << "编码";
-        QTest::newRow("FK") << "FK" << "增加付款表" << "编码";
+        QTest::newRow("XS") << "XS" << sales::table << sales::code;
+        QTest::newRow("JS settled line") << "JS" << sales::table << sales::settlementCode;
+        QTest::newRow("JS receipt") << "JS" << receipts::table << receipts::settlementCode;
+        QTest::newRow("SK") << "SK" << receipts::table << receipts::code;
+        QTest::newRow("KHT") << "KHT" << customerReturns::table << customerReturns::code;
+        QTest::newRow("JH") << "JH" << purchases::table << purchases::code;
+        QTest::newRow("TH") << "TH" << supplierReturns::table << supplierReturns::code;
+        QTest::newRow("FK") << "FK" << payments::table << payments::code;
     }
     void storedDocumentCodesAreSkipped()
     {
@@ -151,7 +154,9 @@ private slots:
         QVERIFY(documentCodeInUse(prefix, first));
         QCOMPARE(nextDocumentCode(prefix, day).text(), prefix + "251219003");
         // A code of that prefix stored elsewhere does not hold it.
-        addRow(table == "销售表" ? "退货表" : "销售表", "编码", prefix + "251219003");
+        const bool sale = table == sales::table;
+        addRow(sale ? supplierReturns::table : sales::table, sale ? supplierReturns::code : sales::code,
+               prefix + "251219003");
         QCOMPARE(nextDocumentCode(prefix, day, prefix + "251219002", day).text(), prefix + "251219003");
     }
 
@@ -159,7 +164,7 @@ private slots:
     {
         TestWorld world;
         // 11 January and 1 November both write their first code as XS25111001.
-        addRow("销售表", "编码", "XS25111001");
+        addRow(sales::table, sales::code, "XS25111001");
         QCOMPARE(nextDocumentCode("XS", QDate(2025, 11, 1)).text(), QString("XS25111002"));
         QCOMPARE(nextDocumentCode("XS", QDate(2025, 11, 1)).sequenceText(), QString("2"));
     }
@@ -169,9 +174,12 @@ private slots:
         TestWorld world;
         // Today's settlement, then a receipt entered in the receipts window, which carries no
         // 结算编码 and so names no previous settlement code.
-        records::addRecord("销售表", {{"编码", "XS251219001"}, {"结算", "已结算"}, {"结算编码", "JS251219001"}});
-        records::addRecord("增加收款表", {{"编码", "SK251219001"}, {"结算编码", "JS251219001"}});
-        records::addRecord("增加收款表", {{"编码", "SK251219002"}, {"结算编码", ""}});
+        records::addRecord(sales::table, {{sales::code, "XS251219001"},
+                                          {sales::settled, sales::closed},
+                                          {sales::settlementCode, "JS251219001"}});
+        records::addRecord(receipts::table,
+                           {{receipts::code, "SK251219001"}, {receipts::settlementCode, "JS251219001"}});
+        records::addRecord(receipts::table, {{receipts::code, "SK251219002"}, {receipts::settlementCode, ""}});
         const QDate day(2025, 12, 19);
         QCOMPARE(nextDocumentCode("JS", day, "", day).text(), QString("JS251219002"));
         QCOMPARE(nextDocumentCode("SK", day, "SK251219002", day).text(), QString("SK251219003"));
@@ -185,7 +193,7 @@ private slots:
         // Stored on the 19th: still free, so it stays as made.
         QCOMPARE(freeDocumentCode(made).text(), QString("XS251218005"));
         // Taken meanwhile: the next one of the same day.
-        addRow("销售表", "编码", "XS251218005");
+        addRow(sales::table, sales::code, "XS251218005");
         const DocumentCode stored = freeDocumentCode(made);
         QCOMPARE(stored.text(), QString("XS251218006"));
         QCOMPARE(stored.day, QDate(2025, 12, 18));
@@ -196,7 +204,7 @@ private slots:
         TestWorld world;
         QString inside;
         QVERIFY(store::transact([&] {
-            records::addRecord("进货入库表", {{"编码", "JH251219001"}});
+            records::addRecord(purchases::table, {{purchases::code, "JH251219001"}});
             inside = freeDocumentCode({"JH", QDate(2025, 12, 19), 1}).text();
         }));
         QCOMPARE(inside, QString("JH251219002"));

@@ -3,12 +3,15 @@
 #include "store/Schema.h"
 #include "store/Store.h"
 #include "store/StoreTable.h"
+#include "store/Tables.h"
 
 #include <QFile>
 #include <QtTest>
 #include <algorithm>
 #include <optional>
 #include <sqlcipher/sqlite3.h>
+
+using namespace tables;
 
 namespace {
 
@@ -23,46 +26,47 @@ struct SaleLine {
 // Sale lines over days with and without a time of day, before and after 1899-12-30, with
 // names that hold LIKE's wildcards, quotes, Latin letters of both cases and Chinese.
 const QList<SaleLine> saleLines = {
-    {day, "苹果", "水果", "零售", "张三", "已结算", 1},
-    {day + 0.25, "Apple", "水果", "批发", "李四", "未结算", 2},
-    {day + 0.999, "apple pie", "点心", "零售", "张三丰", "未结算", 3},
-    {day + 1, "50%折扣", "杂货", "零售", "张三", "已结算", 4},
-    {day + 1.5, "a_b", "杂货", "批发", "O'Neil", "已结算", -5},
-    {day - 1, "it's", "杂货", "零售：张", "三", "未结算", 6},
-    {day + 2, "红苹果汁", "水果", "零售", "张三", "未结算", 7},
-    {day, "100%", "杂货", "批发", "李四", "已结算", 8},
-    {day + 1.75, "abc", "点心", "零售", "张三", "未结算", 9},
-    {-1.25, "旧货", "杂货", "零售", "张三", "已结算", 10},
-    {-1.0, "旧货二", "杂货", "批发", "李四", "已结算", 11},
-    {-0.5, "元年半日", "杂货", "零售", "张三", "已结算", 12},
-    {0.0, "元年", "杂货", "零售", "张三", "未结算", 13},
-    {0.5, "元年午后", "水果", "零售", "张三", "未结算", 14},
-    {-2.75, "更早", "杂货", "批发", "李四", "已结算", 15},
-    {day + 0.5, "苹果", "水果", "零售", "张三", "未结算", 16},
+    {day, "苹果", "水果", "零售", "张三", sales::closed, 1},
+    {day + 0.25, "Apple", "水果", "批发", "李四", sales::open, 2},
+    {day + 0.999, "apple pie", "点心", "零售", "张三丰", sales::open, 3},
+    {day + 1, "50%折扣", "杂货", "零售", "张三", sales::closed, 4},
+    {day + 1.5, "a_b", "杂货", "批发", "O'Neil", sales::closed, -5},
+    {day - 1, "it's", "杂货", "零售：张", "三", sales::open, 6},
+    {day + 2, "红苹果汁", "水果", "零售", "张三", sales::open, 7},
+    {day, "100%", "杂货", "批发", "李四", sales::closed, 8},
+    {day + 1.75, "abc", "点心", "零售", "张三", sales::open, 9},
+    {-1.25, "旧货", "杂货", "零售", "张三", sales::closed, 10},
+    {-1.0, "旧货二", "杂货", "批发", "李四", sales::closed, 11},
+    {-0.5, "元年半日", "杂货", "零售", "张三", sales::closed, 12},
+    {0.0, "元年", "杂货", "零售", "张三", sales::open, 13},
+    {0.5, "元年午后", "水果", "零售", "张三", sales::open, 14},
+    {-2.75, "更早", "杂货", "批发", "李四", sales::closed, 15},
+    {day + 0.5, "苹果", "水果", "零售", "张三", sales::open, 16},
 };
 
 void addSaleLines()
 {
     StoreTable sales;
-    QVERIFY(sales.openStoreTable("销售表"));
+    QVERIFY(sales.openStoreTable(sales::table));
     QVERIFY(store::transact([&] {
         int number = 0;
         for (const SaleLine& line : saleLines) {
             sales.addNew();
-            sales.writeText("编码", QString("XS2512%1").arg(++number, 3, 10, QChar('0')));
-            sales.writeDateTime("日期", line.date);
-            sales.writeText("商品名称", line.name);
-            sales.writeText("类别", line.category);
-            sales.writeText("客户类别", line.customerCategory);
-            sales.writeText("客户名称", line.customerName);
-            sales.writeText("结算", line.settled);
-            sales.writeInteger("数量", line.quantity);
+            sales.writeText(sales::code, QString("XS2512%1").arg(++number, 3, 10, QChar('0')));
+            sales.writeDateTime(sales::date, line.date);
+            sales.writeText(sales::goodsName, line.name);
+            sales.writeText(sales::category, line.category);
+            sales.writeText(sales::customerCategory, line.customerCategory);
+            sales.writeText(sales::customerName, line.customerName);
+            sales.writeText(sales::settled, line.settled);
+            sales.writeInteger(sales::quantity, line.quantity);
             sales.update();
         }
     }));
 }
 
-const QStringList listedFields = {"id", "编码", "日期", "商品名称", "数量", tables::sales::customerIdentity};
+const QStringList listedFields = {storedKey,       sales::code,     sales::date,
+                                  sales::goodsName, sales::quantity, sales::customerIdentity};
 
 struct Filter {
     QList<QPair<QString, QString>> equal = {}, contain = {};
@@ -87,10 +91,11 @@ struct Filter {
 QList<QStringList> walkAndFilter(const Filter& filter)
 {
     StoreTable sales;
-    sales.openStoreTable("销售表");
+    sales.openStoreTable(sales::table);
     const auto valueOf = [&](const QString& field) {
-        return field == tables::sales::customerIdentity ? sales.readText("客户类别") + "：" + sales.readText("客户名称")
-                                             : sales.readText(field);
+        return field == sales::customerIdentity
+                   ? sales.readText(sales::customerCategory) + "：" + sales.readText(sales::customerName)
+                   : sales.readText(field);
     };
     struct Kept {
         double day;
@@ -100,7 +105,7 @@ QList<QStringList> walkAndFilter(const Filter& filter)
     QList<Kept> kept;
     int stored = 0;
     for (sales.moveFirst(); sales.atRecord(); sales.moveNext(), ++stored) {
-        const double recordDay = datePart(sales.readDateTime("日期"));
+        const double recordDay = datePart(sales.readDateTime(sales::date));
         bool keep = !filter.days || (recordDay >= datePart(filter.days->first) && recordDay <= datePart(filter.days->second));
         for (const auto& [field, value] : filter.equal)
             keep = keep && valueOf(field) == value;
@@ -108,9 +113,9 @@ QList<QStringList> walkAndFilter(const Filter& filter)
             keep = keep && valueOf(field).contains(text, Qt::CaseSensitive);
         if (keep)
             kept.append({recordDay, stored,
-                         {QString::number(sales.readInteger("id")), sales.readText("编码"),
-                          dateText(sales.readDateTime("日期")), sales.readText("商品名称"),
-                          QString::number(sales.readInteger("数量")), valueOf(tables::sales::customerIdentity)}});
+                         {QString::number(sales.readInteger(storedKey)), sales.readText(sales::code),
+                          dateText(sales.readDateTime(sales::date)), sales.readText(sales::goodsName),
+                          QString::number(sales.readInteger(sales::quantity)), valueOf(sales::customerIdentity)}});
     }
     std::stable_sort(kept.begin(), kept.end(), [&](const Kept& a, const Kept& b) {
         switch (filter.order) {
@@ -164,22 +169,22 @@ private slots:
         QTest::newRow("everything in stored order") << Filter{} << 16;
         QTest::newRow("everything, latest day first") << Filter{{}, {}, {}, latest} << 16;
         QTest::newRow("everything, latest day and last stored first") << Filter{{}, {}, {}, latestLast} << 16;
-        QTest::newRow("one equality") << Filter{Pairs{{"结算", "已结算"}}} << 8;
-        QTest::newRow("two equalities") << Filter{Pairs{{"结算", "未结算"}, {"类别", "水果"}}} << 4;
-        QTest::newRow("equal customer text, not its longer names") << Filter{Pairs{{tables::sales::customerIdentity, "零售：张三"}}} << 9;
+        QTest::newRow("one equality") << Filter{Pairs{{sales::settled, sales::closed}}} << 8;
+        QTest::newRow("two equalities") << Filter{Pairs{{sales::settled, sales::open}, {sales::category, "水果"}}} << 4;
+        QTest::newRow("equal customer text, not its longer names") << Filter{Pairs{{sales::customerIdentity, "零售：张三"}}} << 9;
         QTest::newRow("equal customer text that holds the colon twice")
-            << Filter{Pairs{{tables::sales::customerIdentity, "零售：张：三"}}} << 1;
-        QTest::newRow("equality matching nothing") << Filter{Pairs{{"类别", "水"}}} << 0;
-        QTest::newRow("contains Chinese") << Filter{{}, Pairs{{"商品名称", "苹果"}}} << 3;
-        QTest::newRow("contains is case-sensitive") << Filter{{}, Pairs{{"商品名称", "apple"}}} << 1;
-        QTest::newRow("contains percent literally") << Filter{{}, Pairs{{"商品名称", "%"}}} << 2;
-        QTest::newRow("contains underscore literally") << Filter{{}, Pairs{{"商品名称", "_"}}} << 1;
-        QTest::newRow("contains a quote") << Filter{{}, Pairs{{"商品名称", "'"}}} << 1;
-        QTest::newRow("contains quote in customer text") << Filter{{}, Pairs{{tables::sales::customerIdentity, "O'"}}} << 1;
-        QTest::newRow("empty contains keeps all") << Filter{{}, Pairs{{"商品名称", ""}}} << 16;
-        QTest::newRow("customer text contains the colon") << Filter{{}, Pairs{{tables::sales::customerIdentity, "："}}} << 16;
-        QTest::newRow("customer text contains across the colon") << Filter{{}, Pairs{{tables::sales::customerIdentity, "售：张"}}} << 11;
-        QTest::newRow("two contains") << Filter{{}, Pairs{{"商品名称", "元年"}, {"编码", "XS2512"}}} << 3;
+            << Filter{Pairs{{sales::customerIdentity, "零售：张：三"}}} << 1;
+        QTest::newRow("equality matching nothing") << Filter{Pairs{{sales::category, "水"}}} << 0;
+        QTest::newRow("contains Chinese") << Filter{{}, Pairs{{sales::goodsName, "苹果"}}} << 3;
+        QTest::newRow("contains is case-sensitive") << Filter{{}, Pairs{{sales::goodsName, "apple"}}} << 1;
+        QTest::newRow("contains percent literally") << Filter{{}, Pairs{{sales::goodsName, "%"}}} << 2;
+        QTest::newRow("contains underscore literally") << Filter{{}, Pairs{{sales::goodsName, "_"}}} << 1;
+        QTest::newRow("contains a quote") << Filter{{}, Pairs{{sales::goodsName, "'"}}} << 1;
+        QTest::newRow("contains quote in customer text") << Filter{{}, Pairs{{sales::customerIdentity, "O'"}}} << 1;
+        QTest::newRow("empty contains keeps all") << Filter{{}, Pairs{{sales::goodsName, ""}}} << 16;
+        QTest::newRow("customer text contains the colon") << Filter{{}, Pairs{{sales::customerIdentity, "："}}} << 16;
+        QTest::newRow("customer text contains across the colon") << Filter{{}, Pairs{{sales::customerIdentity, "售：张"}}} << 11;
+        QTest::newRow("two contains") << Filter{{}, Pairs{{sales::goodsName, "元年"}, {sales::code, "XS2512"}}} << 3;
         QTest::newRow("one day, times of day included") << Filter{{}, {}, Days{day, day}} << 5;
         QTest::newRow("one day given with a time of day") << Filter{{}, {}, Days{day + 0.9, day + 0.1}} << 5;
         QTest::newRow("three days, latest first") << Filter{{}, {}, Days{day, day + 2}, latest} << 9;
@@ -191,9 +196,11 @@ private slots:
         QTest::newRow("range that starts at the epoch") << Filter{{}, {}, Days{0, 1}} << 3;
         QTest::newRow("range that ends the day before the epoch") << Filter{{}, {}, Days{-3, -1}} << 3;
         QTest::newRow("range with equality and contains")
-            << Filter{Pairs{{"结算", "未结算"}}, Pairs{{"商品名称", "p"}}, Days{day - 1, day + 2}, latestLast} << 2;
+            << Filter{Pairs{{sales::settled, sales::open}}, Pairs{{sales::goodsName, "p"}}, Days{day - 1, day + 2},
+                      latestLast}
+            << 2;
         QTest::newRow("range with customer text")
-            << Filter{Pairs{{tables::sales::customerIdentity, "零售：张三"}}, {}, Days{day, day + 2}, latest} << 5;
+            << Filter{Pairs{{sales::customerIdentity, "零售：张三"}}, {}, Days{day, day + 2}, latest} << 5;
     }
 
     void keepsWhatAWalkKeepsInTheSameOrder()
@@ -203,7 +210,7 @@ private slots:
         TestWorld world;
         addSaleLines();
         StoreTable sales;
-        sales.openStoreTable("销售表");
+        sales.openStoreTable(sales::table);
         const QList<QStringList> rows = sales.readFilteredRows(listedFields, filter.rowFilter());
         QCOMPARE(rows, walkAndFilter(filter));
         QCOMPARE(rows.size(), expectedCount);
@@ -216,16 +223,16 @@ private slots:
     {
         TestWorld world;
         StoreTable sales;
-        QVERIFY(sales.openStoreTable("销售表"));
+        QVERIFY(sales.openStoreTable(sales::table));
         QVERIFY(store::transact([&] {
             for (int i = 0; i < 3000; ++i) {
                 sales.addNew();
-                sales.writeText("编码", QString("XS%1").arg(i));
-                sales.writeDateTime("日期", day + i % 40 + (i % 3 == 0 ? 0.5 : 0.0));
-                sales.writeText("商品名称", i < 1500 ? QString("商品%1").arg(i % 7) : QString("独有%1").arg(i));
-                sales.writeInteger("数量", i < 2000 ? i % 5 : i);
-                sales.writeText("客户类别", "零售");
-                sales.writeText("客户名称", QString("客户%1").arg(i % 3));
+                sales.writeText(sales::code, QString("XS%1").arg(i));
+                sales.writeDateTime(sales::date, day + i % 40 + (i % 3 == 0 ? 0.5 : 0.0));
+                sales.writeText(sales::goodsName, i < 1500 ? QString("商品%1").arg(i % 7) : QString("独有%1").arg(i));
+                sales.writeInteger(sales::quantity, i < 2000 ? i % 5 : i);
+                sales.writeText(sales::customerCategory, "零售");
+                sales.writeText(sales::customerName, QString("客户%1").arg(i % 3));
                 sales.update();
             }
         }));
@@ -241,10 +248,10 @@ private slots:
         TestWorld world;
         addSaleLines();
         StoreTable sales;
-        sales.openStoreTable("销售表");
+        sales.openStoreTable(sales::table);
         const QList<QStringList> rows = sales.readFilteredRows(
-            {"编码", "日期", "数量", tables::sales::customerIdentity},
-            RowFilter().contains("商品名称", "a_b").onDays(day + 1, day + 1));
+            {sales::code, sales::date, sales::quantity, sales::customerIdentity},
+            RowFilter().contains(sales::goodsName, "a_b").onDays(day + 1, day + 1));
         QCOMPARE(rows, QList<QStringList>({{"XS2512005", "2025-12-10 12:00:00", "-5", "批发：O'Neil"}}));
     }
 
@@ -253,28 +260,40 @@ private slots:
         TestWorld world;
         addSaleLines();
         StoreTable sales, users;
-        sales.openStoreTable("销售表");
-        users.openStoreTable("用户表");
-        QCOMPARE(users.readFilteredRows({"用户名"}, RowFilter()), QList<QStringList>({{"管理员"}}));
+        sales.openStoreTable(sales::table);
+        users.openStoreTable(users::table);
+        QCOMPARE(users.readFilteredRows({users::userName}, RowFilter()), QList<QStringList>({{users::administrator}}));
 
-        QVERIFY(sales.readFilteredRows({"编码", "不存在"}, RowFilter()).isEmpty());
-        QVERIFY(sales.readFilteredTexts({"编码", "不存在"}, RowFilter()).isEmpty());
-        QVERIFY(sales.readFilteredRows({"编码"}, RowFilter().equals("不存在", "x")).isEmpty());
-        QVERIFY(sales.readFilteredRows({"编码"}, RowFilter().contains("不存在", "")).isEmpty());
-        QVERIFY(sales.readFilteredRows({"编码"}, RowFilter().contains("数量", "1")).isEmpty());
-        QVERIFY(sales.readFilteredRows({"编码"}, RowFilter().equals("编码\" OR 1=1 --", "x")).isEmpty());
-        QVERIFY(users.readFilteredRows({"用户名"}, RowFilter().equals(tables::sales::customerIdentity, "零售：张三")).isEmpty());
-        QVERIFY(users.readFilteredRows({"用户名"}, RowFilter().onDays(day, day)).isEmpty());
-        QVERIFY(users.readFilteredRows({"用户名"}, RowFilter().inOrder(RowOrder::LatestDayFirst)).isEmpty());
+        QVERIFY(sales.readFilteredRows({sales::code, "不存在"}, RowFilter()).isEmpty());
+        QVERIFY(sales.readFilteredTexts({sales::code, "不存在"}, RowFilter()).isEmpty());
+        QVERIFY(sales.readFilteredRows({sales::code}, RowFilter().equals("不存在", "x")).isEmpty());
+        QVERIFY(sales.readFilteredRows({sales::code}, RowFilter().contains("不存在", "")).isEmpty());
+        QVERIFY(sales.readFilteredRows({sales::code}, RowFilter().contains(sales::quantity, "1")).isEmpty());
+        QVERIFY(sales.readFilteredRows({sales::code}, RowFilter().equals(sales::code + "\" OR 1=1 --", "x")).isEmpty());
+        QVERIFY(users.readFilteredRows({users::userName}, RowFilter().equals(sales::customerIdentity, "零售：张三")).isEmpty());
+        QVERIFY(users.readFilteredRows({users::userName}, RowFilter().onDays(day, day)).isEmpty());
+        QVERIFY(users.readFilteredRows({users::userName}, RowFilter().inOrder(RowOrder::LatestDayFirst)).isEmpty());
     }
 
     void aStoreWithoutTheNamedIndexesGetsThemWhenItOpens()
     {
         TestWorld world;
-        const QStringList named = {"销售表_日期", "销售表_结算编码", "销售表_类别", "销售表_" + tables::sales::customerIdentity,
-                                   "增加收款表_结算编码", "增加收款表_客户名称", "进货入库表_类别", "退货表_类别",
-                                   "增加付款表_供货商名称", "客户退货表_类别", "商品资料表_类别", "商品资料表_商品名称",
-                                   "客户资料表_类别", "客户资料表_客户名称", "供货商资料表_供货商名称"};
+        const auto index = [](const QString& table, const QString& field) -> QString { return table + '_' + field; };
+        const QStringList named = {index(sales::table, sales::date),
+                                   index(sales::table, sales::settlementCode),
+                                   index(sales::table, sales::category),
+                                   index(sales::table, sales::customerIdentity),
+                                   index(receipts::table, receipts::settlementCode),
+                                   index(receipts::table, receipts::customerName),
+                                   index(purchases::table, purchases::category),
+                                   index(supplierReturns::table, supplierReturns::category),
+                                   index(payments::table, payments::supplierName),
+                                   index(customerReturns::table, customerReturns::category),
+                                   index(goods::table, goods::category),
+                                   index(goods::table, goods::goodsName),
+                                   index(customers::table, customers::category),
+                                   index(customers::table, customers::customerName),
+                                   index(suppliers::table, suppliers::supplierName)};
         QCOMPARE(indexCount(named), named.size());
         {
             sqlite3* db = nullptr;
@@ -287,7 +306,7 @@ private slots:
         }
         QCOMPARE(indexCount(named), 0);
         StoreTable sales;
-        QVERIFY(sales.openStoreTable("销售表"));
+        QVERIFY(sales.openStoreTable(sales::table));
         QCOMPARE(indexCount(named), named.size());
     }
 };

@@ -5,6 +5,7 @@
 #include "store/Schema.h"
 #include "store/Store.h"
 #include "store/StoreTable.h"
+#include "store/Tables.h"
 #include "store/legacy/JetSource.h"
 #include "store/legacy/LegacyImport.h"
 #include "store/legacy/MemorySource.h"
@@ -15,6 +16,8 @@
 #include <sqlcipher/sqlite3.h>
 
 Q_DECLARE_METATYPE(LegacyColumn)
+
+using namespace tables;
 
 namespace {
 
@@ -111,8 +114,8 @@ struct EmptyDataFolder : TestWorld {
 // The one user without whom a legacy store is refused.
 void addUser(MemorySource& source)
 {
-    source.addTable("用户表", {{"用户名", LegacyKind::Text}, {"密码", LegacyKind::Text}});
-    source.addRow("用户表", {"张三", "1234"});
+    source.addTable(users::table, {{users::userName, LegacyKind::Text}, {users::password, LegacyKind::Text}});
+    source.addRow(users::table, {"张三", "1234"});
 }
 
 bool import(LegacySource& source, QString& error)
@@ -147,7 +150,7 @@ private slots:
                 for (int i = 0; i < table.fields.size(); ++i) {
                     const FieldDef& field = table.fields.at(i);
                     const QVariant stored = rows.at(record - 1).at(i);
-                    if (table.name == "用户表" && field.name == "密码") {
+                    if (table.name == users::table && field.name == users::password) {
                         QVERIFY(isPasswordHash(stored.toString()));
                         QVERIFY(passwordMatches(stored.toString(), sampleValue(field, i, record).toString()));
                         continue;
@@ -164,36 +167,37 @@ private slots:
     {
         EmptyDataFolder folder;
         MemorySource source;
-        source.addTable("商品资料表", {{"商品名称", LegacyKind::Text}, {"商品编码", LegacyKind::Text}});
-        source.addRow("商品资料表", {"可乐", "SPMC001"});
-        source.addRow("商品资料表", {QVariant(), "SPMC002"}); // an empty field
-        source.addTable("用户表", {{"用户名", LegacyKind::Text}, {"密码", LegacyKind::Text}});
-        source.addRow("用户表", {"张三", "1234"});
+        source.addTable(goods::table, {{goods::goodsName, LegacyKind::Text}, {goods::goodsCode, LegacyKind::Text}});
+        source.addRow(goods::table, {"可乐", "SPMC001"});
+        source.addRow(goods::table, {QVariant(), "SPMC002"}); // an empty field
+        source.addTable(users::table, {{users::userName, LegacyKind::Text}, {users::password, LegacyKind::Text}});
+        source.addRow(users::table, {"张三", "1234"});
         QString error;
         QVERIFY2(import(source, error), qPrintable(error));
 
         StoreTable goods;
-        QVERIFY(goods.openStoreTable("商品资料表"));
-        const QList<QVariantList> rows = goods.readRows({"商品编码", "商品名称", "日期", "初始数量", "进货单价"});
+        QVERIFY(goods.openStoreTable(goods::table));
+        const QList<QVariantList> rows = goods.readRows(
+            {goods::goodsCode, goods::goodsName, goods::date, goods::openingQuantity, goods::purchasePrice});
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.at(0), (QVariantList{"SPMC001", "可乐", 0.0, 0, ""}));
         QCOMPARE(rows.at(1), (QVariantList{"SPMC002", "", 0.0, 0, ""}));
 
         // Its own users stay as they are: no administrator is added, and flags it lacks forbid.
         StoreTable users;
-        QVERIFY(users.openStoreTable("用户表"));
+        QVERIFY(users.openStoreTable(users::table));
         QCOMPARE(users.recordCount(), 1);
         users.moveFirst();
-        QCOMPARE(users.readText("用户名"), QString("张三"));
-        QVERIFY(passwordMatches(users.readText("密码"), "1234"));
-        QVERIFY(!passwordMatches(users.readText("密码"), "12345"));
+        QCOMPARE(users.readText(users::userName), QString("张三"));
+        QVERIFY(passwordMatches(users.readText(users::password), "1234"));
+        QVERIFY(!passwordMatches(users.readText(users::password), "12345"));
         QVERIFY(users.readLogical("系统管理"));
 
         for (const TableDef& table : storeTables())
-            if (table.name != "商品资料表" && table.name != "用户表" && table.name != "现金表")
+            if (table.name != goods::table && table.name != users::table && table.name != cash::table)
                 QVERIFY2(storedRows(table.name).isEmpty(), qPrintable(table.name));
         // The one row of cash totals that every store holds.
-        QCOMPARE(storedRows("现金表"), (QList<QVariantList>{{"0", "0", "0", "0"}}));
+        QCOMPARE(storedRows(cash::table), (QList<QVariantList>{{"0", "0", "0", "0"}}));
     }
 
     void keepsTheCashRowAndHashedPasswords()
@@ -201,55 +205,63 @@ private slots:
         EmptyDataFolder folder;
         const QString hash = hashPassword("老密码");
         MemorySource source;
-        source.addTable("现金表", {{"账户总额", LegacyKind::Text}, {"注入总额", LegacyKind::Text}});
-        source.addRow("现金表", {"1250.5", "2000"});
-        source.addTable("用户表", {{"用户名", LegacyKind::Text}, {"密码", LegacyKind::Text}});
-        source.addRow("用户表", {"管理员", hash});
+        source.addTable(cash::table, {{cash::account, LegacyKind::Text}, {cash::injected, LegacyKind::Text}});
+        source.addRow(cash::table, {"1250.5", "2000"});
+        source.addTable(users::table, {{users::userName, LegacyKind::Text}, {users::password, LegacyKind::Text}});
+        source.addRow(users::table, {users::administrator, hash});
         QString error;
         QVERIFY2(import(source, error), qPrintable(error));
 
-        QCOMPARE(storedRows("现金表"), (QList<QVariantList>{{"2000", "", "", "1250.5"}}));
-        QCOMPARE(storedRows("用户表").at(0).at(1).toString(), hash);
+        QCOMPARE(storedRows(cash::table), (QList<QVariantList>{{"2000", "", "", "1250.5"}}));
+        QCOMPARE(storedRows(users::table).at(0).at(1).toString(), hash);
     }
 
     void convertsValuesThatFitTheirField()
     {
         EmptyDataFolder folder;
         MemorySource source;
-        source.addTable("仓库资料表", {{"商品编码", LegacyKind::Integer}, {"库存数量", LegacyKind::Text}});
-        source.addRow("仓库资料表", {qint64(1001), "-25"});
+        source.addTable(stock::table, {{stock::goodsCode, LegacyKind::Integer}, {stock::quantity, LegacyKind::Text}});
+        source.addRow(stock::table, {qint64(1001), "-25"});
         addUser(source);
         QString error;
         QVERIFY2(import(source, error), qPrintable(error));
         StoreTable stock;
-        QVERIFY(stock.openStoreTable("仓库资料表"));
-        QCOMPARE(stock.readRows({"商品编码", "库存数量"}), (QList<QVariantList>{{"1001", -25}}));
+        QVERIFY(stock.openStoreTable(stock::table));
+        QCOMPARE(stock.readRows({stock::goodsCode, stock::quantity}), (QList<QVariantList>{{"1001", -25}}));
     }
 
     void stopsAtABadValueAndLeavesNoStore_data()
     {
         QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("codeField");
         QTest::addColumn<LegacyColumn>("column");
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("text in an integer") << "销售表" << LegacyColumn{"数量", LegacyKind::Text}
-                                            << QVariant("三箱") << "表“销售表”第 2 条记录的字段“数量”的值“三箱”不是整数";
-        QTest::newRow("integer out of range") << "进货入库表" << LegacyColumn{"数量", LegacyKind::Integer}
+        QTest::newRow("text in an integer") << sales::table << sales::code
+                                            << LegacyColumn{sales::quantity, LegacyKind::Text} << QVariant("三箱")
+                                            << "表“销售表”第 2 条记录的字段“数量”的值“三箱”不是整数";
+        QTest::newRow("integer out of range") << purchases::table << purchases::code
+                                              << LegacyColumn{purchases::quantity, LegacyKind::Integer}
                                               << QVariant(qint64(1) << 40) << "不是整数";
-        QTest::newRow("date after 9999") << "退货表" << LegacyColumn{"日期", LegacyKind::DateTime}
+        QTest::newRow("date after 9999") << supplierReturns::table << supplierReturns::code
+                                         << LegacyColumn{supplierReturns::date, LegacyKind::DateTime}
                                          << QVariant(2958466.0) << "不是 0100-01-01 至 9999-12-31 之间的日期";
-        QTest::newRow("date before 0100") << "增加收款表" << LegacyColumn{"日期", LegacyKind::DateTime}
+        QTest::newRow("date before 0100") << receipts::table << receipts::code
+                                          << LegacyColumn{receipts::date, LegacyKind::DateTime}
                                           << QVariant(-657435.0) << "表“增加收款表”第 2 条记录的字段“日期”";
-        QTest::newRow("logical as text") << "客户资料表" << LegacyColumn{"可否欠账", LegacyKind::Text}
-                                         << QVariant("是") << "不是逻辑值";
-        QTest::newRow("currency in a text") << "增加付款表" << LegacyColumn{"实付款", LegacyKind::Other}
+        QTest::newRow("logical as text") << customers::table << customers::code
+                                         << LegacyColumn{customers::mayOwe, LegacyKind::Text} << QVariant("是")
+                                         << "不是逻辑值";
+        QTest::newRow("currency in a text") << payments::table << payments::code
+                                            << LegacyColumn{payments::paid, LegacyKind::Other}
                                             << QVariant("12.5000") << "不是文本";
     }
 
     void stopsAtABadValueAndLeavesNoStore()
     {
         QFETCH(QString, table);
+        QFETCH(QString, codeField);
         QFETCH(LegacyColumn, column);
         QFETCH(QVariant, value);
         QFETCH(QString, expected);
@@ -258,7 +270,7 @@ private slots:
         const QStringList before = folder.files();
         // Whole tables before it are written already when the bad record comes.
         MemorySource source = fullSource(2, table);
-        source.addTable(table, {{"编码", LegacyKind::Text}, column});
+        source.addTable(table, {{codeField, LegacyKind::Text}, column});
         source.addRow(table, {"A1", QVariant()});
         source.addRow(table, {"A2", value});
         source.addRow(table, {"A3", QVariant()});
@@ -273,8 +285,8 @@ private slots:
     {
         EmptyDataFolder folder;
         MemorySource source;
-        source.addTable("用户表", {{"用户名", LegacyKind::Text}, {"密码", LegacyKind::Other}});
-        source.addRow("用户表", {"老王", "654321"});
+        source.addTable(users::table, {{users::userName, LegacyKind::Text}, {users::password, LegacyKind::Other}});
+        source.addRow(users::table, {"老王", "654321"});
         QString error;
         QVERIFY(!import(source, error));
         QVERIFY2(error.contains("表“用户表”第 1 条记录的字段“密码”不是文本"), qPrintable(error));
@@ -286,7 +298,7 @@ private slots:
         EmptyDataFolder folder;
         const QStringList before = folder.files();
         MemorySource source = fullSource(5);
-        source.failAt("客户退货表", 3, "表“客户退货表”应有 5 条记录，只读到 3 条：文件不完整或已损坏。");
+        source.failAt(customerReturns::table, 3, "表“客户退货表”应有 5 条记录，只读到 3 条：文件不完整或已损坏。");
         QString error;
         QVERIFY(!import(source, error));
         QCOMPARE(error, QString("表“客户退货表”应有 5 条记录，只读到 3 条：文件不完整或已损坏。"));
@@ -311,7 +323,7 @@ private slots:
         QTest::addColumn<QString>("expected");
         QStringList missing;
         for (const TableDef& table : storeTables())
-            if (table.name != "商品资料表")
+            if (table.name != goods::table)
                 missing.append(table.name);
         QTest::newRow("no users table")
             << QList<QVariantList>{{}} << "其中没有“用户表”，导入后无人能够登录。缺少的表：" + missing.join("、") + "。";
@@ -327,12 +339,12 @@ private slots:
         EmptyDataFolder folder;
         const QStringList before = folder.files();
         MemorySource source;
-        source.addTable("商品资料表", {{"商品编码", LegacyKind::Text}});
-        source.addRow("商品资料表", {"SPMC001"});
+        source.addTable(goods::table, {{goods::goodsCode, LegacyKind::Text}});
+        source.addRow(goods::table, {"SPMC001"});
         if (users != QList<QVariantList>{{}}) {
-            source.addTable("用户表", {{"用户名", LegacyKind::Text}, {"密码", LegacyKind::Text}});
+            source.addTable(users::table, {{users::userName, LegacyKind::Text}, {users::password, LegacyKind::Text}});
             for (const QVariantList& user : users)
-                source.addRow("用户表", user);
+                source.addRow(users::table, user);
         }
         QString error;
         QVERIFY(!import(source, error));
@@ -379,18 +391,18 @@ private slots:
         EmptyDataFolder folder;
         MemorySource source;
         addUser(source);
-        source.addTable("商品资料表", {{"商品编码", LegacyKind::Text}});
-        source.addRow("商品资料表", {"SPMC001"});
+        source.addTable(goods::table, {{goods::goodsCode, LegacyKind::Text}});
+        source.addRow(goods::table, {"SPMC001"});
         QVERIFY(importLegacySource(source, nullptr));
 
         QStringList missing;
         for (const TableDef& table : storeTables())
-            if (table.name != "商品资料表" && table.name != "用户表")
+            if (table.name != goods::table && table.name != users::table)
                 missing.append(table.name);
         QCOMPARE(folder.messages->texts(), QStringList{"旧的数据库已导入。其中没有这些表，已建立为空表：" + missing.join("、") + "。"});
         QCOMPARE(folder.messages->shown.at(0).kind, ShownMessage::Info);
-        QCOMPARE(storedRows("用户表").size(), 1);
-        QCOMPARE(storedRows("销售表").size(), 0);
+        QCOMPARE(storedRows(users::table).size(), 1);
+        QCOMPARE(storedRows(sales::table).size(), 0);
 
         // With nothing missing, there is nothing to say.
         EmptyDataFolder second;
@@ -403,9 +415,9 @@ private slots:
     {
         EmptyDataFolder folder;
         MemorySource source;
-        source.addTable("单位表", {{"单位", LegacyKind::Text}});
+        source.addTable(units::table, {{units::unit, LegacyKind::Text}});
         for (int i = 0; i < 2500; ++i)
-            source.addRow("单位表", {QString("单位%1").arg(i)});
+            source.addRow(units::table, {QString("单位%1").arg(i)});
         addUser(source);
         LegacyImportDialog dialog;
         QStringList labels;
@@ -413,7 +425,7 @@ private slots:
         QString error;
         QVERIFY(store::importLegacyStore(source, store::storePath(), QString(), error,
                                          [&](const QString& table, qint64 read, qint64 count) {
-                                             if (table != "单位表")
+                                             if (table != units::table)
                                                  return;
                                              dialog.showProgress(table, read, count);
                                              labels.append(dialog.labelText());

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "store/Store.h"
 #include "store/StoreIdentity.h"
+#include "store/Tables.h"
 #include "store/legacy/LegacyImport.h"
 #include "store/legacy/MemorySource.h"
 
@@ -41,8 +42,11 @@ private slots:
         const QString other = world.dataFolder() + "/other.sqlite";
         QVERIFY(store::createStore(other, QString(), "别的店", "pw"));
         MemorySource source;
-        source.addTable("用户表", {{"用户名", LegacyKind::Text}, {"密码", LegacyKind::Text}, {"姓名", LegacyKind::Text}});
-        source.addRow("用户表", {"管理员", "pw", "甲"});
+        namespace users = tables::users;
+        source.addTable(users::table, {{users::userName, LegacyKind::Text},
+                                       {users::password, LegacyKind::Text},
+                                       {users::fullName, LegacyKind::Text}});
+        source.addRow(users::table, {users::administrator, "pw", "甲"});
         const QString imported = world.dataFolder() + "/imported.sqlite";
         QString error;
         QVERIFY2(store::importLegacyStore(source, imported, QString(), error), qPrintable(error));

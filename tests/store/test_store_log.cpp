@@ -1,11 +1,15 @@
 #include "TestSupport.h"
+#include "store/Schema.h"
 #include "store/Store.h"
 #include "store/StoreTable.h"
+#include "store/Tables.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
 #include <sqlcipher/sqlite3.h>
+
+using namespace tables;
 
 namespace {
 
@@ -18,27 +22,27 @@ QString code(int number) { return QString("SPMC%1").arg(number, 3, 10, QChar('0'
 void addGoods(StoreTable& goods, const QString& code)
 {
     goods.addNew();
-    goods.writeText("商品编码", code);
+    goods.writeText(goods::goodsCode, code);
     QVERIFY(goods.update());
 }
 
 QStringList storedGoodsCodes()
 {
     StoreTable goods;
-    if (!goods.openStoreTable("商品资料表"))
+    if (!goods.openStoreTable(goods::table))
         return {"<store not open>"};
     QStringList codes;
     for (goods.moveFirst(); goods.atRecord(); goods.moveNext())
-        codes << goods.readText("商品编码");
+        codes << goods.readText(goods::goodsCode);
     return codes;
 }
 
 bool administratorIsThere()
 {
     StoreTable users;
-    users.openStoreTable("用户表");
+    users.openStoreTable(users::table);
     users.moveFirst();
-    return users.find(equalsCondition("用户名", "管理员"));
+    return users.find(equalsCondition(users::userName, users::administrator));
 }
 
 // The log and its index as a crash leaves them: the files as they are while the store is open.
@@ -62,9 +66,9 @@ private slots:
     {
         TestWorld world;
         StoreTable writer, walker, users;
-        writer.openStoreTable("商品资料表");
-        walker.openStoreTable("商品资料表");
-        users.openStoreTable("用户表");
+        writer.openStoreTable(goods::table);
+        walker.openStoreTable(goods::table);
+        users.openStoreTable(users::table);
         for (int i = 1; i <= 40; ++i)
             addGoods(writer, code(i));
         users.moveFirst();  // as the main window holds its user
@@ -83,12 +87,12 @@ private slots:
         QCOMPARE(logSize(), 0);
 
         // The walk goes on from where it was and meets the records added meanwhile.
-        QCOMPARE(walker.readText("商品编码"), QString("SPMC022"));
+        QCOMPARE(walker.readText(goods::goodsCode), QString("SPMC022"));
         int rest = 0;
         for (walker.moveNext(); walker.atRecord(); walker.moveNext())
             ++rest;
         QCOMPARE(rest, 40);
-        QCOMPARE(users.readText("用户名"), QString("管理员"));
+        QCOMPARE(users.readText(users::userName), users::administrator);
     }
 
     void aBackupCopiedOverTheStoreAfterACrashDoesNotTakeInTheCrashedRun()
@@ -99,8 +103,8 @@ private slots:
         CrashedLog crashed;
         {
             StoreTable goods, users;
-            goods.openStoreTable("商品资料表");
-            users.openStoreTable("用户表");
+            goods.openStoreTable(goods::table);
+            users.openStoreTable(users::table);
             users.moveFirst();
             addGoods(goods, "SPMC001");
             QVERIFY(store::transact([&] { addGoods(goods, "SPMC002"); }));
@@ -123,12 +127,12 @@ private slots:
         {
             sqlite3* db = nullptr;
             QCOMPARE(sqlite3_open(QFile::encodeName(store::storePath()).constData(), &db), SQLITE_OK);
-            QCOMPARE(sqlite3_exec(db,
-                                  "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; "
-                                  "INSERT INTO \"商品资料表\" (\"商品编码\") VALUES ('SPMC001'); "
-                                  "UPDATE \"用户表\" SET \"姓名\" = '旧店主';",
-                                  nullptr, nullptr, nullptr),
-                     SQLITE_OK);
+            const QByteArray run = ("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; INSERT INTO "
+                                    + quotedName(goods::table) + " (" + quotedName(goods::goodsCode)
+                                    + ") VALUES ('SPMC001'); UPDATE " + quotedName(users::table) + " SET "
+                                    + quotedName(users::fullName) + " = '旧店主';")
+                                       .toUtf8();
+            QCOMPARE(sqlite3_exec(db, run.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
             crashed = takeCrashedLog();
             sqlite3_close(db);
         }
@@ -139,9 +143,9 @@ private slots:
         QVERIFY(store::createStore(store::storePath(), QString(), "新店主", "secret"));
         QCOMPARE(storedGoodsCodes(), QStringList());
         StoreTable users;
-        users.openStoreTable("用户表");
+        users.openStoreTable(users::table);
         users.moveFirst();
-        QCOMPARE(users.readText("姓名"), QString("新店主"));
+        QCOMPARE(users.readText(users::fullName), QString("新店主"));
     }
 };
 

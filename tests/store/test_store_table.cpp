@@ -1,21 +1,24 @@
 #include "TestSupport.h"
-#include "masterdata/FormChecks.h"
+#include "forms/FormChecks.h"
 #include "platform/Grid.h"
 #include "store/Amount.h"
 #include "store/Dates.h"
 #include "store/Store.h"
 #include "store/StoreTable.h"
+#include "store/Tables.h"
 
 #include <QFile>
 #include <QtTest>
 #include <cmath>
 #include <limits>
 
+using namespace tables;
+
 namespace {
 void addUnit(StoreTable& table, const QString& unit)
 {
     table.addNew();
-    table.writeText("单位", unit);
+    table.writeText(units::unit, unit);
     QVERIFY(table.update());
 }
 } // namespace
@@ -27,14 +30,14 @@ private slots:
     {
         TestWorld world;
         StoreTable units;
-        QVERIFY(units.openStoreTable("单位表"));
+        QVERIFY(units.openStoreTable(units::table));
         for (const char* unit : {"箱", "个", "瓶"})
             addUnit(units, unit);
 
         QStringList forward;
         units.moveFirst();
         for (int i = 0; i < units.recordCount(); ++i, units.moveNext())
-            forward << units.readText("单位");
+            forward << units.readText(units::unit);
         QCOMPARE(forward, QStringList({"箱", "个", "瓶"}));
         QVERIFY(!units.atRecord());
 
@@ -43,7 +46,7 @@ private slots:
         grid.setCaptions({"单位"});
         units.moveLast();
         for (int i = 0; i < units.recordCount(); ++i, units.movePrevious())
-            grid.insertRow(1, {units.readText("单位")});
+            grid.insertRow(1, {units.readText(units::unit)});
         QCOMPARE(grid.rowCount(), 4);
         QCOMPARE(grid.cellText(1, 0), QString("箱"));
         QCOMPARE(grid.cellText(3, 0), QString("瓶"));
@@ -53,17 +56,17 @@ private slots:
     {
         TestWorld world;
         StoreTable units;
-        units.openStoreTable("单位表");
+        units.openStoreTable(units::table);
         for (const char* unit : {"箱", "个", "箱", "瓶"})
             addUnit(units, unit);
         units.moveFirst();
-        QVERIFY(units.find(equalsCondition("单位", "箱")));
-        const int first = units.readInteger("id");
+        QVERIFY(units.find(equalsCondition(units::unit, "箱")));
+        const int first = units.readInteger(storedKey);
         units.moveNext();
-        QVERIFY(units.find(equalsCondition("单位", "箱")));
-        QVERIFY(units.readInteger("id") > first);
+        QVERIFY(units.find(equalsCondition(units::unit, "箱")));
+        QVERIFY(units.readInteger(storedKey) > first);
         units.moveNext();
-        QVERIFY(!units.find(equalsCondition("单位", "箱")));
+        QVERIFY(!units.find(equalsCondition(units::unit, "箱")));
         QVERIFY(!units.find(equalsCondition("不存在的字段", "箱")));
     }
 
@@ -71,25 +74,25 @@ private slots:
     {
         TestWorld world;
         StoreTable writer, reader;
-        writer.openStoreTable("仓库资料表");
-        reader.openStoreTable("仓库资料表");
+        writer.openStoreTable(stock::table);
+        reader.openStoreTable(stock::table);
         writer.addNew();
-        writer.writeText("商品编码", "SPMC001");
-        writer.writeInteger("库存数量", 5);
+        writer.writeText(stock::goodsCode, "SPMC001");
+        writer.writeInteger(stock::quantity, 5);
         QVERIFY(writer.update());
 
         reader.moveFirst();
-        QVERIFY(reader.find(equalsCondition("商品编码", "SPMC001")));
-        QCOMPARE(reader.readInteger("库存数量"), 5);
+        QVERIFY(reader.find(equalsCondition(stock::goodsCode, "SPMC001")));
+        QCOMPARE(reader.readInteger(stock::quantity), 5);
 
-        writer.writeInteger("库存数量", 8);
+        writer.writeInteger(stock::quantity, 8);
         QVERIFY(writer.update());
-        QCOMPARE(reader.readInteger("库存数量"), 8);  // no move needed
+        QCOMPARE(reader.readInteger(stock::quantity), 8);  // no move needed
 
         writer.deleteCurrent();
         writer.update();
         QCOMPARE(reader.recordCount(), 0);
-        QCOMPARE(reader.readText("商品编码"), QString());
+        QCOMPARE(reader.readText(stock::goodsCode), QString());
     }
 
     // A walk reads records ahead of the current one; what another table changes there in the
@@ -106,8 +109,8 @@ private slots:
         QFETCH(bool, forward);
         TestWorld world;
         StoreTable writer, walker;
-        writer.openStoreTable("单位表");
-        walker.openStoreTable("单位表");
+        writer.openStoreTable(units::table);
+        walker.openStoreTable(units::table);
         constexpr int count = 40;
         for (int i = 1; i <= count; ++i)
             addUnit(writer, QString::number(i));
@@ -115,20 +118,20 @@ private slots:
         const auto unitAt = [&](int steps) { return QString::number(forward ? 1 + steps : count - steps); };
         forward ? walker.moveFirst() : walker.moveLast();
         step();
-        QCOMPARE(walker.readText("单位"), unitAt(1));
+        QCOMPARE(walker.readText(units::unit), unitAt(1));
 
         writer.moveFirst();
-        QVERIFY(writer.find(equalsCondition("单位", unitAt(2))));
+        QVERIFY(writer.find(equalsCondition(units::unit, unitAt(2))));
         QVERIFY(writer.deleteCurrent());
         writer.moveFirst();
-        QVERIFY(writer.find(equalsCondition("单位", unitAt(3))));
-        writer.writeText("单位", "改");
+        QVERIFY(writer.find(equalsCondition(units::unit, unitAt(3))));
+        writer.writeText(units::unit, "改");
         QVERIFY(writer.update());
         step();
-        QCOMPARE(walker.readText("单位"), QString("改"));
+        QCOMPARE(walker.readText(units::unit), QString("改"));
 
         writer.moveFirst();
-        QVERIFY(writer.find(equalsCondition("单位", unitAt(count - 1))));
+        QVERIFY(writer.find(equalsCondition(units::unit, unitAt(count - 1))));
         QVERIFY(writer.deleteCurrent());
         int rest = 0;
         for (step(); walker.atRecord(); step())
@@ -140,21 +143,21 @@ private slots:
     {
         TestWorld world;
         StoreTable writer, other;
-        writer.openStoreTable("仓库资料表");
-        other.openStoreTable("仓库资料表");
+        writer.openStoreTable(stock::table);
+        other.openStoreTable(stock::table);
         writer.addNew();
-        writer.writeText("商品编码", "SPMC001");
+        writer.writeText(stock::goodsCode, "SPMC001");
         QVERIFY(writer.update());
         other.moveFirst();
-        QVERIFY(other.find(equalsCondition("商品编码", "SPMC001")));
+        QVERIFY(other.find(equalsCondition(stock::goodsCode, "SPMC001")));
         QVERIFY(other.deleteCurrent());
 
         QVERIFY(!transactOrReport(nullptr, [&] {
-            writer.writeInteger("库存数量", 7);
+            writer.writeInteger(stock::quantity, 7);
             writer.update();
         }));
         QCOMPARE(world.messages->texts(), QStringList({"保存失败"}));
-        writer.writeInteger("库存数量", 7);
+        writer.writeInteger(stock::quantity, 7);
         QVERIFY(!writer.update());
         QCOMPARE(writer.recordCount(), 0);
     }
@@ -163,30 +166,30 @@ private slots:
     {
         TestWorld world;
         StoreTable users;
-        users.openStoreTable("用户表");
+        users.openStoreTable(users::table);
         users.addNew();
-        users.writeText("用户名", "O'Brien");
-        users.writeText("姓名", "奥布莱恩");
+        users.writeText(users::userName, "O'Brien");
+        users.writeText(users::fullName, "奥布莱恩");
         QVERIFY(users.update());
 
-        QCOMPARE(equalsCondition("用户名", "O'Brien").text(), QString("用户名='O''Brien'"));
+        QCOMPARE(equalsCondition(users::userName, "O'Brien").text(), QString(users::userName + "='O''Brien'"));
         users.moveFirst();
-        QVERIFY(users.find(equalsCondition("用户名", "O'Brien")));
-        QCOMPARE(users.readText("姓名"), QString("奥布莱恩"));
+        QVERIFY(users.find(equalsCondition(users::userName, "O'Brien")));
+        QCOMPARE(users.readText(users::fullName), QString("奥布莱恩"));
         users.moveFirst();
-        QVERIFY(!users.find(equalsCondition("用户名", "O' OR '1'='1")));
+        QVERIFY(!users.find(equalsCondition(users::userName, "O' OR '1'='1")));
     }
 
     void newRecordsTakeTheTableDefaults()
     {
         TestWorld world;
         StoreTable users;
-        users.openStoreTable("用户表");
+        users.openStoreTable(users::table);
         users.addNew();
-        users.writeText("用户名", "新人");
+        users.writeText(users::userName, "新人");
         QVERIFY(users.update());
         QVERIFY(users.readLogical("商品资料"));  // new users are forbidden everything
-        QCOMPARE(users.readText("密码"), QString());
+        QCOMPARE(users.readText(users::password), QString());
     }
 
     void missingStoreLeavesTablesClosed()
@@ -194,16 +197,16 @@ private slots:
         TestWorld world;
         QFile::remove(store::storePath());
         StoreTable users;
-        QVERIFY(!users.openStoreTable("用户表"));
+        QVERIFY(!users.openStoreTable(users::table));
         users.moveFirst();
         users.moveLast();
         users.movePrevious();
-        QVERIFY(!users.find(equalsCondition("用户名", "管理员")));
+        QVERIFY(!users.find(equalsCondition(users::userName, users::administrator)));
         QCOMPARE(users.recordCount(), 0);
-        QCOMPARE(users.readText("用户名"), QString());
-        QCOMPARE(users.readInteger("id"), 0);
+        QCOMPARE(users.readText(users::userName), QString());
+        QCOMPARE(users.readInteger(storedKey), 0);
         users.addNew();
-        users.writeText("用户名", "x");
+        users.writeText(users::userName, "x");
         QVERIFY(!users.update());  // refused, not lost silently
         QVERIFY(!QFile::exists(store::storePath()));
     }
@@ -212,10 +215,10 @@ private slots:
     {
         TestWorld world;
         StoreTable stock;
-        stock.openStoreTable("仓库资料表");
+        stock.openStoreTable(stock::table);
         const bool ok = store::transact([&] {
             stock.addNew();
-            stock.writeText("商品编码", "SPMC001");
+            stock.writeText(stock::goodsCode, "SPMC001");
             stock.update();
             stock.addNew();
             stock.writeText("没有的字段", "x");
@@ -226,7 +229,7 @@ private slots:
 
         QVERIFY(transactOrReport(nullptr, [&] {
             stock.addNew();
-            stock.writeText("商品编码", "SPMC002");
+            stock.writeText(stock::goodsCode, "SPMC002");
             stock.update();
         }));
         QCOMPARE(stock.recordCount(), 1);
@@ -246,13 +249,13 @@ private slots:
     {
         TestWorld world;
         StoreTable units;
-        units.openStoreTable("单位表");
+        units.openStoreTable(units::table);
         for (const char* unit : {"c", "a", "b", "a"})
             addUnit(units, unit);
-        const Condition onlyA = equalsCondition("单位", "a");
-        QCOMPARE(units.readRows({"单位"}).size(), 4);
-        QCOMPARE(units.readRows({"单位"}).first().first().toString(), QString("c"));
-        QCOMPARE(units.readRows({"单位"}, &onlyA).size(), 2);
+        const Condition onlyA = equalsCondition(units::unit, "a");
+        QCOMPARE(units.readRows({units::unit}).size(), 4);
+        QCOMPARE(units.readRows({units::unit}).first().first().toString(), QString("c"));
+        QCOMPARE(units.readRows({units::unit}, &onlyA).size(), 2);
     }
 
     // Amounts are computed exactly in decimal from their texts; a text that is no plain decimal

@@ -2,8 +2,8 @@
 
 #include "app/MainWindow.h"
 #include "app/Permissions.h"
-#include "masterdata/DateRangeDialog.h"
-#include "masterdata/Picker.h"
+#include "forms/DateRangeDialog.h"
+#include "forms/Picker.h"
 #include "platform/Grid.h"
 
 #include <QAbstractButton>

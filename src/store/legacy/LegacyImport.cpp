@@ -5,6 +5,7 @@
 #include "store/Passwords.h"
 #include "store/Schema.h"
 #include "store/Store.h"
+#include "store/Tables.h"
 #include "store/legacy/LegacySource.h"
 
 #include <QFile>
@@ -15,9 +16,6 @@
 
 namespace {
 
-const QString usersTableName = QStringLiteral("用户表");
-const QString passwordField = QStringLiteral("密码");
-const QString cashTableName = QStringLiteral("现金表");
 constexpr qint64 progressStep = 1000;
 
 // One prepared INSERT, reused for every record of a table.
@@ -178,7 +176,7 @@ private:
         const QVariant legacy = rows.value(mapping.column);
         QString why;
         std::optional<QVariant> value = storedValue(legacy, mapping.kind, mapping.field->kind, why);
-        const bool password = table.name == usersTableName && mapping.field->name == passwordField;
+        const bool password = table.name == tables::users::table && mapping.field->name == tables::users::password;
         if (!value) {
             // A password is never shown, not even one that does not fit.
             const QString shown = password ? QString() : QStringLiteral("的值“%1”").arg(legacy.toString());
@@ -210,8 +208,8 @@ private:
     bool holdsAUser()
     {
         sqlite3_stmt* count = nullptr;
-        const QByteArray sql = ("SELECT count(*) FROM " + quotedName(usersTableName) + " WHERE "
-                                + quotedName(QStringLiteral("用户名")) + " <> ''")
+        const QByteArray sql = ("SELECT count(*) FROM " + quotedName(tables::users::table) + " WHERE "
+                                + quotedName(tables::users::userName) + " <> ''")
                                    .toUtf8();
         const bool found = sqlite3_prepare_v2(target.handle(), sql.constData(), -1, &count, nullptr) == SQLITE_OK
                            && sqlite3_step(count) == SQLITE_ROW && sqlite3_column_int64(count, 0) > 0;
@@ -223,7 +221,7 @@ private:
     bool ensureCashRow(QString& error)
     {
         sqlite3_stmt* count = nullptr;
-        const QByteArray sql = ("SELECT count(*) FROM " + quotedName(cashTableName)).toUtf8();
+        const QByteArray sql = ("SELECT count(*) FROM " + quotedName(tables::cash::table)).toUtf8();
         const bool empty = sqlite3_prepare_v2(target.handle(), sql.constData(), -1, &count, nullptr) == SQLITE_OK
                            && sqlite3_step(count) == SQLITE_ROW && sqlite3_column_int64(count, 0) == 0;
         sqlite3_finalize(count);
@@ -274,7 +272,7 @@ bool importLegacyStore(LegacySource& source, const QString& path, const QString&
         return false;
     }
     const QStringList missing = missingLegacyTables(source);
-    if (missing.contains(usersTableName)) {
+    if (missing.contains(tables::users::table)) {
         error = QStringLiteral("其中没有“用户表”，导入后无人能够登录。缺少的表：%1。").arg(missing.join(QStringLiteral("、")));
         return false;
     }

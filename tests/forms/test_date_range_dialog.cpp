@@ -1,14 +1,17 @@
 #include "TestSupport.h"
-#include "masterdata/DateRangeDialog.h"
-#include "masterdata/PickerTargets.h"
+#include "forms/DateRangeDialog.h"
+#include "forms/PickerTargets.h"
 #include "platform/WindowRegistry.h"
 #include "store/Dates.h"
 #include "store/StoreTable.h"
+#include "store/Tables.h"
 
 #include <QDateTimeEdit>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
+
+using namespace tables;
 
 namespace {
 
@@ -27,10 +30,10 @@ public:
     {
         ranges << QString("%1 to %2").arg(dateText(firstDay), dateText(lastDay));
         StoreTable purchases;
-        QVERIFY(purchases.openStoreTable("进货入库表"));
+        QVERIFY(purchases.openStoreTable(purchases::table));
         codes.clear();
         for (const QStringList& row : purchases.readFilteredRows(
-                 {"编码"}, RowFilter().onDays(firstDay, lastDay).inOrder(RowOrder::LatestDayFirst)))
+                 {purchases::code}, RowFilter().onDays(firstDay, lastDay).inOrder(RowOrder::LatestDayFirst)))
             codes << row.first();
     }
     void setDateRangeText(const QString& text) override { filterText = text; }
@@ -51,10 +54,10 @@ std::vector<std::unique_ptr<StandIn>> load(const QStringList& names)
 void addPurchase(const QString& code, const QDateTime& day)
 {
     StoreTable purchases;
-    QVERIFY(purchases.openStoreTable("进货入库表"));
+    QVERIFY(purchases.openStoreTable(purchases::table));
     purchases.addNew();
-    purchases.writeText("编码", code);
-    purchases.writeDateTime("日期", dateTimeValue(day));
+    purchases.writeText(purchases::code, code);
+    purchases.writeDateTime(purchases::date, dateTimeValue(day));
     QVERIFY(purchases.update());
 }
 

@@ -1,4 +1,4 @@
-#include "masterdata/FormChecks.h"
+#include "forms/FormChecks.h"
 
 #include "platform/Services.h"
 #include "store/Amount.h"

@@ -1,9 +1,10 @@
-#include "masterdata/Picker.h"
+#include "forms/Picker.h"
 
 #include "platform/Controls.h"
 #include "platform/FormBoxes.h"
 #include "platform/Grid.h"
 #include "platform/Services.h"
+#include "store/Tables.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -106,7 +107,7 @@ bool Picker::findSelectedRecord()
     const QStringList row = selectedRow();
     if (row.isEmpty())
         return false;
-    return table.findFirst(QStringLiteral("编码"), row.first());
+    return table.findFirst(description.keyField, row.first());
 }
 
 const Picker::SearchMode* Picker::chosenMode() const
@@ -142,4 +143,4 @@ QString CategoryPicker::categoryFilterText() const { return filterText(); }
 
 void CategoryPicker::setCategoryFilterText(const QString& category) { filterBox()->setText(category); }
 
-void CategoryPicker::loadListByCategory() { loadList(RowFilter().equals(QStringLiteral("类别"), filterText())); }
+void CategoryPicker::loadListByCategory() { loadList(RowFilter().equals(tables::common::category, filterText())); }

@@ -1,4 +1,7 @@
 #pragma once
+#include "store/Tables.h"
+
+#include <QHash>
 #include <QString>
 
 class QLineEdit;
@@ -32,6 +35,17 @@ public:
     virtual GoodsBoxes goodsBoxes() = 0;
 };
 
+// The price field of a price kind; none for any kind but the three.
+inline QString goodsPriceField(const QString& kind)
+{
+    static const QHash<QString, QString> fields = {
+        {QStringLiteral("进货"), tables::goods::purchasePrice},
+        {QStringLiteral("零售"), tables::goods::retailPrice},
+        {QStringLiteral("批发"), tables::goods::wholesalePrice},
+    };
+    return fields.value(kind);
+}
+
 // A customer as the customer picker passes it: the cells of the chosen row, with the running
 // receivable and the credit flag read from the store when the row was selected.
 struct PickedCustomer {
@@ -46,7 +60,8 @@ struct PickedCustomer {
     QString identityText() const { return category + QStringLiteral("：") + name; }
 };
 
-// The sales counter, customer returns and customer receipts.
+// The sales counter, customer returns and customer receipts. A window that only takes a customer
+// into its form (customer returns) implements the form case alone.
 class CustomerPickTarget {
 public:
     virtual ~CustomerPickTarget() = default;
@@ -55,13 +70,13 @@ public:
     // entering a document (the form case): the sales counter while its search mode reads
     // "客户查找", the receipts window while its customer button is hidden (tested with
     // isHidden(), which does not depend on the window being shown).
-    virtual bool customerPickFiltersList() const = 0;
+    virtual bool customerPickFiltersList() const { return false; }
     // The form case: takes the customer into the form and its globals. A non-empty answer is a
     // refusal, which the picker shows; it then writes nothing and stays open.
     virtual QString takePickedCustomer(const PickedCustomer& customer) = 0;
     // The filter case: the customer's identity text into the filter box, and the list rebuilt
     // with that customer's records.
-    virtual void filterListByCustomer(const PickedCustomer& customer) = 0;
+    virtual void filterListByCustomer(const PickedCustomer& customer) { Q_UNUSED(customer) }
 };
 
 // A supplier as the supplier picker passes it.
@@ -72,16 +87,17 @@ struct PickedSupplier {
     QString payable;  // 应付款 alone, without 初始应付款
 };
 
-// Purchases, supplier returns and supplier payments.
+// Purchases, supplier returns and supplier payments. A window that only takes a supplier into
+// its form (purchases, supplier returns) implements the form case alone.
 class SupplierPickTarget {
 public:
     virtual ~SupplierPickTarget() = default;
 
     // The payment window while its supplier button is hidden; the others never.
-    virtual bool supplierPickFiltersList() const = 0;
+    virtual bool supplierPickFiltersList() const { return false; }
     virtual void takePickedSupplier(const PickedSupplier& supplier) = 0;
     // The supplier's name into the filter box, and the list rebuilt with its payments.
-    virtual void filterListBySupplier(const PickedSupplier& supplier) = 0;
+    virtual void filterListBySupplier(const PickedSupplier& supplier) { Q_UNUSED(supplier) }
 };
 
 // The six document windows whose lists the date-range dialog fills.

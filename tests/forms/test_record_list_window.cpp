@@ -1,9 +1,11 @@
 #include "TestSupport.h"
-#include "masterdata/RecordListWindow.h"
+#include "forms/RecordListWindow.h"
 #include "platform/Controls.h"
+#include "platform/FormBoxes.h"
 #include "platform/Grid.h"
 #include "platform/StatusParts.h"
 #include "platform/WindowRegistry.h"
+#include "store/Tables.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -16,6 +18,7 @@
 
 using namespace records;
 using namespace ui;
+namespace suppliers = tables::suppliers;
 
 namespace {
 
@@ -27,33 +30,34 @@ public:
         Member m;
         m.className = "SampleWindow";
         m.title = "样例资料";
-        m.table = "供货商资料表";
-        m.keyField = "编码";
+        m.table = suppliers::table;
+        m.keyField = suppliers::code;
         m.captions = {"编码", "日期", "名称"};
-        m.listFields = {"编码", "日期", "供货商名称"};
+        m.listFields = {suppliers::code, suppliers::date, suppliers::supplierName};
         m.codePrefix = "GHS";
         m.existsMessage = "此样例已存在";
         m.continueQuestion = "继续吗";
-        m.dateBoxName = "编辑框9";
-        m.search = SearchGroup{"查找", "筛选条件：", "筛选内容：", "模式框", "模式列表", "筛选框",
-                               {{"显示全部", SearchKind::ShowAll, {}},
-                                {"编码查找", SearchKind::Typed, "编码"},
-                                {"名称查找", SearchKind::Typed, "供货商名称"}}};
+        m.questionColumns = {2};
+        m.questionEnd = "’吗";
+        m.search = SearchGroup::Description{"查找", "筛选条件：", "筛选内容：", "模式框", "模式列表", "筛选框",
+                                            {{"显示全部", SearchGroup::Kind::ShowAll, {}},
+                                             {"编码查找", SearchGroup::Kind::Typed, suppliers::code},
+                                             {"名称查找", SearchGroup::Kind::Typed, suppliers::supplierName}}};
         return m;
     }
 
-    SampleWindow() : RecordListWindow(sample())
+    SampleWindow() : RecordListWindow(sample(), new RecordForm({{}, "编辑框9"}))
     {
-        auto* fields = new QFormLayout(formGroup());
-        fields->addRow("日期：", dateShownBox());
+        auto* fields = new QFormLayout(form());
+        fields->addRow("日期：", form()->dateShownBox());
         code = named(new QLineEdit, "编辑框1", "编号：");
         setBoxReadOnly(code, true);
         name = named(new QLineEdit, "编辑框2", "名称：");
         fields->addRow("编号：", code);
         fields->addRow("名称：", name);
-        setCodeBox(code);
-        addEntryBox(name);
-        setFirstEntryBox(name);
+        form()->setCodeBox(code);
+        form()->addEntryBox(name);
+        form()->setFirstEntryBox(name);
         initRecordList();
     }
 
@@ -68,17 +72,16 @@ public:
     void writeRecord(StoreTable& record, bool adding) override
     {
         if (adding)
-            record.writeText("编码", code->text());
-        record.writeDateTime("日期", formDate());
-        record.writeText("供货商名称", name->text());
-        record.writeText("操作员", statusParts()->partText(1));
+            record.writeText(suppliers::code, code->text());
+        record.writeDateTime(suppliers::date, form()->date());
+        record.writeText(suppliers::supplierName, name->text());
+        record.writeText(suppliers::operatorName, statusParts()->partText(1));
     }
     void showRecord(const StoreTable& record) override
     {
-        code->setText(record.readText("编码"));
-        name->setText(record.readText("供货商名称"));
+        code->setText(record.readText(suppliers::code));
+        name->setText(record.readText(suppliers::supplierName));
     }
-    QString deleteQuestion(int row) const override { return "删除" + grid()->cellText(row, 2) + "吗"; }
 
     QLineEdit* code;
     QLineEdit* name;
@@ -86,12 +89,14 @@ public:
 
 void addSupplier(const QString& code, const QString& name)
 {
-    addRecord("供货商资料表", {{"编码", code}, {"供货商名称", name}, {"操作员", "老王"}});
+    addRecord(suppliers::table,
+              {{suppliers::code, code}, {suppliers::supplierName, name}, {suppliers::operatorName, "老王"}});
 }
 
 QString storedName(const QString& code)
 {
-    return storedRecord("供货商资料表", equalsCondition("编码", code), {"供货商名称"}).value("供货商名称");
+    return storedRecord(suppliers::table, equalsCondition(suppliers::code, code), {suppliers::supplierName})
+        .value(suppliers::supplierName);
 }
 
 void chooseMode(SampleWindow& window, int index)
@@ -227,7 +232,7 @@ private slots:
         window.grid()->setCursorRow(2);
         world.messages->answers = {false};
         press(&window, "超级按钮3");
-        QCOMPARE(world.messages->last(), QString("删除乙吗"));
+        QCOMPARE(world.messages->last(), QString("你确定要删除‘乙’吗"));
         QCOMPARE(gridColumn(window.grid(), 0).size(), 2);
 
         world.messages->answers = {true};

@@ -1,6 +1,6 @@
 // The checks that every form runs on its number boxes, with the messages the user reads.
 #include "TestSupport.h"
-#include "masterdata/FormChecks.h"
+#include "forms/FormChecks.h"
 
 #include <QLineEdit>
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "masterdata/DateRangeDialog.h"
+#include "forms/DateRangeDialog.h"
 
-#include "masterdata/PickerTargets.h"
+#include "forms/PickerTargets.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
 #include "platform/WindowNames.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "masterdata/CategoryTargets.h"
+#include "forms/CategoryTargets.h"
 #include "platform/WindowRegistry.h"
 #include "store/StoreTable.h"
 
@@ -46,6 +46,7 @@ public:
         QString className;         // its registry name
         QString caption;           // the title once its table is open
         QString table;
+        QString keyField;          // in the list's column 0
         QStringList captions;      // of the list's columns
         QString chooseButtonName;  // "按钮2"
     };
@@ -80,7 +81,7 @@ protected:
     // Rebuilds the list whole with the records that filter keeps, in stored order.
     void loadList(const RowFilter& filter);
     QString filterText() const;
-    // The selected record found in the table by its 编码 in column 0 (the first of that code).
+    // The selected record found in the table by its key in column 0 (the first of that key).
     bool findSelectedRecord();
     StoreTable& records() { return table; }
 

@@ -1,4 +1,4 @@
-#include "masterdata/NotePopup.h"
+#include "forms/NotePopup.h"
 
 #include "platform/Controls.h"
 #include "platform/Services.h"
