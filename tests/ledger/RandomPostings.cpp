@@ -423,6 +423,15 @@ ledger::GoodsDocumentEntry formEntry()
     return entry;
 }
 
+// The boxes that a goods item picked fills.
+void takeGoods(ledger::GoodsDocumentEntry& entry, const Goods& item)
+{
+    entry.goodsName = item.name;
+    entry.model = item.model;
+    entry.unit = item.unit;
+    entry.category = item.category;
+}
+
 // Whether moving the stock of a goods item takes it out of the 32-bit range.
 bool stockOverflows(const QString& goodsCode, qint64 change)
 {
@@ -447,6 +456,23 @@ void expectStockRange(Operation& op, ledger::GoodsDocumentEntry& entry, qint64 c
 
 } // namespace
 
+// A price the form refuses, badPrice times in 100, else now and then a quantity below 0 where
+// asked; the amount is the price × the quantity.
+void Operations::spoilNowAndThen(const ledger::GoodsDocumentKind& kind, ledger::GoodsDocumentEntry& entry,
+                                 Operation& op, int badPrice, bool badQuantity)
+{
+    if (chance(badPrice)) {
+        entry.price = aBadAmount();
+        op.expect = Expect::Refused;
+        op.refusal = badAmountRefusal(kind.priceName, entry.price);
+    } else if (badQuantity && chance(4)) {
+        entry.quantity = -1 - below(5);
+        op.expect = Expect::Refused;
+        op.refusal = kind.quantityName + QStringLiteral("必须是数字");
+    }
+    entry.amount = lineAmount(entry.price, entry.quantity);
+}
+
 // A receipt or return as the form gives it: goods and supplier picked (now and then ones that
 // are no longer stored), the amount price × quantity; or, now and then, a price or a quantity
 // that the form should have refused.
@@ -460,24 +486,12 @@ ledger::GoodsDocumentEntry Operations::supplierGoodsEntry(const ledger::GoodsDoc
     const Goods item = items.at(below(int(items.size())));
     entry.goodsCode = chance(5) ? unknownGoods : item.code;
     entry.partnerCode = chance(5) ? unknownSupplier : partners.at(below(int(partners.size())));
-    entry.goodsName = item.name;
-    entry.model = item.model;
-    entry.unit = item.unit;
-    entry.category = item.category;
+    takeGoods(entry, item);
     entry.price = chance(70) ? item.purchasePrice : anAmount();
     entry.quantity = below(25);
     entry.partnerName = "供货商";
     entry.note = "首批";
-    if (chance(8)) {
-        entry.price = aBadAmount();
-        op.expect = Expect::Refused;
-        op.refusal = badAmountRefusal(kind.priceName, entry.price);
-    } else if (chance(4)) {
-        entry.quantity = -1 - below(5);
-        op.expect = Expect::Refused;
-        op.refusal = kind.quantityName + QStringLiteral("必须是数字");
-    }
-    entry.amount = lineAmount(entry.price, entry.quantity);
+    spoilNowAndThen(kind, entry, op, 8, true);
     return entry;
 }
 
@@ -493,12 +507,7 @@ ledger::GoodsDocumentEntry Operations::modifiedSupplierGoodsEntry(const ledger::
     entry.date = aDay();
     entry.price = stored.isEmpty() || chance(20) ? anAmount() : stored.value(kind.price);
     entry.quantity = below(25);
-    if (chance(6)) {
-        entry.price = aBadAmount();
-        op.expect = Expect::Refused;
-        op.refusal = badAmountRefusal(kind.priceName, entry.price);
-    }
-    entry.amount = lineAmount(entry.price, entry.quantity);
+    spoilNowAndThen(kind, entry, op, 6, false);
     return entry;
 }
 
@@ -517,23 +526,11 @@ ledger::GoodsDocumentEntry Operations::customerGoodsEntry(const ledger::GoodsDoc
     entry.goodsCode = chance(5) ? unknownGoods : item.code;
     entry.partnerCode = customer.code;
     entry.partnerName = identityOf(customer);
-    entry.goodsName = item.name;
-    entry.model = item.model;
-    entry.unit = item.unit;
-    entry.category = item.category;
+    takeGoods(entry, item);
     entry.price = chance(70) ? item.retailPrice : anAmount();
     entry.quantity = chance(3) ? std::numeric_limits<int>::max() : below(12);
     entry.note = "退回";
-    if (chance(6)) {
-        entry.price = aBadAmount();
-        op.expect = Expect::Refused;
-        op.refusal = badAmountRefusal(kind.priceName, entry.price);
-    } else if (chance(4)) {
-        entry.quantity = -1 - below(5);
-        op.expect = Expect::Refused;
-        op.refusal = kind.quantityName + QStringLiteral("必须是数字");
-    }
-    entry.amount = lineAmount(entry.price, entry.quantity);
+    spoilNowAndThen(kind, entry, op, 6, true);
     return entry;
 }
 

@@ -67,6 +67,8 @@ private:
     Operation addDocument(const ledger::MoneyDocumentKind& kind);
     Operation modifyDocument(const ledger::MoneyDocumentKind& kind);
     Operation removeDocument(const ledger::MoneyDocumentKind& kind);
+    void spoilNowAndThen(const ledger::GoodsDocumentKind& kind, ledger::GoodsDocumentEntry& entry, Operation& op,
+                         int badPrice, bool badQuantity);
     ledger::GoodsDocumentEntry supplierGoodsEntry(const ledger::GoodsDocumentKind& kind, Operation& op);
     ledger::GoodsDocumentEntry modifiedSupplierGoodsEntry(const ledger::GoodsDocumentKind& kind,
                                                           const QMap<QString, QString>& stored, Operation& op);
