@@ -124,7 +124,8 @@ int main(int argc, char* argv[])
                                         storedKey};
     const QString date = quotedName(customerReturns::date);
     const QString key = quotedName(storedKey);
-    const QString byDay = "WHERE " + date + " >= ? AND " + date + " < ? ORDER BY CAST(" + date + " AS INTEGER) DESC, " + key;
+    const QString byDay =
+        "WHERE " + date + " >= ? AND " + date + " < ? ORDER BY CAST(" + date + " AS INTEGER) DESC, " + key;
     const QList<GridListRead> reads = {
         {"returns_today", returning.grid(),
          [&] {

@@ -97,13 +97,16 @@ Expected payableIs(const QString& running, const QString& code)
 Record customerOwing(const QString& code, const QString& running)
 {
     return {customers::table,
-            {{customers::code, code}, {customers::category, "零售"}, {customers::customerName, code == "KH001" ? "张三" : "李四"},
+            {{customers::code, code},
+             {customers::category, "零售"},
+             {customers::customerName, code == "KH001" ? "张三" : "李四"},
              {customers::receivable, running}, {customers::openingReceivable, "40"}}};
 }
 
 Expected receivableIs(const QString& running, const QString& code)
 {
-    return {customers::table, customers::code, code, {{customers::receivable, running}, {customers::openingReceivable, "40"}}};
+    return {customers::table, customers::code, code,
+            {{customers::receivable, running}, {customers::openingReceivable, "40"}}};
 }
 
 } // namespace postingCases

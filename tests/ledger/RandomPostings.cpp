@@ -436,7 +436,8 @@ void takeGoods(ledger::GoodsDocumentEntry& entry, const Goods& item)
 bool stockOverflows(const QString& goodsCode, qint64 change)
 {
     const std::optional<qint64> stock = stockOf(goodsCode);
-    return stock && (*stock + change > std::numeric_limits<int>::max() || *stock + change < std::numeric_limits<int>::min());
+    return stock
+           && (*stock + change > std::numeric_limits<int>::max() || *stock + change < std::numeric_limits<int>::min());
 }
 
 // A document of the whole 32-bit range that the stock would take: refused, as the books must;
@@ -580,8 +581,8 @@ Operation Operations::modifyDocument(const ledger::GoodsDocumentKind& kind)
             entry.quantity = 1, entry.amount = lineAmount(entry.price, 1);
     }
     const bool sameGoods = stored.value(goodsDocument::goodsCode) == entry.goodsCode;
-    expectStockRange(op, entry,
-                     kind.stock * (entry.quantity - (sameGoods ? stored.value(goodsDocument::quantity).toLongLong() : 0)));
+    const qint64 storedQuantity = sameGoods ? stored.value(goodsDocument::quantity).toLongLong() : 0;
+    expectStockRange(op, entry, kind.stock * (entry.quantity - storedQuantity));
     op.text = nameOf(kind) + " modify " + QString::number(id) + " to " + entry.goodsCode + " " + entry.partnerCode + " "
               + QString::number(entry.quantity) + " × " + entry.price;
     op.run = [&kind, id, entry] { return ledger::modifyDocument(kind, id, entry); };
@@ -795,7 +796,8 @@ Operation Operations::modifyDocument(const ledger::MoneyDocumentKind& kind)
     if (stored.isEmpty() && (kind.tied || op.expect == Expect::Done))
         op.expect = Expect::Missing, op.refusal.clear();
     const QString settlement = stored.value(receipts::settlementCode);
-    op.text = nameOf(kind) + " modify " + QString::number(id) + (settlement.isEmpty() ? "" : " of a settlement") + " to "
+    op.text = nameOf(kind) + " modify " + QString::number(id) + (settlement.isEmpty() ? "" : " of a settlement")
+              + " to "
               + entry.item + " " + entry.partnerCode + " (" + entry.partnerName + ") " + entry.amount + " discount "
               + entry.discount;
     op.run = [&kind, id, entry] { return ledger::modifyDocument(kind, id, entry); };
@@ -933,7 +935,8 @@ Operation Operations::changeSaleLine()
         change.quantity = 0;
     change.paymentMode = chance(50) ? sales::cashMode : sales::creditMode;
     change.operatorText = operatorText;
-    Operation op = operation("sale line " + QString::number(id) + " to " + QString::number(change.quantity) + " × " + change.price,
+    Operation op = operation("sale line " + QString::number(id) + " to " + QString::number(change.quantity) + " × "
+                                 + change.price,
                  [=] { return ledger::changeOpenSaleLine(id, change); });
     if (chance(5)) {
         change.price = aBadAmount();

@@ -87,7 +87,9 @@ private slots:
              },
              Kind::Failed},
             {"return 1 to other goods",
-             [] { return modifyDocument(supplierReturn(), 1, goodsOf(supplierReturn(), "SPMC002", "GHS002", 4, "40")); },
+             [] {
+                 return modifyDocument(supplierReturn(), 1, goodsOf(supplierReturn(), "SPMC002", "GHS002", 4, "40"));
+             },
              Kind::Done},
             {"return 1 deleted", [] { return removeDocument(supplierReturn(), 1); }, Kind::Done},
             {"receipt 1 to other goods and supplier",

@@ -32,7 +32,8 @@ const QList<Case>& cases()
     using namespace ledger;
     static const QList<Case> all = {
         // The goods item's stock row: stored id 1 is the goods item of the case.
-        {"a new goods item gets its stock row", {goodsItem(0)}, [] { return post([] { openGoodsStock(1, screwdriver); }); },
+        {"a new goods item gets its stock row", {goodsItem(0)},
+         [] { return post([] { openGoodsStock(1, screwdriver); }); },
          Kind::Done, {},
          {openingOf("5"), stockNamed("5"),
           {stock::table, stock::goodsCode, "SPMC001", {{stock::minimumStock, "2"}, {stock::category, "工具"}}}},

@@ -13,7 +13,10 @@ namespace {
 
 using namespace tables;
 
-QString numbered(const QString& prefix, int number) { return QString("%1%2").arg(prefix).arg(number, 6, 10, QChar('0')); }
+QString numbered(const QString& prefix, int number)
+{
+    return QString("%1%2").arg(prefix).arg(number, 6, 10, QChar('0'));
+}
 
 // Goods entered through the window carry the time of day they were added.
 void addGoods(const Plan& plan)
@@ -64,7 +67,8 @@ void addSuppliers(const Plan& plan)
         records.writeText(suppliers::contact, QString("联系人%1").arg(number % 1000));
         records.writeText(suppliers::phone, QString("0755-%1").arg(number, 8, 10, QChar('0')));
         records.writeText(suppliers::address, QString("深圳市%1号").arg(number % 5000));
-        records.writeText(suppliers::openingPayable, plan.balance.isEmpty() ? QString::number(number % 300) + ".5" : "0");
+        records.writeText(suppliers::openingPayable,
+                          plan.balance.isEmpty() ? QString::number(number % 300) + ".5" : QStringLiteral("0"));
         records.writeText(suppliers::payable, balanceOf(plan, number, 0));
         records.update();
     }
@@ -150,7 +154,10 @@ double dayOf(const Plan& plan, int number, int count)
     return first + (qint64(number - 1) * plan.days) / std::max(count, 1);
 }
 
-int goodsOf(const Plan& plan, int number) { return (number - 1) % (plan.documentGoods ? plan.documentGoods : plan.goods) + 1; }
+int goodsOf(const Plan& plan, int number)
+{
+    return (number - 1) % (plan.documentGoods ? plan.documentGoods : plan.goods) + 1;
+}
 
 int partnerOf(const Plan& plan, int number, int partners)
 {
