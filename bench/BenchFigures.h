@@ -1,7 +1,6 @@
 #pragma once
 // The timings of the benchmarks and the figures they print, as "name: value unit" lines.
 #include "BenchRows.h"
-#include "ledger/Posting.h"
 #include "platform/Grid.h"
 
 #include <QElapsedTimer>
@@ -29,15 +28,6 @@ inline double cpuElapsed(const std::function<void()>& work)
     work();
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
     return (end.tv_sec - start.tv_sec) * 1e3 + (end.tv_nsec - start.tv_nsec) / 1e6;
-}
-
-// A posting's CPU time, kept in fastest when it is the best so far; allDone turns false when the
-// posting was not done.
-inline void timePosting(double& fastest, bool& allDone, const std::function<ledger::Result()>& posting)
-{
-    ledger::Result result;
-    fastest = std::min(fastest, cpuElapsed([&] { result = posting(); }));
-    allDone = allDone && result.done();
 }
 
 // A list shown in its window and its baselines: the times of the list, its raw read and its bare

@@ -1,9 +1,10 @@
 #pragma once
-// Rows for the benchmarks, and the raw and bare SQLite reads that their figures are compared with.
+// The raw and bare SQLite reads that the benchmarks' figures are compared with.
 #include "store/Dates.h"
 #include "store/Schema.h"
 #include "store/Store.h"
 #include "store/StoreTable.h"
+#include "store/Tables.h"
 
 #include <QHash>
 #include <QList>
@@ -13,29 +14,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-inline void addBenchGoods(int count)
-{
-    StoreTable goods;
-    goods.openStoreTable("商品资料表");
-    store::transact([&] {
-        for (int i = 1; i <= count; ++i) {
-            goods.addNew();
-            goods.writeText("商品编码", QString("SPMC%1").arg(i, 3, 10, QChar('0')));
-            // Goods entered through the window carry the time of day they were added.
-            goods.writeDateTime("日期", 46000 + i % 300 + (i * 37 % 86400) / 86400.0);
-            goods.writeText("商品名称", QString("商品%1").arg(i));
-            goods.writeText("类别", QString("类别%1").arg(i % 20));
-            goods.writeText("规格型号", "标准");
-            goods.writeText("单位", "个");
-            goods.writeText("进货单价", QString::number(i % 100) + ".25");
-            goods.writeText("零售单价", QString::number(i % 100) + ".5");
-            goods.writeText("批发单价", QString::number(i % 100) + ".4");
-            goods.writeInteger("初始数量", i % 50);
-            goods.update();
-        }
-    });
-}
 
 // A bare read: every cell's stored bytes one after another in one buffer, nothing converted: a
 // text's bytes as sqlite3_column_text gives them, a number's 8 bytes as stored.
@@ -157,8 +135,14 @@ inline QString columnList(const QStringList& fields)
     return columns.join(", ");
 }
 
+// The SELECT of the fields of a table, followed by rest.
+inline QString selectFrom(const QString& table, const QStringList& fields, const QString& rest = {})
+{
+    return "SELECT " + columnList(fields) + " FROM " + quotedName(table) + (rest.isEmpty() ? QString() : " " + rest);
+}
+
 // The given columns of every goods row in stored order, read with SQLite alone as texts.
 inline QList<QStringList> rawGoodsRows(const RawStore& raw, const QStringList& fields)
 {
-    return raw.rows("SELECT " + columnList(fields) + " FROM \"商品资料表\" ORDER BY id");
+    return raw.rows(selectFrom(tables::goods::table, fields, "ORDER BY " + quotedName(tables::storedKey)));
 }

@@ -5,10 +5,11 @@
 // return and a receipt added, modified and removed) at 100,000 documents against 1,000. Each
 // figure is the best of five runs. The postings are timed in the thread's CPU time: every commit
 // waits for the disk to sync, which makes its wall time the disk's.
-#include "BenchFigures.h"
+#include "BenchPostings.h"
+#include "Entries.h"
+#include "ShopDocuments.h"
 #include "TestSupport.h"
-#include "ledger/CustomerReceipts.h"
-#include "ledger/CustomerReturns.h"
+#include "ledger/Documents.h"
 #include "platform/Grid.h"
 #include "sales/CustomerReceiptWindow.h"
 #include "sales/CustomerReturnWindow.h"
@@ -19,100 +20,42 @@
 
 namespace {
 
+using namespace tables;
+
 constexpr int runs = 5;
-constexpr int days = 300;
-constexpr int goodsCount = 1000;
-constexpr int customerCount = 1000;
-const QDate lastDay(2026, 12, 21);  // the fake clock's day
 
-QString goodsCode(int i) { return QString("SPMC%1").arg(i % goodsCount, 4, 10, QChar('0')); }
-QString customerCode(int i) { return QString("KH%1").arg(i % customerCount, 4, 10, QChar('0')); }
-QString customerName(int i) { return QString("客户%1").arg(i % customerCount); }
-QString identity(int i) { return QStringLiteral("零售：") + customerName(i); }
+// count returns and count receipts over the 300 days before the fake clock's day, with the goods'
+// stock rows, the customers they name and the cash totals.
+shop::Plan planOf(int count) { return {.goods = 1000, .customers = 1000, .documents = count, .balance = "100000000"}; }
 
-// count returns and count receipts over the 300 days before lastDay, with the goods' stock rows,
-// the customers they name and the cash totals.
-void fillShop(int count)
+void fillShop(const shop::Plan& plan)
 {
-    const double first = dayNumber(lastDay) - days + 1;
-    store::transact([&] {
-        StoreTable stock, customers, returns, receipts;
-        stock.openStoreTable("仓库资料表");
-        customers.openStoreTable("客户资料表");
-        returns.openStoreTable("客户退货表");
-        receipts.openStoreTable("增加收款表");
-        for (int i = 0; i < goodsCount; ++i) {
-            stock.addNew();
-            stock.writeText("商品编码", goodsCode(i));
-            stock.writeInteger("库存数量", 1000);
-            stock.update();
-        }
-        for (int i = 0; i < customerCount; ++i) {
-            customers.addNew();
-            customers.writeText("编码", customerCode(i));
-            customers.writeText("类别", "零售");
-            customers.writeText("客户名称", customerName(i));
-            customers.writeText("应收款", "100000000");
-            customers.update();
-        }
-        for (int i = 0; i < count; ++i) {
-            const double day = first + (i * qint64(days)) / count;
-            returns.addNew();
-            returns.writeText("编码", QString("KHT%1").arg(i, 9, 10, QChar('0')));
-            returns.writeText("商品编码", goodsCode(i));
-            returns.writeText("客户编码", customerCode(i));
-            returns.writeDateTime("日期", day);
-            returns.writeText("商品名称", QString("商品%1").arg(i % goodsCount));
-            returns.writeText("规格型号", "标准");
-            returns.writeText("单位", "个");
-            returns.writeText("退货单价", QString::number(i % 90 + 1) + ".5");
-            returns.writeInteger("数量", i % 9 + 1);
-            returns.writeText("应退款", QString::number((i % 90 + 1.5) * (i % 9 + 1)));
-            returns.writeText("客户名称", identity(i));
-            returns.writeText("类别", QString("类别%1").arg(i % 20));
-            returns.update();
-            receipts.addNew();
-            receipts.writeText("编码", QString("SK%1").arg(i, 9, 10, QChar('0')));
-            receipts.writeText("客户编码", customerCode(i));
-            receipts.writeDateTime("日期", day);
-            receipts.writeText("收款项目", "客户收款");
-            receipts.writeText("客户名称", identity(i));
-            receipts.writeText("联系人", "联系人");
-            receipts.writeText("实收款", QString::number(i % 500 + 1));
-            receipts.writeText("折扣", QString::number(i % 5));
-            receipts.update();
-        }
-    });
-    records::changeRecord("现金表", {}, {{"账户总额", "100000000"}});
+    shop::build(plan);
+    shop::addDocuments(ledger::customerReturn(), plan);
+    shop::addDocuments(ledger::customerReceipt(), plan);
 }
 
-ledger::GoodsDocumentEntry returnEntry(int sequence, int quantity)
+// quantity at 12.5 of the goods item of this number, back from its customer.
+ledger::GoodsDocumentEntry returnEntry(const shop::Plan& plan, int number, int quantity)
 {
-    ledger::GoodsDocumentEntry entry;
-    entry.code = {"KHT", lastDay, sequence};
-    entry.goodsCode = goodsCode(sequence);
-    entry.partnerCode = customerCode(sequence);
-    entry.date = dayNumber(lastDay);
-    entry.goodsName = "商品";
-    entry.price = "12.5";
-    entry.quantity = quantity;
-    entry.amount = QString::number(12.5 * quantity);
-    entry.partnerName = identity(sequence);
-    return entry;
+    const int customer = shop::partnerOf(plan, number, plan.customers);
+    return entries::goodsEntry(ledger::customerReturn(),
+                               {.partnerCode = shop::customerCode(customer),
+                                .quantity = quantity,
+                                .amount = ledger::goodsAmountText("12.5", QString::number(quantity)),
+                                .goodsCode = shop::goodsCode(shop::goodsOf(plan, number)),
+                                .price = "12.5",
+                                .partnerName = shop::identity(customer)});
 }
 
-ledger::MoneyDocumentEntry receiptEntry(int sequence, int received)
+ledger::MoneyDocumentEntry receiptEntry(const shop::Plan& plan, int number, int received)
 {
-    ledger::MoneyDocumentEntry entry;
-    entry.code = {"SK", lastDay, sequence};
-    entry.partnerCode = customerCode(sequence);
-    entry.date = dayNumber(lastDay);
-    entry.item = ledger::customerReceiptItem;
-    entry.partnerName = identity(sequence);
-    entry.balance = "1000";
-    entry.amount = QString::number(received);
-    entry.discount = "2";
-    return entry;
+    const int customer = shop::partnerOf(plan, number, plan.customers);
+    return entries::moneyEntry(ledger::customerReceipt(), {.item = receipts::customerItem,
+                                                           .partnerCode = shop::customerCode(customer),
+                                                           .amount = QString::number(received),
+                                                           .discount = "2",
+                                                           .partnerName = shop::identity(customer)});
 }
 
 struct Postings {
@@ -121,18 +64,23 @@ struct Postings {
 };
 
 // Each posting, the best of its runs after one run to warm the store; the documents modified and
-// removed are of the middle.
-Postings postings(int count, bool& allDone)
+// removed are of the middle, each modified under its own customer.
+Postings postings(const shop::Plan& plan, bool& allDone)
 {
+    using namespace ledger;
     Postings best;
     for (int run = -1; run < runs; ++run) {
-        const qint64 middle = count / 2 + run;
-        timePosting(best.addReturn, allDone, [&] { return ledger::addCustomerReturn(returnEntry(run + 2, 3)); });
-        timePosting(best.modifyReturn, allDone, [&] { return ledger::modifyCustomerReturn(middle, returnEntry(int(middle - 1), run + 4)); });
-        timePosting(best.removeReturn, allDone, [&] { return ledger::removeCustomerReturn(middle + runs + 1); });
-        timePosting(best.addReceipt, allDone, [&] { return ledger::addReceipt(receiptEntry(run + 2, 30)); });
-        timePosting(best.modifyReceipt, allDone, [&] { return ledger::modifyReceipt(middle, receiptEntry(int(middle - 1), run + 40)); });
-        timePosting(best.removeReceipt, allDone, [&] { return ledger::removeReceipt(middle + runs + 1); });
+        const int middle = plan.documents / 2 + run;
+        timePosting(best.addReturn, allDone,
+                    [&] { return addDocument(customerReturn(), returnEntry(plan, run + 2, 3)); });
+        timePosting(best.modifyReturn, allDone,
+                    [&] { return modifyDocument(customerReturn(), middle, returnEntry(plan, middle, run + 4)); });
+        timePosting(best.removeReturn, allDone, [&] { return removeDocument(customerReturn(), middle + runs + 1); });
+        timePosting(best.addReceipt, allDone,
+                    [&] { return addDocument(customerReceipt(), receiptEntry(plan, run + 2, 30)); });
+        timePosting(best.modifyReceipt, allDone,
+                    [&] { return modifyDocument(customerReceipt(), middle, receiptEntry(plan, middle, run + 40)); });
+        timePosting(best.removeReceipt, allDone, [&] { return removeDocument(customerReceipt(), middle + runs + 1); });
         if (run < 0)
             best = {};
     }
@@ -149,44 +97,58 @@ int main(int argc, char* argv[])
     Postings small, large;
     {
         TestWorld world;
-        fillShop(1000);
-        small = postings(1000, allDone);
+        fillShop(planOf(1000));
+        small = postings(planOf(1000), allDone);
     }
     TestWorld world;
-    fillShop(100000);
-    large = postings(100000, allDone);
+    const shop::Plan plan = planOf(100000);
+    fillShop(plan);
+    large = postings(plan, allDone);
 
-    CustomerReturnWindow returns;
-    returns.resize(1400, 900);
-    returns.show();
-    CustomerReceiptWindow receipts;
-    receipts.resize(1400, 900);
-    receipts.show();
-    const double today = dayNumber(lastDay);
+    CustomerReturnWindow returning;
+    returning.resize(1400, 900);
+    returning.show();
+    CustomerReceiptWindow receiving;
+    receiving.resize(1400, 900);
+    receiving.show();
+    const double today = dayNumber(plan.lastDay);
     const double rangeStart = today - 30;
-    const QString returnColumns =
-        columnList({"编码", "日期", "商品名称", "规格型号", "单位", "退货单价", "数量", "应退款", "客户名称", "id"});
-    const QString receiptColumns =
-        columnList({"编码", "日期", "收款项目", "客户名称", "联系人", "应收款", "实收款", "折扣", "id"});
-    const QString byDay = " WHERE \"日期\" >= ? AND \"日期\" < ? ORDER BY CAST(\"日期\" AS INTEGER) DESC, id";
+    const ledger::GoodsDocumentKind& ofReturns = ledger::customerReturn();
+    const ledger::MoneyDocumentKind& ofReceipts = ledger::customerReceipt();
+    const QStringList returnColumns = {customerReturns::code,  customerReturns::date, customerReturns::goodsName,
+                                       customerReturns::model, customerReturns::unit, ofReturns.price,
+                                       customerReturns::quantity, ofReturns.amount, ofReturns.partnerName,
+                                       storedKey};
+    const QStringList receiptColumns = {receipts::code,  receipts::date,    ofReceipts.item,   ofReceipts.partnerName,
+                                        receipts::contact, ofReceipts.balance, ofReceipts.amount, ofReceipts.discount,
+                                        storedKey};
+    const QString date = quotedName(customerReturns::date);
+    const QString key = quotedName(storedKey);
+    const QString byDay =
+        "WHERE " + date + " >= ? AND " + date + " < ? ORDER BY CAST(" + date + " AS INTEGER) DESC, " + key;
     const QList<GridListRead> reads = {
-        {"returns_today", returns.grid(),
+        {"returns_today", returning.grid(),
          [&] {
-             returns.startAdd();
-             returns.cancelEdit();
+             returning.startAdd();
+             returning.cancelEdit();
          },
-         "SELECT " + returnColumns + " FROM \"客户退货表\" WHERE \"日期\" = ? ORDER BY id", {today}},
-        {"returns_all", returns.grid(), [&] { emit returns.modeList()->activated(0); },
-         "SELECT " + returnColumns + " FROM \"客户退货表\" ORDER BY id", {}},
-        {"returns_31_days", returns.grid(), [&] { returns.listDateRange(rangeStart, today); },
-         "SELECT " + returnColumns + " FROM \"客户退货表\"" + byDay, {rangeStart, today + 1}},
-        {"receipts_all", receipts.grid(), [&] { emit receipts.modeList()->activated(0); },
-         "SELECT " + receiptColumns + " FROM \"增加收款表\" ORDER BY id", {}},
-        {"receipts_31_days", receipts.grid(), [&] { receipts.listDateRange(rangeStart, today); },
-         "SELECT " + receiptColumns + " FROM \"增加收款表\"" + byDay, {rangeStart, today + 1}},
-        {"receipts_of_one_customer", receipts.grid(),
-         [&] { receipts.filterListByCustomer({customerCode(7), customerName(7), "零售", "", "", false}); },
-         "SELECT " + receiptColumns + " FROM \"增加收款表\" WHERE \"客户名称\" = ? ORDER BY id", {identity(7)}},
+         selectFrom(ofReturns.table, returnColumns, "WHERE " + date + " = ? ORDER BY " + key), {today}},
+        {"returns_all", returning.grid(), [&] { emit returning.modeList()->activated(0); },
+         selectFrom(ofReturns.table, returnColumns, "ORDER BY " + key), {}},
+        {"returns_31_days", returning.grid(), [&] { returning.listDateRange(rangeStart, today); },
+         selectFrom(ofReturns.table, returnColumns, byDay), {rangeStart, today + 1}},
+        {"receipts_all", receiving.grid(), [&] { emit receiving.modeList()->activated(0); },
+         selectFrom(ofReceipts.table, receiptColumns, "ORDER BY " + key), {}},
+        {"receipts_31_days", receiving.grid(), [&] { receiving.listDateRange(rangeStart, today); },
+         selectFrom(ofReceipts.table, receiptColumns, byDay), {rangeStart, today + 1}},
+        {"receipts_of_one_customer", receiving.grid(),
+         [&] {
+             receiving.filterListByCustomer(
+                 {shop::customerCode(7), shop::customerName(7), shop::customerCategory(7), "", "", false});
+         },
+         selectFrom(ofReceipts.table, receiptColumns,
+                    "WHERE " + quotedName(ofReceipts.partnerName) + " = ? ORDER BY " + key),
+         {shop::identity(7)}},
     };
     const RawStore raw;
     bool sameRows = true;

@@ -2,7 +2,8 @@
 // in the same order: a 30-day range latest day first, an equality, a "contains", and all three
 // at once as the report reads them. Each figure is the best of five runs.
 #include "BenchFigures.h"
-#include "TestSupport.h"
+#include "Shop.h"
+#include "TestWorld.h"
 #include "store/Dates.h"
 
 #include <QCoreApplication>
@@ -11,46 +12,20 @@
 #include <functional>
 
 namespace {
+
+using namespace tables;
+
 constexpr int count = 100000;
-constexpr int linesPerDay = 100;
-constexpr double firstDay = 45000;
 constexpr int runs = 5;
 
-const QStringList listed = {"编码", "日期", "商品名称", "规格型号", "单位", "销售单价", "数量", "应收款", "结算"};
+// A hundred lines a day over a thousand days, on whole days as the windows store them, of 997
+// goods items and fifty customers.
+const shop::Plan plan{.goods = 997, .customers = 50, .saleLines = count, .lastDay = QDate(2025, 12, 8), .days = 1000};
 
-// A hundred lines a day, on whole days as the windows store them, ten goods categories, fifty
-// customers, most lines settled.
-void addSaleLines()
-{
-    StoreTable sales;
-    sales.openStoreTable("销售表");
-    store::transact([&] {
-        for (int i = 0; i < count; ++i) {
-            sales.addNew();
-            sales.writeText("编码", QString("XS%1").arg(i, 6, 10, QChar('0')));
-            sales.writeDateTime("日期", firstDay + i / linesPerDay);
-            sales.writeText("商品名称", QString("商品%1").arg(i % 997));
-            sales.writeText("类别", QString("类别%1").arg(i % 10));
-            sales.writeText("规格型号", "标准");
-            sales.writeText("单位", "个");
-            sales.writeText("销售单价", QString::number(i % 100) + ".5");
-            sales.writeInteger("数量", i % 7 + 1);
-            sales.writeText("应收款", QString::number(i % 700) + ".5");
-            sales.writeText("客户类别", "零售");
-            sales.writeText("客户名称", QString("客户%1").arg(i % 50));
-            sales.writeText("结算", i % 20 == 0 ? "未结算" : "已结算");
-            sales.update();
-        }
-    });
-}
+const QStringList listed = {sales::code,  sales::date,     sales::goodsName, sales::model,  sales::unit,
+                            sales::price, sales::quantity, sales::amount,    sales::settled};
 
-QString rawSelect()
-{
-    QStringList columns;
-    for (const QString& field : listed)
-        columns << quotedName(field);
-    return "SELECT " + columns.join(", ") + " FROM \"销售表\" ";
-}
+QString rawSelect() { return selectFrom(sales::table, listed) + " "; }
 
 struct Read {
     const char* name;
@@ -66,40 +41,47 @@ QStringList codes(const QList<QStringList>& rows)
         column << row.value(0);
     return column;
 }
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
     TestWorld world;
-    addSaleLines();
-    StoreTable sales;
-    sales.openStoreTable("销售表");
+    shop::build(plan);
+    StoreTable lines;
+    lines.openStoreTable(sales::table);
     const RawStore rawStore;
 
+    const double firstDay = dayNumber(plan.lastDay) - plan.days + 1;
     const double rangeStart = firstDay + 500, rangeEnd = rangeStart + 29;
-    const QString byDay = "ORDER BY CAST(\"日期\" AS INTEGER) DESC, id";
+    const QString date = quotedName(sales::date);
+    const QString key = quotedName(storedKey);
+    const QString byDay = "ORDER BY CAST(" + date + " AS INTEGER) DESC, " + key;
+    const QString name = quotedName(sales::goodsName);
     const QList<Read> reads = {
         {"filtered_read_30_days", RowFilter().onDays(rangeStart, rangeEnd).inOrder(RowOrder::LatestDayFirst),
-         "WHERE \"日期\" >= ? AND \"日期\" < ? " + byDay, {rangeStart, rangeEnd + 1}},
-        {"filtered_read_equality", RowFilter().equals("类别", "类别3"), "WHERE \"类别\" = ? ORDER BY id", {"类别3"}},
-        {"filtered_read_contains", RowFilter().contains("商品名称", "99"), "WHERE instr(\"商品名称\", ?) > 0 ORDER BY id",
-         {"99"}},
+         "WHERE " + date + " >= ? AND " + date + " < ? " + byDay, {rangeStart, rangeEnd + 1}},
+        {"filtered_read_equality", RowFilter().equals(sales::category, shop::category(3)),
+         "WHERE " + quotedName(sales::category) + " = ? ORDER BY " + key, {shop::category(3)}},
+        {"filtered_read_contains", RowFilter().contains(sales::goodsName, "99"),
+         "WHERE instr(" + name + ", ?) > 0 ORDER BY " + key, {"99"}},
         {"filtered_read_report", RowFilter()
-                                     .equals(tables::sales::customerIdentity, "零售：客户7")
-                                     .contains("商品名称", "7")
+                                     .equals(sales::customerIdentity, shop::identity(7))
+                                     .contains(sales::goodsName, "7")
                                      .onDays(rangeStart, rangeEnd)
                                      .inOrder(RowOrder::LatestDayFirstLastStoredFirst),
          // As the store reads it: "+" keeps the identity's index out, so that the 日期 index answers.
-         "WHERE \"日期\" >= ? AND \"日期\" < ? AND +(\"客户类别\" || '：' || \"客户名称\") = ? "
-         "AND instr(\"商品名称\", ?) > 0 ORDER BY CAST(\"日期\" AS INTEGER) DESC, id DESC",
-         {rangeStart, rangeEnd + 1, "零售：客户7", "7"}},
+         "WHERE " + date + " >= ? AND " + date + " < ? AND +(" + quotedName(sales::customerCategory) + " || '：' || "
+             + quotedName(sales::customerName) + ") = ? AND instr(" + name + ", ?) > 0 ORDER BY CAST(" + date
+             + " AS INTEGER) DESC, " + key + " DESC",
+         {rangeStart, rangeEnd + 1, shop::identity(7), "7"}},
     };
 
     bool sameRows = true;
     for (const Read& read : reads) {
         QList<QStringList> filteredRows;
-        sameRows = compareList(read.name, runs, [&] { filteredRows = sales.readFilteredRows(listed, read.filter); },
+        sameRows = compareList(read.name, runs, [&] { filteredRows = lines.readFilteredRows(listed, read.filter); },
                                [&] { return codes(filteredRows); }, rawStore, rawSelect() + read.rawSql,
                                read.rawValues).sameRows && sameRows;
     }

@@ -3,6 +3,7 @@
 // a Jet file as the import reads it.
 #include "store/Schema.h"
 #include "store/Store.h"
+#include "store/Tables.h"
 #include "store/legacy/JetSource.h"
 #include "store/legacy/LegacyImport.h"
 #include "store/legacy/MemorySource.h"
@@ -31,20 +32,21 @@ QVariant value(FieldKind kind, int record)
 
 MemorySource salesSource()
 {
-    const TableDef& sales = *storeTable(QStringLiteral("销售表"));
+    using namespace tables;
+    const TableDef& lines = *storeTable(sales::table);
     QList<LegacyColumn> columns;
-    for (const FieldDef& field : sales.fields)
+    for (const FieldDef& field : lines.fields)
         columns.append({field.name, legacyKind(field.kind)});
     MemorySource source;
     // A store without a user is refused.
-    source.addTable(QStringLiteral("用户表"), {{QStringLiteral("用户名"), LegacyKind::Text}});
-    source.addRow(QStringLiteral("用户表"), {QStringLiteral("管理员")});
-    source.addTable(sales.name, columns);
+    source.addTable(users::table, {{users::userName, LegacyKind::Text}});
+    source.addRow(users::table, {users::administrator});
+    source.addTable(lines.name, columns);
     for (int record = 1; record <= records; ++record) {
         QVariantList values;
-        for (const FieldDef& field : sales.fields)
+        for (const FieldDef& field : lines.fields)
             values.append(value(field.kind, record));
-        source.addRow(sales.name, values);
+        source.addRow(lines.name, values);
     }
     return source;
 }

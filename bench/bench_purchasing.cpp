@@ -4,10 +4,11 @@
 // postings (a receipt added, modified and removed, a return added, a payment added) at 100,000
 // records against 1,000. Each figure is the best of its runs. The postings are timed in the
 // thread's CPU time: every commit waits for the disk to sync, which makes its wall time the disk's.
-#include "BenchFigures.h"
+#include "BenchPostings.h"
+#include "Entries.h"
+#include "ShopDocuments.h"
 #include "TestSupport.h"
-#include "ledger/SupplierGoods.h"
-#include "ledger/SupplierPayments.h"
+#include "ledger/Documents.h"
 #include "platform/Grid.h"
 #include "purchasing/PurchaseWindow.h"
 #include "purchasing/SupplierPaymentWindow.h"
@@ -18,103 +19,46 @@
 
 namespace {
 
+using namespace tables;
+
 constexpr int runs = 9;
-constexpr int days = 300;
-constexpr int goodsCount = 1000;
-constexpr int supplierCount = 100;
-const QDate lastDay(2026, 12, 21);  // the fake clock's day
 
-QString goodsCode(int i) { return QString("SPMC%1").arg(i % goodsCount, 4, 10, QChar('0')); }
-QString supplierCode(int i) { return QString("GHS%1").arg(i % supplierCount, 3, 10, QChar('0')); }
-QString supplierName(int i) { return QString("供货商%1").arg(i % supplierCount); }
-
-void writeGoodsDocument(StoreTable& document, int i, double day, const QString& priceField, const QString& amountField)
+// count of each document over the 300 days before the fake clock's day, with the goods, their
+// stock and the suppliers they name, who owe enough for every receipt to be taken back.
+shop::Plan planOf(int count)
 {
-    document.addNew();
-    document.writeText("编码", QString("%1%2").arg(priceField == "进货单价" ? "JH" : "TH").arg(i, 9, 10, QChar('0')));
-    document.writeText("商品编码", goodsCode(i));
-    document.writeText("供货商编码", supplierCode(i));
-    document.writeDateTime("日期", day);
-    document.writeText("商品名称", QString("商品%1").arg(i % goodsCount));
-    document.writeText("规格型号", "标准");
-    document.writeText("单位", "个");
-    document.writeText(priceField, QString::number(i % 90 + 1) + ".5");
-    document.writeInteger("数量", i % 9 + 1);
-    document.writeText(amountField, QString::number((i % 90 + 1.5) * (i % 9 + 1)));
-    document.writeText("供货商名称", supplierName(i));
-    document.writeText("类别", QString("类别%1").arg(i % 20));
-    document.update();
+    return {.goods = 1000, .suppliers = 100, .documents = count, .balance = "100000000"};
 }
 
-// count of each document over the 300 days before lastDay, with the goods, their stock and the
-// suppliers they name.
-void fillShop(int count)
+void fillShop(const shop::Plan& plan)
 {
-    const double first = dayNumber(lastDay) - days + 1;
-    store::transact([&] {
-        StoreTable stock, suppliers, receipts, returns, payments;
-        stock.openStoreTable("仓库资料表");
-        suppliers.openStoreTable("供货商资料表");
-        receipts.openStoreTable("进货入库表");
-        returns.openStoreTable("退货表");
-        payments.openStoreTable("增加付款表");
-        for (int i = 0; i < goodsCount; ++i) {
-            stock.addNew();
-            stock.writeText("商品编码", goodsCode(i));
-            stock.writeInteger("库存数量", 1000);
-            stock.update();
-        }
-        for (int i = 0; i < supplierCount; ++i) {
-            suppliers.addNew();
-            suppliers.writeText("编码", supplierCode(i));
-            suppliers.writeText("供货商名称", supplierName(i));
-            suppliers.writeText("应付款", "100000000");
-            suppliers.update();
-        }
-        for (int i = 0; i < count; ++i) {
-            const double day = first + (i * qint64(days)) / count;
-            writeGoodsDocument(receipts, i, day, "进货单价", "应付款");
-            writeGoodsDocument(returns, i, day, "退货单价", "应退款");
-            payments.addNew();
-            payments.writeText("编码", QString("FK%1").arg(i, 9, 10, QChar('0')));
-            payments.writeText("供货商编码", supplierCode(i));
-            payments.writeDateTime("日期", day);
-            payments.writeText("付款项目", "供货商付款");
-            payments.writeText("供货商名称", supplierName(i));
-            payments.writeText("联系人", "联系人");
-            payments.writeText("实付款", QString::number(i % 500 + 1));
-            payments.writeText("回扣", QString::number(i % 5));
-            payments.update();
-        }
-    });
+    shop::build(plan);
+    for (const ledger::GoodsDocumentKind* kind : {&ledger::purchase(), &ledger::supplierReturn()})
+        shop::addDocuments(*kind, plan);
+    shop::addDocuments(ledger::supplierPayment(), plan);
 }
 
-ledger::GoodsDocumentEntry goodsEntry(const QString& prefix, int sequence, int quantity)
+// quantity at 12.5 of the goods item and from the supplier of this number.
+ledger::GoodsDocumentEntry goodsEntry(const ledger::GoodsDocumentKind& kind, const shop::Plan& plan, int number,
+                                      int quantity)
 {
-    ledger::GoodsDocumentEntry entry;
-    entry.code = {prefix, lastDay, sequence};
-    entry.goodsCode = goodsCode(sequence);
-    entry.partnerCode = supplierCode(sequence);
-    entry.date = dayNumber(lastDay);
-    entry.goodsName = "商品";
-    entry.price = "12.5";
-    entry.quantity = quantity;
-    entry.amount = QString::number(12.5 * quantity);
-    entry.partnerName = supplierName(sequence);
-    return entry;
+    return entries::goodsEntry(kind, {.partnerCode = shop::supplierCode(shop::partnerOf(plan, number, plan.suppliers)),
+                                      .quantity = quantity,
+                                      .amount = ledger::goodsAmountText("12.5", QString::number(quantity)),
+                                      .goodsCode = shop::goodsCode(shop::goodsOf(plan, number)),
+                                      .price = "12.5",
+                                      .partnerName = shop::supplierName(shop::partnerOf(plan, number,
+                                                                                        plan.suppliers))});
 }
 
-ledger::MoneyDocumentEntry paymentEntry(int sequence)
+ledger::MoneyDocumentEntry paymentEntry(const shop::Plan& plan, int number)
 {
-    ledger::MoneyDocumentEntry entry;
-    entry.code = {"FK", lastDay, sequence};
-    entry.partnerCode = supplierCode(sequence);
-    entry.date = dayNumber(lastDay);
-    entry.item = ledger::supplierPaymentItem;
-    entry.partnerName = supplierName(sequence);
-    entry.amount = "30";
-    entry.discount = "2";
-    return entry;
+    const int supplier = shop::partnerOf(plan, number, plan.suppliers);
+    return entries::moneyEntry(ledger::supplierPayment(), {.item = payments::supplierItem,
+                                                           .partnerCode = shop::supplierCode(supplier),
+                                                           .amount = "30",
+                                                           .discount = "2",
+                                                           .partnerName = shop::supplierName(supplier)});
 }
 
 struct Postings {
@@ -122,20 +66,24 @@ struct Postings {
 };
 
 // Each posting, the best of its runs; the receipts modified and removed are of the middle.
-Postings postings(int count, bool& allDone)
+Postings postings(const shop::Plan& plan, bool& allDone)
 {
+    using namespace ledger;
     Postings best;
     for (int run = 0; run < runs; ++run) {
-        const qint64 middle = count / 2 + run;
-        timePosting(best.addReceipt, allDone, [&] { return ledger::addPurchase(goodsEntry("JH", run + 1, 3)); });
-        timePosting(best.modifyReceipt, allDone, [&] { return ledger::modifyPurchase(middle, goodsEntry("JH", 0, run + 4)); });
-        timePosting(best.removeReceipt, allDone, [&] { return ledger::removePurchase(middle + runs); });
-        timePosting(best.addReturn, allDone, [&] { return ledger::addSupplierReturn(goodsEntry("TH", run + 1, 2)); });
-        timePosting(best.addPayment, allDone, [&] { return ledger::addPayment(paymentEntry(run + 1)); });
+        const qint64 middle = plan.documents / 2 + run;
+        timePosting(best.addReceipt, allDone,
+                    [&] { return addDocument(purchase(), goodsEntry(purchase(), plan, run + 1, 3)); });
+        timePosting(best.modifyReceipt, allDone,
+                    [&] { return modifyDocument(purchase(), middle, goodsEntry(purchase(), plan, 1, run + 4)); });
+        timePosting(best.removeReceipt, allDone, [&] { return removeDocument(purchase(), middle + runs); });
+        timePosting(best.addReturn, allDone,
+                    [&] { return addDocument(supplierReturn(), goodsEntry(supplierReturn(), plan, run + 1, 2)); });
+        timePosting(best.addPayment, allDone,
+                    [&] { return addDocument(supplierPayment(), paymentEntry(plan, run + 1)); });
     }
     return best;
 }
-
 
 } // namespace
 
@@ -147,42 +95,53 @@ int main(int argc, char* argv[])
     Postings small, large;
     {
         TestWorld world;
-        fillShop(1000);
-        small = postings(1000, allDone);
+        fillShop(planOf(1000));
+        small = postings(planOf(1000), allDone);
     }
     TestWorld world;
-    fillShop(100000);
-    large = postings(100000, allDone);
+    const shop::Plan plan = planOf(100000);
+    fillShop(plan);
+    large = postings(plan, allDone);
 
-    PurchaseWindow purchases;
-    purchases.resize(1400, 900);
-    purchases.show();
-    SupplierPaymentWindow payments;
-    payments.resize(1400, 900);
-    payments.show();
-    auto* modes = purchases.findChild<QComboBox*>("组合框1");
-    const double today = dayNumber(lastDay);
+    PurchaseWindow receiving;
+    receiving.resize(1400, 900);
+    receiving.show();
+    SupplierPaymentWindow paying;
+    paying.resize(1400, 900);
+    paying.show();
+    auto* modes = receiving.findChild<QComboBox*>("组合框1");
+    const double today = dayNumber(plan.lastDay);
     const double rangeStart = today - 29;
-    const QString receiptColumns =
-        columnList({"编码", "日期", "商品名称", "规格型号", "单位", "进货单价", "数量", "应付款", "供货商名称", "id"});
-    const QString paymentColumns =
-        columnList({"编码", "日期", "付款项目", "供货商名称", "联系人", "应付款", "实付款", "回扣", "id"});
+    const ledger::GoodsDocumentKind& purchase = ledger::purchase();
+    const ledger::MoneyDocumentKind& payment = ledger::supplierPayment();
+    const QStringList receiptColumns = {purchases::code, purchases::date,     purchases::goodsName,
+                                        purchases::model, purchases::unit,    purchase.price,
+                                        purchases::quantity, purchase.amount, purchase.partnerName,
+                                        storedKey};
+    const QStringList paymentColumns = {payments::code,  payments::date, payment.item,   payment.partnerName,
+                                        payments::contact, payment.balance, payment.amount, payment.discount,
+                                        storedKey};
+    const QString date = quotedName(purchases::date);
+    const QString byKey = "ORDER BY " + quotedName(storedKey);
     const QList<GridListRead> reads = {
-        {"receipts_all", purchases.grid(), [&] { emit modes->activated(0); },
-         "SELECT " + receiptColumns + " FROM \"进货入库表\" ORDER BY id", {}},
-        {"receipts_30_days", purchases.grid(), [&] { purchases.listDateRange(rangeStart, today); },
-         "SELECT " + receiptColumns + " FROM \"进货入库表\" WHERE \"日期\" >= ? AND \"日期\" < ? "
-         "ORDER BY CAST(\"日期\" AS INTEGER) DESC, id",
+        {"receipts_all", receiving.grid(), [&] { emit modes->activated(0); },
+         selectFrom(purchase.table, receiptColumns, byKey), {}},
+        {"receipts_30_days", receiving.grid(), [&] { receiving.listDateRange(rangeStart, today); },
+         selectFrom(purchase.table, receiptColumns,
+                    "WHERE " + date + " >= ? AND " + date + " < ? ORDER BY CAST(" + date + " AS INTEGER) DESC, "
+                        + quotedName(storedKey)),
          {rangeStart, today + 1}},
-        {"receipts_category", purchases.grid(),
+        {"receipts_category", receiving.grid(),
          [&] {
-             purchases.setCategoryFilterText("类别3");
-             purchases.loadListByCategory();
+             receiving.setCategoryFilterText(shop::category(3));
+             receiving.loadListByCategory();
          },
-         "SELECT " + receiptColumns + " FROM \"进货入库表\" WHERE \"类别\" = ? ORDER BY id", {"类别3"}},
-        {"payments_of_one_supplier", payments.grid(),
-         [&] { payments.filterListBySupplier({"GHS007", supplierName(7), "", ""}); },
-         "SELECT " + paymentColumns + " FROM \"增加付款表\" WHERE \"供货商名称\" = ? ORDER BY id", {supplierName(7)}},
+         selectFrom(purchase.table, receiptColumns, "WHERE " + quotedName(purchases::category) + " = ? " + byKey),
+         {shop::category(3)}},
+        {"payments_of_one_supplier", paying.grid(),
+         [&] { paying.filterListBySupplier({shop::supplierCode(7), shop::supplierName(7), "", ""}); },
+         selectFrom(payment.table, paymentColumns, "WHERE " + quotedName(payment.partnerName) + " = ? " + byKey),
+         {shop::supplierName(7)}},
     };
     const RawStore raw;
     bool sameRows = true;

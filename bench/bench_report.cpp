@@ -5,6 +5,7 @@
 // the refresh at 10,000 records per table. Each time is the best of three. The window's memory
 // is measured in a process of its own over the same store.
 #include "BenchFigures.h"
+#include "ShopDocuments.h"
 #include "TestSupport.h"
 #include "platform/Grid.h"
 #include "report/ComprehensiveReportWindow.h"
@@ -26,6 +27,8 @@
 
 namespace {
 
+using namespace tables;
+
 constexpr int largeCount = 100000;
 constexpr int smallCount = 10000;
 constexpr int dayCount = 365;
@@ -37,69 +40,18 @@ const QString typedAtPace = QStringLiteral("商品123");
 constexpr int keystrokeGap = 150;  // ms
 const char* const peakResidentRun = "--window-peak-resident";
 
-// Records of one table spread evenly over the days of the year, on whole days as the windows store them.
-void addRecords(const QString& table, int count, const std::function<void(StoreTable&, int)>& write)
-{
-    StoreTable records;
-    records.openStoreTable(table);
-    store::transact([&] {
-        for (int i = 0; i < count; ++i) {
-            records.addNew();
-            records.writeDateTime("日期", dayNumber(firstDate) + qint64(i) * dayCount / count);
-            write(records, i);
-            records.update();
-        }
-    });
-}
-
-// A movement of one of the goods items that addBenchGoods stores.
-void writeMovement(StoreTable& records, int i, int goodsCount, const QString& priceField, const QString& amountField)
-{
-    const int goods = i % goodsCount + 1;
-    records.writeText("编码", QString("M%1").arg(i));
-    records.writeText("商品编码", QString("SPMC%1").arg(goods, 3, 10, QChar('0')));
-    records.writeText("商品名称", QString("商品%1").arg(goods));
-    records.writeText("规格型号", "标准");
-    records.writeText("单位", "个");
-    records.writeText(priceField, QString::number(i % 100) + ".5");
-    records.writeInteger("数量", i % 9 + 1);
-    records.writeText(amountField, QString::number(i % 900) + ".5");
-}
-
+// count goods items and count records in each document table, spread evenly over the days of the
+// year, on whole days as the windows store them; fifty suppliers and two hundred customers.
 void addReportRecords(int count)
 {
-    addBenchGoods(count);
-    addRecords("进货入库表", count, [count](StoreTable& r, int i) {
-        writeMovement(r, i, count, "进货单价", "应付款");
-        r.writeText("供货商名称", QString("供货商%1").arg(i % 50));
-    });
-    addRecords("销售表", count, [count](StoreTable& r, int i) {
-        writeMovement(r, i, count, "销售单价", "应收款");
-        r.writeText("客户类别", i % 3 ? "零售" : "批发");
-        r.writeText("客户名称", QString("客户%1").arg(i % 200));
-    });
-    addRecords("退货表", count, [count](StoreTable& r, int i) {
-        writeMovement(r, i, count, "退货单价", "应退款");
-        r.writeText("供货商名称", QString("供货商%1").arg(i % 50));
-    });
-    addRecords("客户退货表", count, [count](StoreTable& r, int i) {
-        writeMovement(r, i, count, "退货单价", "应退款");
-        r.writeText("客户名称", QString("零售：客户%1").arg(i % 200));
-    });
-    addRecords("增加付款表", count, [](StoreTable& r, int i) {
-        r.writeText("编码", QString("FK%1").arg(i));
-        r.writeText("付款项目", "供货商付款");
-        r.writeText("供货商名称", QString("供货商%1").arg(i % 50));
-        r.writeText("实付款", QString::number(i % 500) + ".5");
-        r.writeText("回扣", QString::number(i % 7));
-    });
-    addRecords("增加收款表", count, [](StoreTable& r, int i) {
-        r.writeText("编码", QString("SK%1").arg(i));
-        r.writeText("收款项目", "客户收款");
-        r.writeText("客户名称", QString("零售：客户%1").arg(i % 200));
-        r.writeText("实收款", QString::number(i % 500) + ".5");
-        r.writeText("折扣", QString::number(i % 3));
-    });
+    const shop::Plan plan{.goods = count, .suppliers = 50, .customers = 200, .saleLines = count,
+                          .documents = count, .lastDay = lastDate, .days = dayCount};
+    shop::build(plan);
+    for (const ledger::GoodsDocumentKind* kind : {&ledger::purchase(), &ledger::supplierReturn(),
+                                                  &ledger::customerReturn()})
+        shop::addDocuments(*kind, plan);
+    for (const ledger::MoneyDocumentKind* kind : {&ledger::supplierPayment(), &ledger::customerReceipt()})
+        shop::addDocuments(*kind, plan);
 }
 
 // The rows the report lists, read with SQLite alone: each detail table over the year, latest day
@@ -107,34 +59,51 @@ void addReportRecords(int count)
 // then the goods in stored order.
 qsizetype rawReportRows(const RawStore& raw, const QString& goodsName)
 {
-    const QStringList movement = {"商品编码", "日期", "商品名称", "规格型号", "单位"};
+    using namespace ledger;
+    const QStringList movement = {goodsDocument::goodsCode, goodsDocument::date, goodsDocument::goodsName,
+                                  goodsDocument::model, goodsDocument::unit};
+    const auto movementOf = [&](const GoodsDocumentKind& kind) {
+        return movement + QStringList{kind.price, goodsDocument::quantity, kind.amount, kind.partnerName};
+    };
+    const auto moneyOf = [](const MoneyDocumentKind& kind) {
+        return QStringList{moneyDocument::code, moneyDocument::date, kind.item,   kind.partnerName,
+                           moneyDocument::contact, kind.balance,    kind.amount, kind.discount};
+    };
     struct Table {
         QString name;
         QStringList columns;
         bool byGoods;
     };
-    const QList<Table> tables = {
-        {"进货入库表", movement + QStringList{"进货单价", "数量", "应付款", "供货商名称"}, true},
-        {"销售表", movement + QStringList{"销售单价", "数量", "应收款", "客户类别 || '：' || 客户名称"}, true},
-        {"退货表", movement + QStringList{"退货单价", "数量", "应退款", "供货商名称"}, true},
-        {"客户退货表", movement + QStringList{"退货单价", "数量", "应退款", "客户名称"}, true},
-        {"增加付款表", {"编码", "日期", "付款项目", "供货商名称", "联系人", "应付款", "实付款", "回扣"}, false},
-        {"增加收款表", {"编码", "日期", "收款项目", "客户名称", "联系人", "应收款", "实收款", "折扣"}, false},
+    const QList<Table> lists = {
+        {purchases::table, movementOf(purchase()), true},
+        {sales::table, movement + QStringList{sales::price, sales::quantity, sales::amount, sales::customerIdentity},
+         true},
+        {supplierReturns::table, movementOf(supplierReturn()), true},
+        {customerReturns::table, movementOf(customerReturn()), true},
+        {payments::table, moneyOf(supplierPayment()), false},
+        {receipts::table, moneyOf(customerReceipt()), false},
     };
     const double first = dayNumber(firstDate), last = dayNumber(lastDate);
+    const QString date = quotedName(goodsDocument::date);
+    // The identity of a sale line's customer, as the store reads it.
+    const QString identity = quotedName(sales::customerCategory) + " || '：' || " + quotedName(sales::customerName);
     qsizetype rows = 0;
-    for (const Table& table : tables) {
+    for (const Table& table : lists) {
         const bool filtered = table.byGoods && !goodsName.isEmpty();
         QVariantList values = {first, last + 1};
         if (filtered)
             values.append(goodsName);
-        rows += raw.rows("SELECT " + table.columns.join(", ") + " FROM " + table.name
-                             + " WHERE 日期 >= ? AND 日期 < ?" + (filtered ? " AND instr(商品名称, ?) > 0" : "")
-                             + " ORDER BY CAST(日期 AS INTEGER) DESC, id DESC",
+        QStringList columns;
+        for (const QString& column : table.columns)
+            columns << (column == sales::customerIdentity ? identity : quotedName(column));
+        rows += raw.rows("SELECT " + columns.join(", ") + " FROM " + quotedName(table.name) + " WHERE " + date
+                             + " >= ? AND " + date + " < ?"
+                             + (filtered ? " AND instr(" + quotedName(goodsDocument::goodsName) + ", ?) > 0" : "")
+                             + " ORDER BY CAST(" + date + " AS INTEGER) DESC, " + quotedName(storedKey) + " DESC",
                          values)
                     .size();
     }
-    return rows + rawGoodsRows(raw, {"商品编码", "商品名称", "规格型号", "进货单价"}).size();
+    return rows + rawGoodsRows(raw, {goods::goodsCode, goods::goodsName, goods::model, goods::purchasePrice}).size();
 }
 
 double bestOf(const std::function<void()>& prepare, const std::function<void()>& timed)

@@ -4,7 +4,9 @@
 // and deleted, five-line settlements in cash and on credit) at 100,000 records against 1,000.
 // Each figure is the best of its runs. The counter's work is timed in the thread's CPU time:
 // every commit waits for the disk to sync, which makes its wall time the disk's, not the counter's.
-#include "BenchFigures.h"
+#include "BenchPostings.h"
+#include "Entries.h"
+#include "ShopDocuments.h"
 #include "TestSupport.h"
 #include "ledger/SalesPostings.h"
 #include "masterdata/CustomerPicker.h"
@@ -27,10 +29,12 @@
 
 namespace {
 
+using namespace tables;
+
 constexpr int runs = 9;
 constexpr int openLines = 5;
-const QDate lastDay(2026, 12, 21);  // the fake clock's day
-const QStringList listed = {"编码", "日期", "商品名称", "规格型号", "单位", "销售单价", "数量", "应收款", "结算", "id"};
+const QStringList listed = {sales::code,  sales::date,     sales::goodsName, sales::model,   sales::unit,
+                            sales::price, sales::quantity, sales::amount,    sales::settled, storedKey};
 
 double best(const std::function<void()>& work)
 {
@@ -49,87 +53,58 @@ double bestPosting(bool& allDone, const std::function<ledger::Result()>& posting
     return fastest;
 }
 
-QString goodsCode(int i) { return QString("SPMC%1").arg(i, 6, 10, QChar('0')); }
-
-// count of each, the sale lines and receipts spread over the year before lastDay, all settled.
-void fillShop(int count)
+// count of each, the sale lines (settled, of 997 goods items and 50 customers) and the receipts
+// spread over the year before the fake clock's day.
+shop::Plan planOf(int count)
 {
-    const double first = dayNumber(lastDay) - 364;
-    store::transact([&] {
-        StoreTable goods, stock, customers, sales, receipts;
-        goods.openStoreTable("商品资料表");
-        stock.openStoreTable("仓库资料表");
-        customers.openStoreTable("客户资料表");
-        sales.openStoreTable("销售表");
-        receipts.openStoreTable("增加收款表");
-        for (int i = 0; i < count; ++i) {
-            const double day = first + (i * 365LL) / count;
-            goods.addNew();
-            goods.writeText("商品编码", goodsCode(i));
-            goods.writeText("商品名称", QString("商品%1").arg(i));
-            goods.writeText("类别", QString("类别%1").arg(i % 20));
-            goods.writeText("零售单价", QString::number(i % 90 + 1) + ".5");
-            goods.writeText("批发单价", QString::number(i % 90 + 1));
-            goods.update();
-            stock.addNew();
-            stock.writeText("商品编码", goodsCode(i));
-            stock.writeText("商品名称", QString("商品%1").arg(i));
-            stock.writeInteger("库存数量", 1000000);
-            stock.writeInteger("最低库存", i % 1000 == 0 ? 2000000 : 0);
-            stock.update();
-            customers.addNew();
-            customers.writeText("编码", QString("KH%1").arg(i, 6, 10, QChar('0')));
-            customers.writeText("类别", "零售");
-            customers.writeText("客户名称", QString("客户%1").arg(i));
-            customers.writeText("应收款", "0");
-            customers.update();
-            sales.addNew();
-            sales.writeText("编码", QString("XS%1").arg(i, 8, 10, QChar('0')));
-            sales.writeText("商品编码", goodsCode(i % 997));
-            sales.writeText("客户编码", QString("KH%1").arg(i % 50, 6, 10, QChar('0')));
-            sales.writeDateTime("日期", day);
-            sales.writeText("商品名称", QString("商品%1").arg(i % 997));
-            sales.writeText("类别", QString("类别%1").arg(i % 20));
-            sales.writeText("规格型号", "标准");
-            sales.writeText("单位", "个");
-            sales.writeText("销售单价", "2.5");
-            sales.writeInteger("数量", i % 7 + 1);
-            sales.writeText("应收款", QString::number((i % 7 + 1) * 2.5));
-            sales.writeText("客户类别", "零售");
-            sales.writeText("客户名称", QString("客户%1").arg(i % 50));
-            sales.writeText("结算", "已结算");
-            sales.writeText("结算编码", QString("JS%1").arg(i / 5, 8, 10, QChar('0')));
-            sales.update();
-            receipts.addNew();
-            receipts.writeText("编码", QString("SK%1").arg(i, 8, 10, QChar('0')));
-            receipts.writeText("结算编码", QString("JS%1").arg(i, 8, 10, QChar('0')));
-            receipts.writeDateTime("日期", day);
-            receipts.writeText("实收款", "12.5");
-            receipts.update();
-        }
-    });
+    return {.goods = count, .customers = count, .saleLines = count, .documents = count, .days = 365,
+            .documentGoods = 997, .documentPartners = 50, .stock = 1000000};
 }
 
-QString select(const QString& where) { return "SELECT " + columnList(listed) + " FROM \"销售表\" " + where; }
+void fillShop(const shop::Plan& plan)
+{
+    shop::build(plan);
+    shop::addDocuments(ledger::customerReceipt(), plan);
+}
 
+QString select(const QString& where) { return selectFrom(sales::table, listed, where); }
+
+// Two of the goods item of this number at 2.5, for the customer 客户1.
 ledger::SaleLineEntry line(int goods, double now)
 {
-    return {{}, goodsCode(goods), "KH000001", datePart(now), "商品", "类别1", "标准", "个", "2.5", 2, "现金收款",
-            "零售", "客户1", "", "用户名：  管理员", now};
+    return entries::saleEntry({.quantity = 2,
+                               .goodsCode = shop::goodsCode(goods),
+                               .price = "2.5",
+                               .paymentMode = sales::cashMode,
+                               .customerCode = shop::customerCode(1),
+                               .customerName = shop::customerName(1),
+                               .now = now});
 }
 
 ledger::Settlement settlement(ledger::Settlement::Payment payment, double now)
 {
-    return {payment, payment == ledger::Settlement::Payment::Cash ? "100" : "1", {}, "KH000001", "零售", "客户1", "",
-            datePart(now), "用户名：  管理员", now};
+    return entries::settlement({.payment = payment,
+                                .received = payment == ledger::Settlement::Payment::Cash ? "100" : "1",
+                                .customerCode = shop::customerCode(1),
+                                .customerName = shop::customerName(1),
+                                .now = now});
 }
 
 qint64 lastSaleLineId()
 {
-    StoreTable sales;
-    sales.openStoreTable("销售表");
-    sales.moveLast();
-    return sales.readText("id").toLongLong();
+    StoreTable lines;
+    lines.openStoreTable(sales::table);
+    lines.moveLast();
+    return lines.storedId();
+}
+
+// A ticket of five open lines; false when one was not posted.
+bool openTicket(const TestWorld& world)
+{
+    bool posted = true;
+    for (int i = 1; i <= openLines; ++i)
+        posted = ledger::postSaleLine(line(i, dateTimeValue(world.clock->now()))).done() && posted;
+    return posted;
 }
 
 struct Work {
@@ -143,20 +118,25 @@ Work counterWork(const TestWorld& world, int count, bool& allDone)
     Work work{};
     work.creation = best([] { SalesWindow window; });
     int goods = 0;
-    work.post = bestPosting(allDone, [&] { return ledger::postSaleLine(line(++goods % count, now)); });
-    work.change = bestPosting(allDone, [&] { return ledger::changeOpenSaleLine(lastSaleLineId(), {goodsCode(goods), "3", "零售单价", 1, "", "", "现金收款", "零售", "客户1", "用户名：  管理员"}); });
+    work.post = bestPosting(allDone, [&] { return ledger::postSaleLine(line(++goods % count + 1, now)); });
+    work.change = bestPosting(allDone, [&] {
+        return ledger::changeOpenSaleLine(
+            lastSaleLineId(),
+            entries::lineChange({.quantity = 1, .goodsCode = shop::goodsCode(goods % count + 1), .price = "3",
+                                 .priceField = goods::retailPrice}));
+    });
     work.remove = bestPosting(allDone, [&] { return ledger::deleteOpenSaleLine(lastSaleLineId()); });
     const auto settleFive = [&](ledger::Settlement::Payment payment) {
         double fastest = 1e300;
         for (int run = 0; run < runs; ++run) {
             for (int i = 0; i < openLines; ++i)
-                ledger::postSaleLine(line(++goods % count, now));
+                allDone = ledger::postSaleLine(line(++goods % count + 1, now)).done() && allDone;
             timePosting(fastest, allDone, [&] { return ledger::settleOpenTicket(settlement(payment, now)); });
         }
         return fastest;
     };
     // The lines the deletions did not take stay on the ticket of the first settlement.
-    ledger::settleOpenTicket(settlement(ledger::Settlement::Payment::Cash, now));
+    allDone = ledger::settleOpenTicket(settlement(ledger::Settlement::Payment::Cash, now)).done() && allDone;
     work.cashSettlement = settleFive(ledger::Settlement::Payment::Cash);
     work.creditSettlement = settleFive(ledger::Settlement::Payment::Credit);
     return work;
@@ -179,16 +159,16 @@ int main(int argc, char* argv[])
     Work small{}, large{};
     {
         TestWorld world;
-        fillShop(1000);
+        fillShop(planOf(1000));
+        allDone = openTicket(world) && allDone;
         small = counterWork(world, 1000, allDone);
     }
     TestWorld world;
-    fillShop(100000);
-    for (int i = 0; i < openLines; ++i)
-        ledger::postSaleLine(line(i, dateTimeValue(world.clock->now())));
+    const shop::Plan plan = planOf(100000);
+    fillShop(plan);
+    allDone = openTicket(world) && allDone;
     large = counterWork(world, 100000, allDone);
-    for (int i = 0; i < openLines; ++i)
-        ledger::postSaleLine(line(i, dateTimeValue(world.clock->now())));
+    allDone = openTicket(world) && allDone;
 
     SalesWindow window;
     window.resize(1400, 900);
@@ -202,30 +182,41 @@ int main(int argc, char* argv[])
             filter->setText(text);
         };
     };
-    const double today = dayNumber(lastDay);
+    const double today = dayNumber(plan.lastDay);
     const double rangeStart = today - 29;
+    const QString date = quotedName(sales::date);
+    const QString byKey = "ORDER BY " + quotedName(storedKey);
+    const QString onDays = "WHERE " + date + " >= ? AND " + date + " < ? ";
+    const QString containing = ", ?) > 0 ";
     const QList<ListRead> reads = {
-        {"sales_all", choose(0), "ORDER BY id", {}},
-        {"sales_today", choose(1), "WHERE \"日期\" >= ? AND \"日期\" < ? ORDER BY id", {today, today + 1}},
-        {"sales_code_search", typing(4, "0001"), "WHERE instr(\"编码\", ?) > 0 ORDER BY id", {"0001"}},
-        {"sales_name_search", typing(5, "商品9"), "WHERE instr(\"商品名称\", ?) > 0 ORDER BY id", {"商品9"}},
-        {"sales_customer", [](SalesWindow& w) { w.filterListByCustomer({"", "客户7", "零售", "", "", false}); },
-         "WHERE \"客户类别\" || '：' || \"客户名称\" = ? ORDER BY id", {"零售：客户7"}},
+        {"sales_all", choose(0), byKey, {}},
+        {"sales_today", choose(1), onDays + byKey, {today, today + 1}},
+        {"sales_code_search", typing(4, "0001"), "WHERE instr(" + quotedName(sales::code) + containing + byKey,
+         {"0001"}},
+        {"sales_name_search", typing(5, shop::goodsName(9)),
+         "WHERE instr(" + quotedName(sales::goodsName) + containing + byKey, {shop::goodsName(9)}},
+        {"sales_customer",
+         [](SalesWindow& w) {
+             w.filterListByCustomer({"", shop::customerName(7), shop::customerCategory(7), "", "", false});
+         },
+         "WHERE " + quotedName(sales::customerCategory) + " || '：' || " + quotedName(sales::customerName) + " = ? "
+             + byKey,
+         {shop::identity(7)}},
         {"sales_category",
          [](SalesWindow& w) {
-             w.setCategoryFilterText("类别3");
+             w.setCategoryFilterText(shop::category(3));
              w.loadListByCategory();
          },
-         "WHERE \"类别\" = ? ORDER BY id", {"类别3"}},
+         "WHERE " + quotedName(sales::category) + " = ? " + byKey, {shop::category(3)}},
         {"sales_30_days", [=](SalesWindow& w) { w.listDateRange(rangeStart, today); },
-         "WHERE \"日期\" >= ? AND \"日期\" < ? ORDER BY CAST(\"日期\" AS INTEGER) DESC, id", {rangeStart, today + 1}},
+         onDays + "ORDER BY CAST(" + date + " AS INTEGER) DESC, " + quotedName(storedKey), {rangeStart, today + 1}},
         {"sales_open_ticket",
          [](SalesWindow& w) {
              QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
                                Qt::NoModifier);
              QApplication::sendEvent(w.findChild<QLineEdit*>("编辑框13"), &press);
          },
-         "WHERE \"结算\" = '未结算' ORDER BY id", {}},
+         "WHERE " + quotedName(sales::settled) + " = ? " + byKey, {sales::open}},
     };
     const RawStore raw;
     for (const ListRead& read : reads)
@@ -234,6 +225,10 @@ int main(int argc, char* argv[])
                                read.rawValues).sameRows && sameRows;
 
     // Both pickers over 100,000 records, opened from the counter: the whole list and a name search.
+    const QStringList goodsListed = {goods::goodsCode, goods::goodsName, goods::category,
+                                     goods::model,     goods::unit,      goods::retailPrice};
+    const QStringList customersListed = {customers::code, customers::customerName, customers::category,
+                                         customers::contact, customers::phone};
     GoodsPicker goodsPicker;
     CustomerPicker customerPicker;
     const struct {
@@ -244,25 +239,24 @@ int main(int argc, char* argv[])
         QVariantList rawValues;
     } pickerReads[] = {
         {"goods_picker_all", &goodsPicker, [&] { goodsPicker.loadGoodsPicker(); },
-         "SELECT \"商品编码\", \"商品名称\", \"类别\", \"规格型号\", \"单位\", \"零售单价\" FROM \"商品资料表\" ORDER BY id", {}},
+         selectFrom(goods::table, goodsListed, byKey), {}},
         {"goods_picker_name_search", &goodsPicker,
          [&] {
              goodsPicker.chooseSearchMode(3);
-             goodsPicker.filterBox()->setText("商品9");
+             goodsPicker.filterBox()->setText(shop::goodsName(9));
          },
-         "SELECT \"商品编码\", \"商品名称\", \"类别\", \"规格型号\", \"单位\", \"零售单价\" FROM \"商品资料表\" "
-         "WHERE instr(\"商品名称\", ?) > 0 ORDER BY id",
-         {"商品9"}},
+         selectFrom(goods::table, goodsListed, "WHERE instr(" + quotedName(goods::goodsName) + containing + byKey),
+         {shop::goodsName(9)}},
         {"customer_picker_all", &customerPicker, [&] { customerPicker.loadCustomerPicker(); },
-         "SELECT \"编码\", \"客户名称\", \"类别\", \"联系人\", \"电话\" FROM \"客户资料表\" ORDER BY id", {}},
+         selectFrom(customers::table, customersListed, byKey), {}},
         {"customer_picker_name_search", &customerPicker,
          [&] {
              customerPicker.chooseSearchMode(2);
-             customerPicker.filterBox()->setText("客户9");
+             customerPicker.filterBox()->setText(shop::customerName(9));
          },
-         "SELECT \"编码\", \"客户名称\", \"类别\", \"联系人\", \"电话\" FROM \"客户资料表\" "
-         "WHERE instr(\"客户名称\", ?) > 0 ORDER BY id",
-         {"客户9"}},
+         selectFrom(customers::table, customersListed,
+                    "WHERE instr(" + quotedName(customers::customerName) + containing + byKey),
+         {shop::customerName(9)}},
     };
     for (const auto& read : pickerReads) {
         const auto pickerCodes = [&read] {
@@ -272,7 +266,8 @@ int main(int argc, char* argv[])
                 codes << model->index(row, 0).data().toString();
             return codes;
         };
-        sameRows = compareList(read.name, runs, read.show, pickerCodes, raw, read.rawSql, read.rawValues).sameRows && sameRows;
+        sameRows = compareList(read.name, runs, read.show, pickerCodes, raw, read.rawSql,
+                               read.rawValues).sameRows && sameRows;
     }
 
     printScalings({

@@ -1,7 +1,8 @@
 // Reads 100,000 goods rows three ways: raw SQLite, walking a StoreTable backwards, and
 // filling the grid; prints the times and their ratios to the raw read.
 #include "BenchRows.h"
-#include "TestSupport.h"
+#include "Shop.h"
+#include "TestWorld.h"
 #include "platform/Grid.h"
 
 #include <QApplication>
@@ -10,7 +11,10 @@
 #include <cstdio>
 
 namespace {
-const QStringList fields = {"商品编码", "商品名称", "单位", "零售单价", "初始数量"};
+using namespace tables;
+
+const QStringList fields = {goods::goodsCode, goods::goodsName, goods::unit, goods::retailPrice,
+                            goods::openingQuantity};
 
 double rawRead(const RawStore& raw)
 {
@@ -24,13 +28,13 @@ QList<QStringList> walkBackwards(double* ms)
 {
     QElapsedTimer timer;
     timer.start();
-    StoreTable goods;
-    goods.openStoreTable("商品资料表");
+    StoreTable items;
+    items.openStoreTable(goods::table);
     QList<QStringList> rows;
-    goods.moveLast();
-    for (int i = 0, n = goods.recordCount(); i < n; ++i, goods.movePrevious())
-        rows.prepend({goods.readText(fields[0]), goods.readText(fields[1]), goods.readText(fields[2]),
-                      goods.readText(fields[3]), QString::number(goods.readInteger(fields[4]))});
+    items.moveLast();
+    for (int i = 0, n = items.recordCount(); i < n; ++i, items.movePrevious())
+        rows.prepend({items.readText(fields[0]), items.readText(fields[1]), items.readText(fields[2]),
+                      items.readText(fields[3]), QString::number(items.readInteger(fields[4]))});
     *ms = timer.nsecsElapsed() / 1e6;
     return rows;
 }
@@ -57,7 +61,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     TestWorld world;
     const int count = 100000;
-    addBenchGoods(count);
+    shop::build({.goods = count});
 
     const RawStore rawStore;
     rawRead(rawStore);  // once to warm the caches

@@ -3,12 +3,12 @@
 #include "ledger/Records.h"
 #include "ledger/Totals.h"
 #include "store/StoreTable.h"
+#include "store/Tables.h"
 
 namespace ledger {
 namespace {
 
-const QString injectionTable = QStringLiteral("现金账户表");
-const QString amountField = QStringLiteral("注入金额");
+namespace capital = tables::capital;
 
 void addToCapitalTotals(const Decimal& amount)
 {
@@ -25,14 +25,14 @@ Result injectCapital(const CapitalInjection& entry)
     return post([&] {
         const Decimal amount = enteredAmount(entry.amount, QStringLiteral("金额"), true);
         StoreTable injections;
-        openForPosting(injections, injectionTable);
+        openForPosting(injections, capital::table);
         injections.addNew();
-        injections.writeDateTime(QStringLiteral("日期"), entry.date);
-        injections.writeText(QStringLiteral("注入人"), entry.injector);
-        injections.writeText(QStringLiteral("身份证号"), entry.identity);
-        injections.writeText(QStringLiteral("币种"), entry.currency);
-        injections.writeText(amountField, entry.amount);
-        injections.writeText(QStringLiteral("备注"), entry.note);
+        injections.writeDateTime(capital::date, entry.date);
+        injections.writeText(capital::injector, entry.injector);
+        injections.writeText(capital::idNumber, entry.identity);
+        injections.writeText(capital::currency, entry.currency);
+        injections.writeText(capital::amount, entry.amount);
+        injections.writeText(capital::note, entry.note);
         injections.update();
         addToCapitalTotals(amount);
     });
@@ -42,8 +42,8 @@ Result withdrawCapital(qint64 number)
 {
     return post([&] {
         StoreTable injections;
-        openStored(injections, injectionTable, number);
-        const Decimal amount = amountIn(injections.readText(amountField));
+        openStored(injections, capital::table, number);
+        const Decimal amount = amountIn(injections.readText(capital::amount));
         injections.deleteCurrent();
         addToCapitalTotals(-amount);
     });

@@ -1,15 +1,18 @@
 #pragma once
+#include "ledger/DocumentKinds.h"
 #include "ledger/Posting.h"
 #include "store/Codes.h"
 #include "store/Decimal.h"
 
 #include <QString>
 #include <QtGlobal>
-#include <functional>
 
-class StoreTable;
-
-// What the document postings share.
+// The document postings, written once over the kinds (DocumentKinds.h). A document posts its
+// quantity to the stock of its goods item (库存数量 of the stock row of its 商品编码) and its amounts
+// where its kind says; a goods item without a stock row and a partner no longer stored are passed
+// over, and stock may fall below zero. A modify reverses what the stored document posted and posts
+// the entry; a delete reverses it. A kind that moves a 现金表 total fails every posting in a store
+// without its 现金表 row.
 namespace ledger {
 
 // A new document as it was stored: its stored id and its code, which is the code the form
@@ -19,8 +22,7 @@ struct StoredDocument {
     QString code;
 };
 
-// A goods document as its form holds it: a purchase receipt, a return to a supplier or a return
-// from a customer. The partner is the supplier or the customer.
+// A goods document as its form holds it. The partner is the supplier or the customer.
 struct GoodsDocumentEntry {
     DocumentCode code;     // 编码 as the form proposes it (adding only)
     QString goodsCode;     // 商品编码
@@ -38,36 +40,8 @@ struct GoodsDocumentEntry {
     QString operatorText;  // 操作员
 };
 
-// Where the table of a goods document keeps what differs between the three.
-struct GoodsDocumentFields {
-    QString table;        // 进货入库表, 退货表, 客户退货表
-    QString price;        // 进货单价, 退货单价
-    QString amount;       // 应付款, 应退款
-    QString partnerCode;  // 供货商编码, 客户编码
-    QString partnerName;  // 供货商名称, 客户名称
-    QString priceName;    // the price as its form names it in messages: 进货单价, 单价, 退货单价
-    QString quantityName; // 进货数量, 退货数量
-};
-// What one goods document posts: its quantity to its goods item's stock, its amount to its partner
-// or the cash.
-struct GoodsPosted {
-    QString goodsCode;
-    qint64 quantity = 0;
-    QString partnerCode;
-    Decimal amount;
-};
-GoodsPosted goodsPostedBy(const GoodsDocumentFields& fields, const StoreTable& stored);
-// What the entry will post; a price, quantity or amount that its form refuses is refused with the
-// form's message, and a price × quantity out of range with the amount's name + "超出范围".
-GoodsPosted goodsPostedBy(const GoodsDocumentFields& fields, const GoodsDocumentEntry& entry);
-// The stock moved from the stored document to its modified entry, each quantity counted sign
-// times: the difference where the goods item stays, else both items.
-void moveModifiedStock(const GoodsPosted& old, const GoodsPosted& now, int sign);
-// Writes every field of the entry but 编码 to the current record of a goods document.
-void writeGoodsDocument(StoreTable& record, const GoodsDocumentFields& fields, const GoodsDocumentEntry& entry);
-
-// A money document as its form holds it: a supplier payment or a customer receipt. Its item names
-// the partner (供货商付款, 客户收款) or another payee or payer (其他付款, 其他收款).
+// A money document as its form holds it. Its item names the partner (供货商付款, 客户收款) or
+// another payee or payer (其他付款, 其他收款).
 struct MoneyDocumentEntry {
     DocumentCode code;     // 编码 as the form proposes it (adding only)
     QString partnerCode;   // 供货商编码, 客户编码: the partner chosen in the picker or shown last
@@ -82,42 +56,26 @@ struct MoneyDocumentEntry {
     QString operatorText;  // 操作员
 };
 
-// Where the table of a money document keeps what differs between the two.
-struct MoneyDocumentFields {
-    QString table;        // 增加付款表, 增加收款表
-    QString item;         // 付款项目, 收款项目
-    QString partnerItem;  // "供货商付款", "客户收款": the item that names a partner
-    QString partnerCode;  // 供货商编码, 客户编码
-    QString partnerName;  // 供货商名称, 客户名称
-    QString balance;      // 应付款, 应收款
-    QString amount;       // 实付款, 实收款
-    QString discount;     // 回扣, 折扣
-};
-// What one money document posts: to its partner, for the partner item, and to the cash totals.
-struct MoneyPosted {
-    bool toPartner = false;
-    QString partnerCode;
-    Decimal amount;
-    Decimal discount;
+// A goods document's amount: its price × its quantity, exactly.
+Decimal goodsAmount(const Decimal& price, const Decimal& quantity);
+// The amount as a goods document's form shows it beside its price and quantity: the number in
+// each box (0 when empty), multiplied, unrounded.
+QString goodsAmountText(const QString& price, const QString& quantity);
 
-    // The same item, and for the partner item the same partner.
-    bool postsAs(const MoneyPosted& other) const;
-};
-MoneyPosted moneyPostedBy(const MoneyDocumentFields& fields, const StoreTable& stored);
-// What the entry will post; an amount or discount that its form refuses is refused with the form's message.
-MoneyPosted moneyPostedBy(const MoneyDocumentFields& fields, const MoneyDocumentEntry& entry);
-// Writes the entry's 日期, item, name, contact, balance, amount, discount and 操作员 to the
-// current record of a money document.
-void writeMoneyDocument(StoreTable& record, const MoneyDocumentFields& fields, const MoneyDocumentEntry& entry);
-// Writes the partner's code, empty for a document of another item.
-void writePartnerCode(StoreTable& record, const MoneyDocumentFields& fields, const MoneyPosted& posted);
-
-// Adds a document to table inside the caller's posting: 编码 is the code, or the next free one of
-// its day when that was stored meanwhile; write fills the other fields.
-StoredDocument addDocumentRecord(const QString& table, const DocumentCode& code,
-                                 const std::function<void(StoreTable& record)>& write);
-// Runs an adding posting, whose work gives the document it stored, and hands that document out
-// when the posting was done.
-Result postAdding(StoredDocument* stored, const std::function<StoredDocument()>& work);
+// Adds the document under the code the entry proposes, or the next free one of its day, and
+// writes every field of the entry. A price, quantity, amount or discount that the form refuses is
+// refused with the form's message; a price × quantity out of range with the amount's name +
+// "超出范围".
+Result addDocument(const GoodsDocumentKind& kind, const GoodsDocumentEntry& entry, StoredDocument* stored = nullptr);
+Result addDocument(const MoneyDocumentKind& kind, const MoneyDocumentEntry& entry, StoredDocument* stored = nullptr);
+// Rewrites every field but 编码 of the document of this stored id, as its kind keeps them. Moved
+// balances are the stored document's taken back and the entry's posted, as the kind writes them;
+// the stock moves by the difference where the goods item stays, else on both items.
+Result modifyDocument(const GoodsDocumentKind& kind, qint64 id, const GoodsDocumentEntry& entry);
+Result modifyDocument(const MoneyDocumentKind& kind, qint64 id, const MoneyDocumentEntry& entry);
+// A kind with a partner floor refuses with "此数据不能删除" when the partner's stored balance less
+// the document's amount would fall below zero by more than 1e-7.
+Result removeDocument(const GoodsDocumentKind& kind, qint64 id);
+Result removeDocument(const MoneyDocumentKind& kind, qint64 id);
 
 } // namespace ledger

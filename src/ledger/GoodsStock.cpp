@@ -3,88 +3,80 @@
 #include "ledger/Records.h"
 #include "ledger/Totals.h"
 #include "store/StoreTable.h"
+#include "store/Tables.h"
 
 namespace ledger {
 namespace {
 
-const QString goodsTable = QStringLiteral("商品资料表");
-const QString stockTable = QStringLiteral("仓库资料表");
-const QString codeField = QStringLiteral("商品编码");
-const QString initialField = QStringLiteral("初始数量");
+namespace goods = tables::goods;
+namespace stockRows = tables::stock;
 
 // Writes the entry's opening quantity to the goods item and gives back the stored one and the code.
 std::pair<int, QString> postOpeningQuantity(qint64 goodsId, const GoodsStock& entry)
 {
-    StoreTable goods;
-    openStored(goods, goodsTable, goodsId);
-    const int stored = goods.readInteger(initialField);
-    const QString code = goods.readText(codeField);
-    goods.writeInteger(initialField, entry.initialQuantity);
-    goods.update();
+    StoreTable item;
+    openStored(item, goods::table, goodsId);
+    const int stored = item.readInteger(goods::openingQuantity);
+    const QString code = item.readText(goods::goodsCode);
+    item.writeInteger(goods::openingQuantity, entry.initialQuantity);
+    item.update();
     return {stored, code};
 }
 
 void writeStockRow(StoreTable& stock, const QString& code, const GoodsStock& entry)
 {
-    stock.writeText(codeField, code);
-    stock.writeText(QStringLiteral("类别"), entry.category);
-    stock.writeText(QStringLiteral("商品名称"), entry.name);
-    stock.writeText(QStringLiteral("规格型号"), entry.model);
-    stock.writeText(QStringLiteral("单位"), entry.unit);
-    stock.writeInteger(QStringLiteral("最低库存"), entry.minimumStock);
+    stock.writeText(stockRows::goodsCode, code);
+    stock.writeText(stockRows::category, entry.category);
+    stock.writeText(stockRows::goodsName, entry.name);
+    stock.writeText(stockRows::model, entry.model);
+    stock.writeText(stockRows::unit, entry.unit);
+    stock.writeInteger(stockRows::minimumStock, entry.minimumStock);
 }
 
 } // namespace
 
-Result openGoodsStock(qint64 goodsId, const GoodsStock& entry)
+void openGoodsStock(qint64 goodsId, const GoodsStock& entry)
 {
-    return post([&] {
-        const QString code = postOpeningQuantity(goodsId, entry).second;
-        StoreTable stock;
-        openForPosting(stock, stockTable);
-        if (stock.findFirst(codeField, code))
-            return;
-        stock.addNew();
-        writeStockRow(stock, code, entry);
-        stock.writeInteger(QStringLiteral("库存数量"), entry.initialQuantity);
-        stock.update();
-    });
-}
-
-Result changeGoodsStock(qint64 goodsId, const GoodsStock& entry)
-{
-    return post([&] {
-        const auto [stored, code] = postOpeningQuantity(goodsId, entry);
-        StoreTable stock;
-        openForPosting(stock, stockTable);
-        if (!stock.findFirst(codeField, code))
-            return;
-        writeStockRow(stock, code, entry);
-        addToStock(stock, qint64(entry.initialQuantity) - stored);
-        stock.update();
-    });
-}
-
-Result checkGoodsDeletion(const QString& code)
-{
-    return post([&] { guardGoodsDeletion(code); });
-}
-
-void guardGoodsDeletion(const QString& code)
-{
+    const QString code = postOpeningQuantity(goodsId, entry).second;
     StoreTable stock;
-    openForPosting(stock, stockTable);
-    if (!stock.findFirst(codeField, code))
-        throw Missing();
-    if (stock.readInteger(QStringLiteral("库存数量")) > 0)
-        throw Refusal(QStringLiteral("仓库中有数据不能删除"));
+    openForPosting(stock, stockRows::table);
+    if (stock.findFirst(stockRows::goodsCode, code))
+        return;
+    stock.addNew();
+    writeStockRow(stock, code, entry);
+    stock.writeInteger(stockRows::quantity, entry.initialQuantity);
+    stock.update();
+}
+
+void changeGoodsStock(qint64 goodsId, const GoodsStock& entry)
+{
+    const auto [stored, code] = postOpeningQuantity(goodsId, entry);
+    StoreTable stock;
+    openForPosting(stock, stockRows::table);
+    if (!stock.findFirst(stockRows::goodsCode, code))
+        return;
+    writeStockRow(stock, code, entry);
+    addToStock(stock, qint64(entry.initialQuantity) - stored);
+    stock.update();
+}
+
+Rule goodsDeletion(const QString& code)
+{
+    return Rule([code] {
+        StoreTable stock;
+        openForPosting(stock, stockRows::table);
+        if (!stock.findFirst(stockRows::goodsCode, code))
+            throw Missing();
+        if (stock.readInteger(stockRows::quantity) > 0)
+            throw Refusal(QStringLiteral("仓库中有数据不能删除"));
+    });
 }
 
 bool moveGoodsStock(const QString& goodsCode, qint64 change)
 {
     StoreTable stock;
-    openForPosting(stock, stockTable);
-    if (!stock.findFirst(codeField, goodsCode))
+    openForPosting(stock, stockRows::table);
+    if (!stock.findFirst(stockRows::goodsCode, goodsCode))
         return false;
     addToStock(stock, change);
     stock.update();

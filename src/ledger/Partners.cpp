@@ -4,6 +4,7 @@
 #include "ledger/Totals.h"
 #include "store/Amount.h"
 #include "store/StoreTable.h"
+#include "store/Tables.h"
 
 namespace ledger {
 namespace {
@@ -25,15 +26,16 @@ bool isZeroBalance(const QString& running, const QString& opening)
 
 const PartnerAccount& supplierAccount()
 {
-    static const PartnerAccount account{QStringLiteral("供货商资料表"), QStringLiteral("应付款"),
-                                        QStringLiteral("初始应付款"), QStringLiteral("应付款有数据不能删除")};
+    using namespace tables::suppliers;
+    static const PartnerAccount account{table, code, payable, openingPayable, QStringLiteral("应付款有数据不能删除")};
     return account;
 }
 
 const PartnerAccount& customerAccount()
 {
-    static const PartnerAccount account{QStringLiteral("客户资料表"), QStringLiteral("应收款"),
-                                        QStringLiteral("初始应收款"), QStringLiteral("应收款有数据不能删除")};
+    using namespace tables::customers;
+    static const PartnerAccount account{table, code, receivable, openingReceivable,
+                                        QStringLiteral("应收款有数据不能删除")};
     return account;
 }
 
@@ -47,45 +49,40 @@ QString balanceText(const QString& running, const QString& opening)
     return amountText(balanceOf(running, opening));
 }
 
-Result openPartnerBalance(const PartnerAccount& account, qint64 id)
+void openPartnerBalance(const PartnerAccount& account, qint64 id)
 {
-    return post([&] {
-        StoreTable records;
-        openStored(records, account.table, id);
-        records.writeText(account.runningField, QStringLiteral("0"));
-        records.update();
-    });
+    StoreTable records;
+    openStored(records, account.table, id);
+    records.writeText(account.runningField, QStringLiteral("0"));
+    records.update();
 }
 
 bool moveRunningBalance(const PartnerAccount& account, const QString& code, const Decimal& change)
 {
-    return moveRunningBalance(account, code, {change});
+    return moveRunningBalance(account, code, QList<Decimal>{change});
 }
 
-bool moveRunningBalance(const PartnerAccount& account, const QString& code, std::initializer_list<Decimal> changes)
+bool moveRunningBalance(const PartnerAccount& account, const QString& code, const QList<Decimal>& changes)
 {
     StoreTable records;
     openForPosting(records, account.table);
-    if (!records.findFirst(QStringLiteral("编码"), code))
+    if (!records.findFirst(account.code, code))
         return false;
     addToAmount(records, account.runningField, changes);
     records.update();
     return true;
 }
 
-Result checkPartnerDeletion(const PartnerAccount& account, const QString& code)
+Rule partnerDeletion(const PartnerAccount& account, const QString& code)
 {
-    return post([&] { guardPartnerDeletion(account, code); });
-}
-
-void guardPartnerDeletion(const PartnerAccount& account, const QString& code)
-{
-    StoreTable records;
-    openForPosting(records, account.table);
-    if (!records.findFirst(QStringLiteral("编码"), code))
-        throw Missing();
-    if (!isZeroBalance(records.readText(account.runningField), records.readText(account.openingField)))
-        throw Refusal(account.refusal);
+    return Rule([account, code] {
+        StoreTable records;
+        openForPosting(records, account.table);
+        if (!records.findFirst(account.code, code))
+            throw Missing();
+        if (!isZeroBalance(records.readText(account.runningField), records.readText(account.openingField)))
+            throw Refusal(account.refusal);
+    });
 }
 
 } // namespace ledger

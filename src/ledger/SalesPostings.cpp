@@ -182,7 +182,8 @@ void markSettled(const QList<OpenLine>& ticket, const QString& settlementCode, b
     StoreTable line;
     openForPosting(line, sales::table);
     for (const OpenLine& open : ticket) {
-        findStored(line, open.id);
+        if (!line.findStored(open.id))
+            throw Missing();
         line.writeText(sales::settled, sales::closed);
         line.writeText(sales::settlementCode, settlementCode);
         if (credit && open.paymentMode == sales::cashMode)

@@ -4,6 +4,7 @@
 #include "ledger/Records.h"
 #include "store/Amount.h"
 #include "store/StoreTable.h"
+#include "store/Tables.h"
 
 #include <limits>
 #include <utility>
@@ -31,9 +32,12 @@ void checkEnteredQuantity(int quantity, const QString& name)
         throw Refusal(name + QStringLiteral("必须是数字"));
 }
 
-void addToAmount(StoreTable& record, const QString& field, const Decimal& change) { addToAmount(record, field, {change}); }
+void addToAmount(StoreTable& record, const QString& field, const Decimal& change)
+{
+    addToAmount(record, field, QList<Decimal>{change});
+}
 
-void addToAmount(StoreTable& record, const QString& field, std::initializer_list<Decimal> changes)
+void addToAmount(StoreTable& record, const QString& field, const QList<Decimal>& changes)
 {
     Decimal total = amountIn(record.readText(field));
     for (const Decimal& change : changes)
@@ -45,15 +49,15 @@ void addToAmount(StoreTable& record, const QString& field, std::initializer_list
 
 void addToStock(StoreTable& stockRow, qint64 change)
 {
-    const qint64 quantity = stockRow.readInteger(QStringLiteral("库存数量")) + change;
+    const qint64 quantity = stockRow.readInteger(tables::stock::quantity) + change;
     if (quantity < std::numeric_limits<int>::min() || quantity > std::numeric_limits<int>::max())
         throw Refusal(QStringLiteral("库存数量超出范围"));
-    stockRow.writeInteger(QStringLiteral("库存数量"), int(quantity));
+    stockRow.writeInteger(tables::stock::quantity, int(quantity));
 }
 
 void openCashTotals(StoreTable& cash)
 {
-    openForPosting(cash, QStringLiteral("现金表"));
+    openForPosting(cash, tables::cash::table);
     cash.moveFirst();
     if (!cash.atRecord())
         throw StoreError("现金表 holds no row");
@@ -63,20 +67,11 @@ void moveCashTotals(const CashChange& change)
 {
     StoreTable cash;
     openCashTotals(cash);
-    for (const auto& [field, moved] : {std::pair{QStringLiteral("注入总额"), &change.injected},
-                                       std::pair{QStringLiteral("折扣总额"), &change.discount},
-                                       std::pair{QStringLiteral("回扣总额"), &change.rebate},
-                                       std::pair{QStringLiteral("账户总额"), &change.account}})
+    using namespace tables::cash;
+    for (const auto& [field, moved] : {std::pair{&injected, &change.injected}, std::pair{&discount, &change.discount},
+                                       std::pair{&rebate, &change.rebate}, std::pair{&account, &change.account}})
         if (*moved)
-            addToAmount(cash, field, **moved);
-    cash.update();
-}
-
-void moveCashTotal(const QString& field, std::initializer_list<Decimal> changes)
-{
-    StoreTable cash;
-    openCashTotals(cash);
-    addToAmount(cash, field, changes);
+            addToAmount(cash, *field, **moved);
     cash.update();
 }
 

@@ -3,7 +3,7 @@
 
 #include <QString>
 #include <QtGlobal>
-#include <initializer_list>
+#include <QList>
 #include <optional>
 
 class StoreTable;
@@ -26,7 +26,7 @@ void checkEnteredQuantity(int quantity, const QString& name);
 // out of range, stored or resulting, fails the posting: it would not read back.
 void addToAmount(StoreTable& record, const QString& field, const Decimal& change);
 // The same for the changes of one rule, the total written once.
-void addToAmount(StoreTable& record, const QString& field, std::initializer_list<Decimal> changes);
+void addToAmount(StoreTable& record, const QString& field, const QList<Decimal>& changes);
 // Adds change to 库存数量 of a stock row; a quantity beyond 32 bits refuses with
 // "库存数量超出范围".
 void addToStock(StoreTable& stockRow, qint64 change);
@@ -43,7 +43,5 @@ struct CashChange {
 // Adds the change to the totals it names of the one 现金表 row, each kept in range; the others are
 // neither read nor written. A store without the row fails the posting.
 void moveCashTotals(const CashChange& change);
-// Adds the changes of one rule to one 现金表 total ("账户总额").
-void moveCashTotal(const QString& field, std::initializer_list<Decimal> changes);
 
 } // namespace ledger

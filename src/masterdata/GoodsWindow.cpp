@@ -228,9 +228,9 @@ void GoodsWindow::afterSave()
     fillUnitCombo();
 }
 
-bool GoodsWindow::mayDelete(const QString& key) { return showResult(this, ledger::checkGoodsDeletion(key)); }
+bool GoodsWindow::mayDelete(const QString& key) { return showResult(this, ledger::goodsDeletion(key).check()); }
 
-void GoodsWindow::guardDeletion(const QString& key) { ledger::guardGoodsDeletion(key); }
+void GoodsWindow::guardDeletion(const QString& key) { ledger::goodsDeletion(key).require(); }
 
 void GoodsWindow::startAddExtras() { searchGroup()->clear(); }
 

@@ -125,7 +125,7 @@ void PartnerWindow::shapeListRows(TextRows& rows) const
 // The balance as stored now, not as a list shown earlier may still show it.
 bool PartnerWindow::mayDelete(const QString& key)
 {
-    return showResult(this, ledger::checkPartnerDeletion(account, key));
+    return showResult(this, ledger::partnerDeletion(account, key).check());
 }
 
-void PartnerWindow::guardDeletion(const QString& key) { ledger::guardPartnerDeletion(account, key); }
+void PartnerWindow::guardDeletion(const QString& key) { ledger::partnerDeletion(account, key).require(); }

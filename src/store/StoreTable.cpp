@@ -284,18 +284,43 @@ int StoreTable::recordCount() const
     return count;
 }
 
+bool StoreTable::findStored(qint64 id)
+{
+    if (!connection)
+        return false;
+    std::optional<CopiedRow> found = storedRow(id);
+    if (!found)
+        return false;
+    ahead = {};
+    if (found->bytes.isEmpty()) {
+        passEnd(Direction::Forward);
+        return false;
+    }
+    enterRow(std::move(*found));
+    return true;
+}
+
+qint64 StoreTable::storedId() const { return connection ? value(table->keyColumn).toLongLong() : 0; }
+
+std::optional<StoreTable::CopiedRow> StoreTable::storedRow(qint64 key) const
+{
+    sqlite3_stmt* statement = connection->cached("SELECT " + selectColumns() + " FROM " + quotedName(table->name)
+                                                 + " WHERE " + quotedName(table->keyColumn) + " = ?");
+    if (!statement)
+        return std::nullopt;
+    sqlite3_bind_int64(statement, 1, key);
+    CopiedRow found = sqlite3_step(statement) == SQLITE_ROW ? copyRow(statement) : CopiedRow();
+    sqlite3_reset(statement);
+    return found;
+}
+
 void StoreTable::refreshIfStale() const
 {
     if (rowVersion == connection->version())
         return;
     rowVersion = connection->version();
-    sqlite3_stmt* statement = connection->cached("SELECT " + selectColumns() + " FROM " + quotedName(table->name)
-                                                 + " WHERE " + quotedName(table->keyColumn) + " = ?");
-    if (!statement)
-        return;
-    sqlite3_bind_int64(statement, 1, currentKey);
-    row = sqlite3_step(statement) == SQLITE_ROW ? copyRow(statement) : CopiedRow();
-    sqlite3_reset(statement);
+    if (std::optional<CopiedRow> stored = storedRow(currentKey))
+        row = std::move(*stored);
 }
 
 QVariant StoreTable::value(const QString& field) const

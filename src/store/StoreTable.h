@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <optional>
 
 class StoreConnection;
 struct TableDef;
@@ -91,6 +92,11 @@ public:
     bool find(const Condition& condition);
     // The first record whose field holds value.
     bool findFirst(const QString& field, const QString& value);
+    // Makes the record with this stored id (the table's INTEGER PRIMARY KEY) current; false, and
+    // after the last record, when none has it.
+    bool findStored(qint64 id);
+    // The stored id of the current record; 0 off a record and while adding.
+    qint64 storedId() const;
     int recordCount() const;
 
     QString readText(const QString& field) const;
@@ -171,6 +177,8 @@ private:
     CopiedRow copyRow(sqlite3_stmt* statement) const;
     void enterRow(CopiedRow copied);
     void refreshIfStale() const;
+    // The record of this key as stored now, empty when there is none; nullopt when it cannot be read.
+    std::optional<CopiedRow> storedRow(qint64 key) const;
     QVariant value(const QString& field) const;
     void write(const QString& field, const QVariant& value);
     bool fail() const;

@@ -1,6 +1,6 @@
 #pragma once
 // A sequence of postings, the books checked after each step.
-#include "LedgerInvariants.h"
+#include "ledger/Books.h"
 #include "ledger/Posting.h"
 
 #include <QtTest>
@@ -19,10 +19,10 @@ struct Step {
 // start plus what the stored documents move.
 inline void followSteps(const QList<Step>& steps)
 {
-    const Start start = Start::now();
+    const ledger::books::Start start = ledger::books::Start::now();
     for (const Step& step : steps) {
         QVERIFY2(step.posting().kind == step.kind, step.name);
-        const QStringList broken = balancesBroken(start);
+        const QStringList broken = ledger::books::balancesBroken(start);
         QVERIFY2(broken.isEmpty(), qPrintable(QString(step.name) + ": " + broken.join("; ")));
     }
 }

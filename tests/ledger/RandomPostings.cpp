@@ -1,18 +1,17 @@
 #include "RandomPostings.h"
 
+#include "Entries.h"
 #include "ledger/Capital.h"
-#include "ledger/CustomerReceipts.h"
-#include "ledger/CustomerReturns.h"
 #include "ledger/GoodsStock.h"
 #include "ledger/Partners.h"
 #include "ledger/Records.h"
 #include "ledger/SalesPostings.h"
-#include "ledger/SupplierGoods.h"
-#include "ledger/SupplierPayments.h"
 #include "store/Amount.h"
 #include "store/Codes.h"
 #include "store/Dates.h"
+#include "store/Schema.h"
 #include "store/StoreTable.h"
+#include "store/Tables.h"
 
 #include <QSet>
 #include <memory>
@@ -20,21 +19,11 @@
 namespace randomized {
 namespace {
 
+using namespace tables;
 using Fields = QMap<QString, QString>;
 
 const Decimal tolerance(1, 7);
 
-const QString goodsTable = QStringLiteral("商品资料表");
-const QString stockTable = QStringLiteral("仓库资料表");
-const QString supplierTable = QStringLiteral("供货商资料表");
-const QString customerTable = QStringLiteral("客户资料表");
-const QString receiptsTable = QStringLiteral("进货入库表");
-const QString returnsTable = QStringLiteral("退货表");
-const QString paymentsTable = QStringLiteral("增加付款表");
-const QString salesTable = QStringLiteral("销售表");
-const QString injectionsTable = QStringLiteral("现金账户表");
-const QString customerReturnsTable = QStringLiteral("客户退货表");
-const QString customerReceiptsTable = QStringLiteral("增加收款表");
 const QString operatorText = QStringLiteral("用户名：  老王");
 const QDate firstDay(2025, 12, 19);
 
@@ -50,7 +39,7 @@ QList<QVariantList> rowsOf(const QString& table, const QStringList& fields, cons
     return records.readRows(fields, where);
 }
 
-QString keyOf(const QString& table) { return table == injectionsTable ? QStringLiteral("编号") : QStringLiteral("id"); }
+QString keyOf(const QString& table) { return storeTable(table)->keyColumn; }
 
 // The stored record of this id, its fields as texts; empty when it is gone.
 Fields storedRecord(const QString& table, qint64 id, const QStringList& fields)
@@ -79,13 +68,15 @@ std::function<QStringList()> recordHolds(const QString& table, std::shared_ptr<q
     };
 }
 
-// An adding posting: it stores its document with the fields given, whatever id it takes.
-void postAdding(Operation& op, const QString& table, const Fields& fields,
-                const std::function<ledger::Result(ledger::StoredDocument*)>& post)
+// The entry added as a document of its kind: it stores the fields given, whatever id it takes.
+template <typename Kind, typename Entry>
+void postAdding(Operation& op, const Kind& kind, const Entry& entry, const Fields& fields)
 {
     auto stored = std::make_shared<ledger::StoredDocument>();
-    op.run = [=] { return post(stored.get()); };
-    op.storedDiffers = [=] { return recordHolds(table, std::make_shared<qint64>(stored->id), fields)(); };
+    op.run = [&kind, entry, stored] { return ledger::addDocument(kind, entry, stored.get()); };
+    op.storedDiffers = [&kind, fields, stored] {
+        return recordHolds(kind.table, std::make_shared<qint64>(stored->id), fields)();
+    };
 }
 
 QList<qint64> storedIds(const QString& table, const Condition* where = nullptr)
@@ -96,13 +87,14 @@ QList<qint64> storedIds(const QString& table, const Condition* where = nullptr)
     return ids;
 }
 
-QStringList storedCodes(const QString& table)
+QStringList storedCodes(const QString& table, const QString& field)
 {
     QStringList codes;
-    for (const QVariantList& row : rowsOf(table, {table == goodsTable ? QStringLiteral("商品编码") : QStringLiteral("编码")}))
+    for (const QVariantList& row : rowsOf(table, {field}))
         codes << row.at(0).toString();
     return codes;
 }
+QStringList supplierCodes() { return storedCodes(suppliers::table, suppliers::code); }
 
 struct Goods {
     QString code, name, model, unit, category, purchasePrice, retailPrice;
@@ -111,28 +103,30 @@ struct Goods {
 
 QList<Goods> storedGoods()
 {
-    QList<Goods> goods;
-    for (const QVariantList& row : rowsOf(goodsTable, {"商品编码", "商品名称", "规格型号", "单位", "类别", "进货单价",
-                                                       "零售单价", "初始数量"}))
-        goods.append({row.at(0).toString(), row.at(1).toString(), row.at(2).toString(), row.at(3).toString(),
+    QList<Goods> items;
+    for (const QVariantList& row :
+         rowsOf(goods::table, {goods::goodsCode, goods::goodsName, goods::model, goods::unit, goods::category,
+                               goods::purchasePrice, goods::retailPrice, goods::openingQuantity}))
+        items.append({row.at(0).toString(), row.at(1).toString(), row.at(2).toString(), row.at(3).toString(),
                       row.at(4).toString(), row.at(5).toString(), row.at(6).toString(), int(row.at(7).toLongLong())});
-    return goods;
+    return items;
 }
 
 // 库存数量 of a goods item's stock row; none without one.
 std::optional<qint64> stockOf(const QString& goodsCode)
 {
-    const Condition where = equalsCondition(QStringLiteral("商品编码"), goodsCode);
-    const QList<QVariantList> rows = rowsOf(stockTable, {"库存数量"}, &where);
+    const Condition where = equalsCondition(stock::goodsCode, goodsCode);
+    const QList<QVariantList> rows = rowsOf(stock::table, {stock::quantity}, &where);
     if (rows.isEmpty())
         return std::nullopt;
     return rows.first().at(0).toLongLong();
 }
 
-std::optional<Decimal> payableOf(const QString& supplierCode)
+// The running balance of the partner of this code; none when it is not stored.
+std::optional<Decimal> balanceOf(const ledger::PartnerAccount& account, const QString& code)
 {
-    const Condition where = equalsCondition(QStringLiteral("编码"), supplierCode);
-    const QList<QVariantList> rows = rowsOf(supplierTable, {"应付款"}, &where);
+    const Condition where = equalsCondition(account.code, code);
+    const QList<QVariantList> rows = rowsOf(account.table, {account.runningField}, &where);
     if (rows.isEmpty())
         return std::nullopt;
     return Decimal::of(rows.first().at(0).toString());
@@ -146,12 +140,16 @@ struct Customer {
 
 QList<Customer> storedCustomers()
 {
-    QList<Customer> customers;
-    for (const QVariantList& row : rowsOf(customerTable, {"编码", "类别", "客户名称", "联系人", "可否欠账"}))
-        customers.append({row.at(0).toString(), row.at(1).toString(), row.at(2).toString(), row.at(3).toString(),
-                          row.at(4).toLongLong() != 0});
-    return customers;
+    QList<Customer> stored;
+    for (const QVariantList& row : rowsOf(customers::table,
+                                          {customers::code, customers::category, customers::customerName,
+                                                             customers::contact, customers::mayOwe}))
+        stored.append({row.at(0).toString(), row.at(1).toString(), row.at(2).toString(), row.at(3).toString(),
+                       row.at(4).toLongLong() != 0});
+    return stored;
 }
+
+QString identityOf(const Customer& customer) { return ledger::customerIdentityText(customer.category, customer.name); }
 
 struct OpenLine {
     qint64 id;
@@ -161,9 +159,9 @@ struct OpenLine {
 
 QList<OpenLine> openTicket()
 {
-    const Condition open = equalsCondition(QStringLiteral("结算"), QStringLiteral("未结算"));
+    const Condition open = equalsCondition(sales::settled, sales::open);
     QList<OpenLine> lines;
-    for (const QVariantList& row : rowsOf(salesTable, {"id", "客户编码", "应收款"}, &open))
+    for (const QVariantList& row : rowsOf(sales::table, {storedKey, sales::customerCode, sales::amount}, &open))
         lines.append({row.at(0).toLongLong(), row.at(1).toString(), row.at(2).toString()});
     return lines;
 }
@@ -185,30 +183,30 @@ QString lineAmount(const QString& price, int quantity) { return amountText(Decim
 ledger::Result addGoodsItem(const Goods& item)
 {
     return ledger::post([&] {
-        StoreTable goods;
-        ledger::openForPosting(goods, goodsTable);
-        goods.moveLast();
-        goods.addNew();
-        goods.writeText(QStringLiteral("商品编码"), item.code);
-        goods.writeDateTime(QStringLiteral("日期"), dayNumber(firstDay));
-        goods.writeText(QStringLiteral("商品名称"), item.name);
-        goods.writeText(QStringLiteral("规格型号"), item.model);
-        goods.writeText(QStringLiteral("单位"), item.unit);
-        goods.writeText(QStringLiteral("进货单价"), item.purchasePrice);
-        goods.writeText(QStringLiteral("零售单价"), item.retailPrice);
-        goods.writeText(QStringLiteral("批发单价"), item.retailPrice);
-        goods.writeText(QStringLiteral("类别"), item.category);
-        goods.writeInteger(QStringLiteral("最低库存"), 1);
-        goods.writeText(QStringLiteral("操作员"), operatorText);
-        goods.update();
-        ledger::openGoodsStock(ledger::storedId(goods),
+        StoreTable records;
+        ledger::openForPosting(records, goods::table);
+        records.moveLast();
+        records.addNew();
+        records.writeText(goods::goodsCode, item.code);
+        records.writeDateTime(goods::date, dayNumber(firstDay));
+        records.writeText(goods::goodsName, item.name);
+        records.writeText(goods::model, item.model);
+        records.writeText(goods::unit, item.unit);
+        records.writeText(goods::purchasePrice, item.purchasePrice);
+        records.writeText(goods::retailPrice, item.retailPrice);
+        records.writeText(goods::wholesalePrice, item.retailPrice);
+        records.writeText(goods::category, item.category);
+        records.writeInteger(goods::minimumStock, 1);
+        records.writeText(goods::operatorName, operatorText);
+        records.update();
+        ledger::openGoodsStock(records.storedId(),
                                {item.category, item.name, item.model, item.unit, item.initialQuantity, 1});
     });
 }
 
-void addPartner(const ledger::PartnerAccount& account, const Fields& fields)
+ledger::Result addPartner(const ledger::PartnerAccount& account, const Fields& fields)
 {
-    ledger::post([&] {
+    return ledger::post([&] {
         StoreTable partners;
         ledger::openForPosting(partners, account.table);
         partners.moveLast();
@@ -216,7 +214,7 @@ void addPartner(const ledger::PartnerAccount& account, const Fields& fields)
         for (auto it = fields.begin(); it != fields.end(); ++it)
             partners.writeText(it.key(), it.value());
         partners.update();
-        ledger::openPartnerBalance(account, ledger::storedId(partners));
+        ledger::openPartnerBalance(account, partners.storedId());
     });
 }
 
@@ -228,9 +226,11 @@ Goods goodsNumbered(int number, int initialQuantity, const QString& price)
             amountText(Decimal::of(price) * Decimal(15, 1)), initialQuantity};
 }
 
-DocumentCode codeOn(const QString& prefix, double day)
+// What the shop is set up with must be stored.
+void mustBeDone(const ledger::Result& result)
 {
-    return {prefix, dateOfValue(day), 1};
+    if (!result.done())
+        qFatal("the shop could not be set up: %s", qPrintable(result.text));
 }
 
 } // namespace
@@ -239,21 +239,24 @@ double today() { return dayNumber(firstDay); }
 
 void addShop()
 {
-    const QList<QPair<int, QString>> goods = {{20, "12.5"}, {5, "3"}, {0, "99.99"}, {100, "0.1"}};
-    for (int i = 0; i < goods.size(); ++i)
-        addGoodsItem(goodsNumbered(i + 1, goods.at(i).first, goods.at(i).second));
+    const QList<QPair<int, QString>> items = {{20, "12.5"}, {5, "3"}, {0, "99.99"}, {100, "0.1"}};
+    for (int i = 0; i < items.size(); ++i)
+        mustBeDone(addGoodsItem(goodsNumbered(i + 1, items.at(i).first, items.at(i).second)));
     for (const QString& name : {QStringLiteral("湖光"), QStringLiteral("山色"), QStringLiteral("远方")})
-        addPartner(ledger::supplierAccount(),
-                   {{"编码", recordCodeText("GHS", storedCodes(supplierTable).size() + 1)}, {"供货商名称", name},
-                    {"联系人", "张三"}, {"初始应付款", "100"}});
-    const QList<QStringList> customers = {
+        mustBeDone(addPartner(ledger::supplierAccount(),
+                              {{suppliers::code, recordCodeText("GHS", supplierCodes().size() + 1)},
+                               {suppliers::supplierName, name}, {suppliers::contact, "张三"},
+                               {suppliers::openingPayable, "100"}}));
+    const QList<QStringList> people = {
         {"零售", "张三", "0"}, {"批发", "李四", "0"}, {"零售", "王五", "1"}, {"批发", "赵六", "0"}};
-    for (const QStringList& customer : customers)
-        addPartner(ledger::customerAccount(),
-                   {{"编码", recordCodeText("KH", storedCodes(customerTable).size() + 1)}, {"类别", customer.at(0)},
-                    {"客户名称", customer.at(1)}, {"联系人", "老" + customer.at(1)}, {"初始应收款", "50"},
-                    {"可否欠账", customer.at(2)}});
-    ledger::injectCapital({today(), "李四", "220101199202022222", "人民币", "5000", "开业资金"});
+    for (const QStringList& person : people)
+        mustBeDone(addPartner(ledger::customerAccount(),
+                              {{customers::code,
+                                recordCodeText("KH", storedCodes(customers::table, customers::code).size() + 1)},
+                               {customers::category, person.at(0)}, {customers::customerName, person.at(1)},
+                               {customers::contact, "老" + person.at(1)}, {customers::openingReceivable, "50"},
+                               {customers::mayOwe, person.at(2)}}));
+    mustBeDone(ledger::injectCapital({today(), "李四", "220101199202022222", "人民币", "5000", "开业资金"}));
 }
 
 // Amounts as the forms take them: mostly cents, now and then a fraction that has no exact binary
@@ -302,10 +305,6 @@ qint64 anId(QRandomGenerator& random, const QList<qint64>& stored)
     return id;
 }
 
-} // namespace
-
-namespace {
-
 // The last record of a table: what an add has just stored.
 std::shared_ptr<qint64> lastStored(const QString& table)
 {
@@ -315,34 +314,52 @@ std::shared_ptr<qint64> lastStored(const QString& table)
 
 } // namespace
 
+// A stored id of the table for a modify, drawn as anId draws it, and what its record holds of
+// fields; 0 while the table holds none.
+qint64 Operations::aStoredDocument(const QString& table, const QStringList& fields, Fields& stored)
+{
+    const QList<qint64> ids = storedIds(table);
+    if (ids.isEmpty())
+        return 0;
+    const qint64 id = anId(random, ids);
+    stored = storedRecord(table, id, fields);
+    return id;
+}
+
 Operation Operations::addGoods()
 {
-    const QList<Goods> goods = storedGoods();
-    if (goods.size() >= 8)
+    const QList<Goods> items = storedGoods();
+    if (items.size() >= 8)
         return changeOpeningQuantity();
-    const Goods item = goodsNumbered(int(goods.size()) + 1, below(30), amountText(Decimal(1 + below(20000), 2)));
+    const Goods item = goodsNumbered(int(items.size()) + 1, below(30), amountText(Decimal(1 + below(20000), 2)));
     Operation op = operation("goods add " + item.code + " opening " + QString::number(item.initialQuantity),
-                 [item] { return addGoodsItem(item); });
+                             [item] { return addGoodsItem(item); });
     op.storedDiffers = [item] {
-        return recordHolds(goodsTable, lastStored(goodsTable),
-                           {{"商品编码", item.code}, {"初始数量", QString::number(item.initialQuantity)}})();
+        return recordHolds(goods::table, lastStored(goods::table),
+                           {{goods::goodsCode, item.code},
+                            {goods::openingQuantity, QString::number(item.initialQuantity)}})();
     };
     return op;
 }
 
 Operation Operations::changeOpeningQuantity()
 {
-    const QList<Goods> goods = storedGoods();
-    const int pick = below(int(goods.size()));
-    const Goods item = goods.at(pick);
-    const qint64 goodsId = storedIds(goodsTable).at(pick);
+    const QList<Goods> items = storedGoods();
+    const int pick = below(int(items.size()));
+    const Goods item = items.at(pick);
+    const qint64 goodsId = storedIds(goods::table).at(pick);
     const int opening = below(40) - 5;
     Operation op = operation("goods " + item.code + " opening " + QString::number(item.initialQuantity) + " to "
-                     + QString::number(opening),
-                 [=] {
-                     return ledger::changeGoodsStock(goodsId, {item.category, item.name, item.model, item.unit, opening, 1});
-                 });
-    op.storedDiffers = recordHolds(goodsTable, std::make_shared<qint64>(goodsId), {{"初始数量", QString::number(opening)}});
+                                 + QString::number(opening),
+                             [=] {
+                                 return ledger::post([&] {
+                                     ledger::changeGoodsStock(goodsId, {item.category, item.name, item.model,
+                                                                        item.unit, opening, 1});
+                                 });
+                             });
+    op.storedDiffers =
+        recordHolds(goods::table, std::make_shared<qint64>(goodsId),
+                    {{goods::openingQuantity, QString::number(opening)}});
     return op;
 }
 
@@ -358,15 +375,18 @@ Operation Operations::injectCapital()
         op.expect = Expect::Refused;
         op.refusal = "金额" + amountTextFault(amount, true);
     }
-    op.storedDiffers = [amount] { return recordHolds(injectionsTable, lastStored(injectionsTable), {{"注入金额", amount}})(); };
+    op.storedDiffers = [amount] {
+        return recordHolds(capital::table, lastStored(capital::table), {{capital::amount, amount}})();
+    };
     return op;
 }
 
 Operation Operations::withdrawCapital()
 {
-    const QList<qint64> ids = storedIds(injectionsTable);
+    const QList<qint64> ids = storedIds(capital::table);
     const qint64 number = anId(random, ids);
-    Operation op = operation("capital out " + QString::number(number), [number] { return ledger::withdrawCapital(number); });
+    Operation op = operation("capital out " + QString::number(number),
+                             [number] { return ledger::withdrawCapital(number); });
     if (!ids.contains(number))
         op.expect = Expect::Missing;
     return op;
@@ -374,110 +394,216 @@ Operation Operations::withdrawCapital()
 
 namespace {
 
-const QString& documentTable(bool receipt) { return receipt ? receiptsTable : returnsTable; }
-QString priceField(bool receipt) { return receipt ? QStringLiteral("进货单价") : QStringLiteral("退货单价"); }
-QString priceName(bool receipt) { return receipt ? QStringLiteral("进货单价") : QStringLiteral("单价"); }
-QString amountField(bool receipt) { return receipt ? QStringLiteral("应付款") : QStringLiteral("应退款"); }
-QString documentName(bool receipt) { return receipt ? QStringLiteral("purchase") : QStringLiteral("supplier return"); }
+bool ofCustomer(const ledger::GoodsDocumentKind& kind) { return &kind.partner == &ledger::customerAccount(); }
 
-Fields documentFields(bool receipt, const ledger::GoodsDocumentEntry& entry)
+// How the operations name a kind in their lines.
+QString nameOf(const ledger::GoodsDocumentKind& kind)
 {
-    return {{"商品编码", entry.goodsCode}, {"供货商编码", entry.partnerCode}, {priceField(receipt), entry.price},
-            {"数量", QString::number(entry.quantity)}, {amountField(receipt), entry.amount}};
+    return &kind == &ledger::purchase() ? QStringLiteral("purchase")
+           : ofCustomer(kind)           ? QStringLiteral("customer return")
+                                        : QStringLiteral("supplier return");
 }
 
-} // namespace
+DocumentCode codeOn(const QString& prefix, double day) { return {prefix, dateOfValue(day), 1}; }
 
-// A receipt or return as the form gives it: goods and supplier picked (now and then ones that
-// are no longer stored), the amount price × quantity; or, now and then, a price or a quantity
-// that the form should have refused.
-Operation Operations::addGoodsDocument(bool receipt)
+// What a goods document of the entry holds after a posting that was done.
+Fields documentFields(const ledger::GoodsDocumentKind& kind, const ledger::GoodsDocumentEntry& entry)
 {
-    const QList<Goods> goods = storedGoods();
-    const QStringList suppliers = storedCodes(supplierTable);
+    return {{goodsDocument::goodsCode, entry.goodsCode}, {kind.partnerCode, entry.partnerCode},
+            {kind.partnerName, entry.partnerName},       {kind.price, entry.price},
+            {goodsDocument::quantity, QString::number(entry.quantity)}, {kind.amount, entry.amount},
+            {goodsDocument::note, entry.note}};
+}
+
+// A goods document as its form starts it: by the user of the operations, every other box empty.
+ledger::GoodsDocumentEntry formEntry()
+{
     ledger::GoodsDocumentEntry entry;
-    entry.code = codeOn(receipt ? "JH" : "TH", aDay());
-    entry.date = dayNumber(entry.code.day);
-    const Goods item = goods.at(below(int(goods.size())));
-    entry.goodsCode = chance(5) ? unknownGoods : item.code;
-    entry.partnerCode = chance(5) ? unknownSupplier : suppliers.at(below(int(suppliers.size())));
+    entry.operatorText = operatorText;
+    return entry;
+}
+
+// The boxes that a goods item picked fills.
+void takeGoods(ledger::GoodsDocumentEntry& entry, const Goods& item)
+{
     entry.goodsName = item.name;
     entry.model = item.model;
     entry.unit = item.unit;
     entry.category = item.category;
+}
+
+// Whether moving the stock of a goods item takes it out of the 32-bit range.
+bool stockOverflows(const QString& goodsCode, qint64 change)
+{
+    const std::optional<qint64> stock = stockOf(goodsCode);
+    return stock
+           && (*stock + change > std::numeric_limits<int>::max() || *stock + change < std::numeric_limits<int>::min());
+}
+
+// A document of the whole 32-bit range that the stock would take: refused, as the books must;
+// one that the stock would take is made small, so that no total grows beyond what a shop sees.
+void expectStockRange(Operation& op, ledger::GoodsDocumentEntry& entry, qint64 change)
+{
+    if (op.expect != Expect::Done || entry.quantity != std::numeric_limits<int>::max())
+        return;
+    if (stockOverflows(entry.goodsCode, change)) {
+        op.expect = Expect::Refused;
+        op.refusal = QStringLiteral("库存数量超出范围");
+    } else {
+        entry.quantity = 1;
+        entry.amount = lineAmount(entry.price, entry.quantity);
+    }
+}
+
+} // namespace
+
+// A price the form refuses, badPrice times in 100, else now and then a quantity below 0 where
+// asked; the amount is the price × the quantity.
+void Operations::spoilNowAndThen(const ledger::GoodsDocumentKind& kind, ledger::GoodsDocumentEntry& entry,
+                                 Operation& op, int badPrice, bool badQuantity)
+{
+    if (chance(badPrice)) {
+        entry.price = aBadAmount();
+        op.expect = Expect::Refused;
+        op.refusal = badAmountRefusal(kind.priceName, entry.price);
+    } else if (badQuantity && chance(4)) {
+        entry.quantity = -1 - below(5);
+        op.expect = Expect::Refused;
+        op.refusal = kind.quantityName + QStringLiteral("必须是数字");
+    }
+    entry.amount = lineAmount(entry.price, entry.quantity);
+}
+
+// A receipt or return as the form gives it: goods and supplier picked (now and then ones that
+// are no longer stored), the amount price × quantity; or, now and then, a price or a quantity
+// that the form should have refused.
+ledger::GoodsDocumentEntry Operations::supplierGoodsEntry(const ledger::GoodsDocumentKind& kind, Operation& op)
+{
+    const QList<Goods> items = storedGoods();
+    const QStringList partners = supplierCodes();
+    ledger::GoodsDocumentEntry entry = formEntry();
+    entry.code = codeOn(kind.codePrefix, aDay());
+    entry.date = dayNumber(entry.code.day);
+    const Goods item = items.at(below(int(items.size())));
+    entry.goodsCode = chance(5) ? unknownGoods : item.code;
+    entry.partnerCode = chance(5) ? unknownSupplier : partners.at(below(int(partners.size())));
+    takeGoods(entry, item);
     entry.price = chance(70) ? item.purchasePrice : anAmount();
     entry.quantity = below(25);
     entry.partnerName = "供货商";
-    entry.note = "备注";
-    entry.operatorText = operatorText;
-    Operation op;
-    if (chance(8)) {
-        entry.price = aBadAmount();
-        op.expect = Expect::Refused;
-        op.refusal = badAmountRefusal(priceName(receipt), entry.price);
-    } else if (chance(4)) {
-        entry.quantity = -1 - below(5);
-        op.expect = Expect::Refused;
-        op.refusal = receipt ? QStringLiteral("进货数量必须是数字") : QStringLiteral("退货数量必须是数字");
-    }
-    entry.amount = lineAmount(entry.price, entry.quantity);
-    op.text = documentName(receipt) + " add " + entry.goodsCode + " " + entry.partnerCode + " "
-              + QString::number(entry.quantity) + " × " + entry.price;
-    postAdding(op, documentTable(receipt), documentFields(receipt, entry), [=](ledger::StoredDocument* stored) {
-        return receipt ? ledger::addPurchase(entry, stored) : ledger::addSupplierReturn(entry, stored);
-    });
-    return op;
+    entry.note = "首批";
+    spoilNowAndThen(kind, entry, op, 8, true);
+    return entry;
 }
 
-Operation Operations::modifyGoodsDocument(bool receipt)
+// The window keeps goods and supplier of the shown document; the books take whatever they get.
+ledger::GoodsDocumentEntry Operations::modifiedSupplierGoodsEntry(const ledger::GoodsDocumentKind& kind,
+                                                                  const Fields& stored, Operation& op)
 {
-    const QString& table = documentTable(receipt);
-    const QList<qint64> ids = storedIds(table);
-    if (ids.isEmpty())
-        return addGoodsDocument(receipt);
-    const qint64 id = anId(random, ids);
-    const Fields stored = storedRecord(table, id, {"商品编码", "供货商编码", "数量", amountField(receipt), priceField(receipt)});
-    ledger::GoodsDocumentEntry entry;
-    const QList<Goods> goods = storedGoods();
-    // The window keeps goods and supplier of the shown document; the books take whatever they get.
-    entry.goodsCode = stored.isEmpty() || chance(15) ? goods.at(below(int(goods.size()))).code : stored.value("商品编码");
-    entry.partnerCode = stored.isEmpty() || chance(15) ? storedCodes(supplierTable).at(below(3)) : stored.value("供货商编码");
+    ledger::GoodsDocumentEntry entry = formEntry();
+    const QList<Goods> items = storedGoods();
+    entry.goodsCode = stored.isEmpty() || chance(15) ? items.at(below(int(items.size()))).code
+                                                     : stored.value(goodsDocument::goodsCode);
+    entry.partnerCode = stored.isEmpty() || chance(15) ? supplierCodes().at(below(3)) : stored.value(kind.partnerCode);
     entry.date = aDay();
-    entry.price = stored.isEmpty() || chance(20) ? anAmount() : stored.value(priceField(receipt));
+    entry.price = stored.isEmpty() || chance(20) ? anAmount() : stored.value(kind.price);
     entry.quantity = below(25);
-    entry.operatorText = operatorText;
-    Operation op;
-    if (chance(6)) {
-        entry.price = aBadAmount();
-        op.expect = Expect::Refused;
-        op.refusal = badAmountRefusal(priceName(receipt), entry.price);
+    spoilNowAndThen(kind, entry, op, 6, false);
+    return entry;
+}
+
+// A customer's return as its form gives it: goods and customer picked (now and then goods with no
+// stock row, which the return leaves alone), the refund price × quantity; or, now and then, a
+// price or quantity the form refuses, or a quantity that may take the stock beyond its range.
+ledger::GoodsDocumentEntry Operations::customerGoodsEntry(const ledger::GoodsDocumentKind& kind, Operation& op)
+{
+    const QList<Goods> items = storedGoods();
+    const QList<Customer> partners = storedCustomers();
+    const Goods item = items.at(below(int(items.size())));
+    const Customer customer = partners.at(below(int(partners.size())));
+    ledger::GoodsDocumentEntry entry = formEntry();
+    entry.code = {kind.codePrefix, aCodeDay(), 1 + below(4)};
+    entry.date = dayNumber(entry.code.day);
+    entry.goodsCode = chance(5) ? unknownGoods : item.code;
+    entry.partnerCode = customer.code;
+    entry.partnerName = identityOf(customer);
+    takeGoods(entry, item);
+    entry.price = chance(70) ? item.retailPrice : anAmount();
+    entry.quantity = chance(3) ? std::numeric_limits<int>::max() : below(12);
+    entry.note = "退回";
+    spoilNowAndThen(kind, entry, op, 6, true);
+    return entry;
+}
+
+// The window rewrites the return it shows, its goods kept or picked anew; stock may go below zero.
+ledger::GoodsDocumentEntry Operations::modifiedCustomerGoodsEntry(const ledger::GoodsDocumentKind& kind,
+                                                                  const Fields& stored, Operation& op)
+{
+    ledger::GoodsDocumentEntry entry = customerGoodsEntry(kind, op);
+    if (!stored.isEmpty() && chance(80)) {
+        entry.goodsCode = stored.value(goodsDocument::goodsCode);
+        entry.partnerCode = stored.value(kind.partnerCode);
+        entry.partnerName = stored.value(kind.partnerName);
+        if (op.expect == Expect::Done && chance(30))
+            entry.price = stored.value(kind.price);
+        entry.amount = lineAmount(entry.price, entry.quantity);
     }
-    entry.amount = lineAmount(entry.price, entry.quantity);
-    op.text = documentName(receipt) + " modify " + QString::number(id) + " to " + entry.goodsCode + " "
-              + entry.partnerCode + " " + QString::number(entry.quantity) + " × " + entry.price;
-    op.run = [=] { return receipt ? ledger::modifyPurchase(id, entry) : ledger::modifySupplierReturn(id, entry); };
-    // A receipt needs its stored supplier; a gone document is missing whatever the entry holds.
-    if (op.expect == Expect::Done && (stored.isEmpty() || (receipt && !payableOf(stored.value("供货商编码")))))
-        op.expect = Expect::Missing;
-    op.storedDiffers = recordHolds(table, std::make_shared<qint64>(id), documentFields(receipt, entry));
+    return entry;
+}
+
+Operation Operations::addDocument(const ledger::GoodsDocumentKind& kind)
+{
+    Operation op;
+    ledger::GoodsDocumentEntry entry = ofCustomer(kind) ? customerGoodsEntry(kind, op) : supplierGoodsEntry(kind, op);
+    expectStockRange(op, entry, kind.stock * qint64(entry.quantity));
+    op.text = nameOf(kind) + " add " + entry.goodsCode + " " + entry.partnerCode + " " + QString::number(entry.quantity)
+              + " × " + entry.price;
+    postAdding(op, kind, entry, documentFields(kind, entry));
     return op;
 }
 
-Operation Operations::removeGoodsDocument(bool receipt)
+// An entry the form refuses is refused before the stored document is looked for; a purchase
+// also needs its stored supplier.
+Operation Operations::modifyDocument(const ledger::GoodsDocumentKind& kind)
 {
-    const QString& table = documentTable(receipt);
-    const QList<qint64> ids = storedIds(table);
+    Fields stored;
+    const qint64 id = aStoredDocument(kind.table, {goodsDocument::goodsCode, kind.partnerCode, kind.partnerName,
+                                                   goodsDocument::quantity, kind.amount, kind.price}, stored);
+    if (!id)
+        return addDocument(kind);
+    Operation op;
+    ledger::GoodsDocumentEntry entry =
+        ofCustomer(kind) ? modifiedCustomerGoodsEntry(kind, stored, op) : modifiedSupplierGoodsEntry(kind, stored, op);
+    const bool partnerGone = kind.needsPartner && !balanceOf(kind.partner, stored.value(kind.partnerCode));
+    if (op.expect == Expect::Done && (stored.isEmpty() || partnerGone)) {
+        op.expect = Expect::Missing;
+        if (entry.quantity == std::numeric_limits<int>::max())
+            entry.quantity = 1, entry.amount = lineAmount(entry.price, 1);
+    }
+    const bool sameGoods = stored.value(goodsDocument::goodsCode) == entry.goodsCode;
+    const qint64 storedQuantity = sameGoods ? stored.value(goodsDocument::quantity).toLongLong() : 0;
+    expectStockRange(op, entry, kind.stock * (entry.quantity - storedQuantity));
+    op.text = nameOf(kind) + " modify " + QString::number(id) + " to " + entry.goodsCode + " " + entry.partnerCode + " "
+              + QString::number(entry.quantity) + " × " + entry.price;
+    op.run = [&kind, id, entry] { return ledger::modifyDocument(kind, id, entry); };
+    op.storedDiffers = recordHolds(kind.table, std::make_shared<qint64>(id), documentFields(kind, entry));
+    return op;
+}
+
+Operation Operations::removeDocument(const ledger::GoodsDocumentKind& kind)
+{
+    const QList<qint64> ids = storedIds(kind.table);
     const qint64 id = anId(random, ids);
-    const Fields stored = storedRecord(table, id, {"供货商编码", amountField(receipt)});
-    Operation op = operation(documentName(receipt) + " remove " + QString::number(id),
-                 [=] { return receipt ? ledger::removePurchase(id) : ledger::removeSupplierReturn(id); });
+    const Fields stored = storedRecord(kind.table, id, {kind.partnerCode, kind.amount});
+    Operation op = operation(nameOf(kind) + " remove " + QString::number(id),
+                             [&kind, id] { return ledger::removeDocument(kind, id); });
     if (stored.isEmpty()) {
         op.expect = Expect::Missing;
-    } else if (receipt) {
-        const std::optional<Decimal> payable = payableOf(stored.value("供货商编码"));
-        if (!payable)
+    } else if (kind.needsPartner) {
+        const std::optional<Decimal> balance = balanceOf(kind.partner, stored.value(kind.partnerCode));
+        if (!balance) {
             op.expect = Expect::Missing;
-        else if (*payable - Decimal::of(stored.value(amountField(receipt))) < -tolerance) {
+        } else if (kind.partnerFloor && *balance - Decimal::of(stored.value(kind.amount)) < -tolerance) {
             op.expect = Expect::Refused;
             op.refusal = QStringLiteral("此数据不能删除");
         }
@@ -487,70 +613,214 @@ Operation Operations::removeGoodsDocument(bool receipt)
 
 namespace {
 
-Fields paymentFields(const ledger::MoneyDocumentEntry& entry)
+bool isReceipt(const ledger::MoneyDocumentKind& kind) { return kind.table == receipts::table; }
+
+QString nameOf(const ledger::MoneyDocumentKind& kind)
 {
-    const bool toSupplier = entry.item == ledger::supplierPaymentItem;
-    return {{"付款项目", entry.item}, {"供货商编码", toSupplier ? entry.partnerCode : QString()},
-            {"实付款", entry.amount}, {"回扣", entry.discount}};
+    return isReceipt(kind) ? QStringLiteral("receipt") : QStringLiteral("payment");
+}
+
+// 应收款 of a customer as the receipt form shows it; empty for one not stored.
+QString receivableText(const QString& customerCode)
+{
+    const Condition where = equalsCondition(customers::code, customerCode);
+    const QList<QVariantList> rows = rowsOf(customers::table, {customers::receivable}, &where);
+    return rows.isEmpty() ? QString() : rows.first().at(0).toString();
+}
+
+// Whether the entry posts to the account its stored document posted to: the same item, and for
+// the partner item the same partner.
+bool sameAccount(const ledger::MoneyDocumentKind& kind, const Fields& stored, const ledger::MoneyDocumentEntry& entry)
+{
+    return entry.item == stored.value(kind.item)
+           && (entry.item != kind.partnerItem || entry.partnerCode == stored.value(kind.partnerCode));
+}
+
+// What a money document of the entry holds after a posting that was done, 备注 aside.
+Fields documentFields(const ledger::MoneyDocumentKind& kind, const ledger::MoneyDocumentEntry& entry)
+{
+    Fields fields = {{kind.item, entry.item},
+                     {kind.partnerCode, entry.item == kind.partnerItem ? entry.partnerCode : QString()},
+                     {kind.partnerName, entry.partnerName},
+                     {kind.balance, entry.balance},
+                     {kind.amount, entry.amount},
+                     {kind.discount, entry.discount}};
+    if (!kind.debt.isEmpty())
+        fields.insert(kind.debt, amountText(Decimal::of(entry.balance) - Decimal::of(entry.amount)
+                                            - Decimal::of(entry.discount)));
+    return fields;
+}
+
+// The fields an operation reads of a stored money document.
+QStringList storedFields(const ledger::MoneyDocumentKind& kind)
+{
+    QStringList fields = {kind.item,   kind.partnerCode, kind.partnerName, moneyDocument::contact,
+                          kind.balance, kind.amount,     kind.discount,    moneyDocument::note};
+    if (isReceipt(kind))
+        fields << receipts::settlementCode;
+    return fields;
 }
 
 } // namespace
 
-Operation Operations::addPayment()
+// A payment as its form gives it: mostly to a supplier, now and then one no longer stored or
+// another payee, or an amount the form refuses.
+ledger::MoneyDocumentEntry Operations::paymentEntry(const ledger::MoneyDocumentKind& kind, Operation& op)
 {
     ledger::MoneyDocumentEntry entry;
     const QDate day = dateOfValue(aDay());
-    entry.code = {"FK", day, 1};
+    entry.code = {kind.codePrefix, day, 1};
     entry.date = dayNumber(day);
-    entry.item = chance(75) ? ledger::supplierPaymentItem : QStringLiteral("其他付款");
-    entry.partnerCode = chance(5) ? unknownSupplier : storedCodes(supplierTable).at(below(3));
+    entry.item = chance(75) ? kind.partnerItem : kind.otherItem;
+    entry.partnerCode = chance(5) ? unknownSupplier : supplierCodes().at(below(3));
     entry.partnerName = "湖光";
     entry.amount = anAmount();
     entry.discount = chance(50) ? QString() : anAmount();
     entry.operatorText = operatorText;
-    Operation op;
     if (chance(8)) {
         const bool paid = chance(50);
         (paid ? entry.amount : entry.discount) = aBadAmount();
         op.expect = Expect::Refused;
-        op.refusal = paid ? badAmountRefusal("实付款", entry.amount) : badAmountRefusal("折扣", entry.discount);
+        op.refusal = paid ? badAmountRefusal(kind.amountName, entry.amount)
+                          : badAmountRefusal(kind.discountName, entry.discount);
     }
-    op.text = "payment add " + entry.item + " " + entry.partnerCode + " " + entry.amount + " rebate " + entry.discount;
-    postAdding(op, paymentsTable, paymentFields(entry),
-               [=](ledger::StoredDocument* stored) { return ledger::addPayment(entry, stored); });
-    return op;
+    return entry;
 }
 
-Operation Operations::modifyPayment()
+ledger::MoneyDocumentEntry Operations::modifiedPaymentEntry(const ledger::MoneyDocumentKind& kind,
+                                                            const Fields& stored, Operation&)
 {
-    const QList<qint64> ids = storedIds(paymentsTable);
-    if (ids.isEmpty())
-        return addPayment();
-    const qint64 id = anId(random, ids);
-    const Fields stored = storedRecord(paymentsTable, id, {"付款项目", "供货商编码", "实付款", "回扣"});
     ledger::MoneyDocumentEntry entry;
     entry.date = aDay();
-    entry.item = stored.isEmpty() || chance(20) ? (chance(70) ? ledger::supplierPaymentItem : QStringLiteral("其他付款"))
-                                                : stored.value("付款项目");
-    entry.partnerCode = stored.value("供货商编码").isEmpty() || chance(20) ? storedCodes(supplierTable).at(below(3))
-                                                                          : stored.value("供货商编码");
-    entry.amount = chance(30) ? stored.value("实付款") : anAmount();
-    entry.discount = chance(30) ? stored.value("回扣") : anAmount();
+    entry.item = stored.isEmpty() || chance(20) ? (chance(70) ? kind.partnerItem : kind.otherItem)
+                                                : stored.value(kind.item);
+    entry.partnerCode = stored.value(kind.partnerCode).isEmpty() || chance(20) ? supplierCodes().at(below(3))
+                                                                               : stored.value(kind.partnerCode);
+    entry.amount = chance(30) ? stored.value(kind.amount) : anAmount();
+    entry.discount = chance(30) ? stored.value(kind.discount) : anAmount();
     entry.operatorText = operatorText;
-    Operation op = operation("payment modify " + QString::number(id) + " to " + entry.item + " " + entry.partnerCode + " "
-                     + entry.amount + " rebate " + entry.discount,
-                 [=] { return ledger::modifyPayment(id, entry); });
-    if (stored.isEmpty())
-        op.expect = Expect::Missing;
-    op.storedDiffers = recordHolds(paymentsTable, std::make_shared<qint64>(id), paymentFields(entry));
+    return entry;
+}
+
+// A receipt as its form gives it: mostly a "客户收款" of a customer picked in the picker, whose
+// identity text then stands in the name box; now and then one of another item, a customer typed
+// by hand or not stored, or an amount the form refuses. 应收款 is what the form showed.
+ledger::MoneyDocumentEntry Operations::receiptEntry(const ledger::MoneyDocumentKind& kind, Operation& op, bool tied)
+{
+    const QList<Customer> partners = storedCustomers();
+    const int pick = below(int(partners.size()));
+    const Customer& customer = partners.at(pick);
+    ledger::MoneyDocumentEntry entry;
+    entry.code = {kind.codePrefix, aCodeDay(), 1 + below(4)};
+    entry.date = dayNumber(entry.code.day);
+    entry.item = chance(75) ? kind.partnerItem : kind.otherItem;
+    entry.partnerCode = customer.code;
+    entry.partnerName = identityOf(customer);
+    entry.contact = customer.contact;
+    entry.balance = receivableText(customer.code);
+    entry.amount = anAmount();
+    entry.discount = chance(60) ? QString() : amountText(Decimal(below(2000), 2));
+    entry.note = "收回";
+    entry.operatorText = operatorText;
+    if (chance(8)) {
+        const bool received = chance(50);
+        (received ? entry.amount : entry.discount) = aBadAmount();
+        op.expect = Expect::Refused;
+        op.refusal = received ? badAmountRefusal(kind.amountName, entry.amount)
+                              : badAmountRefusal(kind.discountName, entry.discount);
+    } else if (tied && entry.item == kind.partnerItem && chance(12)) {
+        const int way = below(4);
+        if (way == 0)
+            entry.partnerName = customer.name;  // typed by hand
+        else if (way == 1)
+            entry.partnerCode = unknownCustomer;  // a code left from a customer no longer stored
+        else if (way == 2)
+            entry.partnerCode.clear();  // no customer picked
+        else
+            entry.partnerName = identityOf(partners.at((pick + 1) % partners.size()));
+        op.expect = Expect::Refused;
+        op.refusal = QStringLiteral("请选择客户");
+    }
+    return entry;
+}
+
+// The receipt of the selected row rewritten, settlement receipts included: mostly its item and
+// customer kept (the customer is then tied already), now and then either changed, which ties the
+// receipt anew.
+ledger::MoneyDocumentEntry Operations::modifiedReceiptEntry(const ledger::MoneyDocumentKind& kind,
+                                                            const Fields& stored, Operation& op)
+{
+    const bool kept = !stored.isEmpty() && chance(70);
+    ledger::MoneyDocumentEntry entry = receiptEntry(kind, op, !kept);
+    if (kept) {
+        entry.item = stored.value(kind.item);
+        if (entry.item == kind.partnerItem)
+            entry.partnerCode = stored.value(kind.partnerCode);
+        entry.partnerName = stored.value(kind.partnerName);
+        entry.contact = stored.value(moneyDocument::contact);
+        entry.balance = stored.value(kind.balance);
+        if (op.expect == Expect::Done && chance(30))
+            entry.amount = stored.value(kind.amount), entry.discount = stored.value(kind.discount);
+    }
+    // The customer is tied only when the receipt posts to another account than the stored one.
+    if (op.refusal == QStringLiteral("请选择客户") && sameAccount(kind, stored, entry))
+        op.expect = Expect::Done, op.refusal.clear();
+    return entry;
+}
+
+Operation Operations::addDocument(const ledger::MoneyDocumentKind& kind)
+{
+    Operation op;
+    const ledger::MoneyDocumentEntry entry = kind.tied ? receiptEntry(kind, op, true) : paymentEntry(kind, op);
+    op.text = nameOf(kind) + " add " + entry.item + " " + entry.partnerCode + " (" + entry.partnerName + ") "
+              + entry.amount + " discount " + entry.discount;
+    Fields fields = documentFields(kind, entry);
+    fields.insert(moneyDocument::note, entry.note + kind.noteEnd);
+    if (isReceipt(kind))
+        fields.insert(receipts::settlementCode, QString());
+    postAdding(op, kind, entry, fields);
     return op;
 }
 
-Operation Operations::removePayment()
+// A tied document is looked for before its entry is checked; a modify of one keeps its 备注, its
+// 结算编码 and, on the same account, its partner code.
+Operation Operations::modifyDocument(const ledger::MoneyDocumentKind& kind)
 {
-    const QList<qint64> ids = storedIds(paymentsTable);
+    Fields stored;
+    const qint64 id = aStoredDocument(kind.table, storedFields(kind), stored);
+    if (!id)
+        return addDocument(kind);
+    Operation op;
+    const ledger::MoneyDocumentEntry entry =
+        kind.tied ? modifiedReceiptEntry(kind, stored, op) : modifiedPaymentEntry(kind, stored, op);
+    if (stored.isEmpty() && (kind.tied || op.expect == Expect::Done))
+        op.expect = Expect::Missing, op.refusal.clear();
+    const QString settlement = stored.value(receipts::settlementCode);
+    op.text = nameOf(kind) + " modify " + QString::number(id) + (settlement.isEmpty() ? "" : " of a settlement")
+              + " to "
+              + entry.item + " " + entry.partnerCode + " (" + entry.partnerName + ") " + entry.amount + " discount "
+              + entry.discount;
+    op.run = [&kind, id, entry] { return ledger::modifyDocument(kind, id, entry); };
+    if (!settlement.isEmpty())
+        op.modifiedSettlementReceipt = id;
+    Fields fields = documentFields(kind, entry);
+    if (kind.tied && sameAccount(kind, stored, entry))
+        fields.insert(kind.partnerCode, stored.value(kind.partnerCode));
+    fields.insert(moneyDocument::note, kind.noteEnd.isEmpty() ? entry.note : stored.value(moneyDocument::note));
+    if (isReceipt(kind))
+        fields.insert(receipts::settlementCode, settlement);
+    op.storedDiffers = recordHolds(kind.table, std::make_shared<qint64>(id), fields);
+    return op;
+}
+
+Operation Operations::removeDocument(const ledger::MoneyDocumentKind& kind)
+{
+    const QList<qint64> ids = storedIds(kind.table);
     const qint64 id = anId(random, ids);
-    Operation op = operation("payment remove " + QString::number(id), [id] { return ledger::removePayment(id); });
+    Operation op = operation(nameOf(kind) + " remove " + QString::number(id),
+                             [&kind, id] { return ledger::removeDocument(kind, id); });
+    if (isReceipt(kind))
+        op.removedReceipt = id;
     if (!ids.contains(id))
         op.expect = Expect::Missing;
     return op;
@@ -559,13 +829,13 @@ Operation Operations::removePayment()
 // A line on the open ticket, for the ticket's customer as the counter keeps it.
 Operation Operations::submitSaleLine()
 {
-    const QList<Goods> goods = storedGoods();
-    const Goods item = goods.at(below(int(goods.size())));
+    const QList<Goods> items = storedGoods();
+    const Goods item = items.at(below(int(items.size())));
     const QList<OpenLine> ticket = openTicket();
-    const QList<Customer> customers = storedCustomers();
-    Customer customer = customers.at(below(int(customers.size())));
+    const QList<Customer> partners = storedCustomers();
+    Customer customer = partners.at(below(int(partners.size())));
     if (!ticket.isEmpty()) {
-        for (const Customer& stored : customers)
+        for (const Customer& stored : partners)
             if (stored.code == ticket.first().customerCode)
                 customer = stored;
         customer.code = ticket.first().customerCode;
@@ -586,7 +856,7 @@ Operation Operations::submitSaleLine()
     entry.quantity = chance(15) ? int(inStock + 1 + below(3)) : below(int(std::clamp<qint64>(inStock, 0, 8)) + 1);
     if (entry.quantity < 0)
         entry.quantity = 0;
-    entry.paymentMode = chance(70) ? QStringLiteral("现金收款") : QStringLiteral("欠账");
+    entry.paymentMode = chance(70) ? sales::cashMode : sales::creditMode;
     entry.customerCategory = customer.category;
     entry.customerName = customer.name;
     entry.contact = customer.contact;
@@ -609,10 +879,13 @@ Operation Operations::submitSaleLine()
     op.text = "sale line " + entry.goodsCode + " " + QString::number(entry.quantity) + " × " + entry.price + " for "
               + entry.customerCode + " " + entry.paymentMode;
     op.run = [entry] { return ledger::postSaleLine(entry); };
-    const Fields fields = {{"商品编码", entry.goodsCode}, {"客户编码", entry.customerCode},
-                           {"数量", QString::number(entry.quantity)}, {"应收款", lineAmount(entry.price, entry.quantity)},
-                           {"结算", "未结算"}, {"结算编码", "JS"}};
-    op.storedDiffers = [fields] { return recordHolds(salesTable, lastStored(salesTable), fields)(); };
+    const Fields fields = {{sales::goodsCode, entry.goodsCode},
+                           {sales::customerCode, entry.customerCode},
+                           {sales::quantity, QString::number(entry.quantity)},
+                           {sales::amount, lineAmount(entry.price, entry.quantity)},
+                           {sales::settled, sales::open},
+                           {sales::settlementCode, sales::openSettlementCode}};
+    op.storedDiffers = [fields] { return recordHolds(sales::table, lastStored(sales::table), fields)(); };
     return op;
 }
 
@@ -628,11 +901,12 @@ struct Line {
 
 Line lineOf(qint64 id)
 {
-    const Fields stored = storedRecord(salesTable, id, {"结算", "商品编码", "数量", "销售单价"});
+    const Fields stored = storedRecord(sales::table, id,
+                                       {sales::settled, sales::goodsCode, sales::quantity, sales::price});
     if (stored.isEmpty())
         return {};
-    return {true, stored.value("结算") == QStringLiteral("未结算"), stored.value("商品编码"),
-            stored.value("数量").toInt(), stored.value("销售单价")};
+    return {true, stored.value(sales::settled) == sales::open, stored.value(sales::goodsCode),
+            stored.value(sales::quantity).toInt(), stored.value(sales::price)};
 }
 
 // A line the counter shows: mostly an open one, now and then a settled one or one that is gone.
@@ -641,7 +915,7 @@ qint64 aLineId(QRandomGenerator& random)
     const QList<OpenLine> ticket = openTicket();
     if (!ticket.isEmpty() && random.bounded(100) < 80)
         return ticket.at(int(random.bounded(int(ticket.size())))).id;
-    return anId(random, storedIds(salesTable));
+    return anId(random, storedIds(sales::table));
 }
 
 } // namespace
@@ -654,14 +928,15 @@ Operation Operations::changeSaleLine()
     ledger::SaleLineChange change;
     change.goodsCode = line.goodsCode;
     change.price = chance(80) ? line.price : anAmount();
-    change.priceField = QStringLiteral("零售单价");
+    change.priceField = goods::retailPrice;
     const qint64 available = stock.value_or(0) + line.quantity;
     change.quantity = chance(15) ? int(available + 1) : below(int(std::clamp<qint64>(available, 0, 10)) + 1);
     if (change.quantity < 0)
         change.quantity = 0;
-    change.paymentMode = chance(50) ? QStringLiteral("现金收款") : QStringLiteral("欠账");
+    change.paymentMode = chance(50) ? sales::cashMode : sales::creditMode;
     change.operatorText = operatorText;
-    Operation op = operation("sale line " + QString::number(id) + " to " + QString::number(change.quantity) + " × " + change.price,
+    Operation op = operation("sale line " + QString::number(id) + " to " + QString::number(change.quantity) + " × "
+                                 + change.price,
                  [=] { return ledger::changeOpenSaleLine(id, change); });
     if (chance(5)) {
         change.price = aBadAmount();
@@ -683,9 +958,9 @@ Operation Operations::changeSaleLine()
         op.expect = Expect::Refused;
         op.refusal = QStringLiteral("库存数量不足");
     }
-    op.storedDiffers = recordHolds(salesTable, std::make_shared<qint64>(id),
-                                   {{"数量", QString::number(change.quantity)},
-                                    {"应收款", lineAmount(change.price, change.quantity)}});
+    op.storedDiffers = recordHolds(sales::table, std::make_shared<qint64>(id),
+                                   {{sales::quantity, QString::number(change.quantity)},
+                                    {sales::amount, lineAmount(change.price, change.quantity)}});
     return op;
 }
 
@@ -693,7 +968,8 @@ Operation Operations::deleteSaleLine()
 {
     const qint64 id = aLineId(random);
     const Line line = lineOf(id);
-    Operation op = operation("sale line " + QString::number(id) + " deleted", [id] { return ledger::deleteOpenSaleLine(id); });
+    Operation op = operation("sale line " + QString::number(id) + " deleted",
+                             [id] { return ledger::deleteOpenSaleLine(id); });
     if (!line.found) {
         op.expect = Expect::Missing;
     } else if (!line.open) {
@@ -710,11 +986,11 @@ Operation Operations::settle(bool credit)
     const QList<OpenLine> ticket = openTicket();
     if (ticket.isEmpty() && chance(80))
         return submitSaleLine();
-    const QList<Customer> customers = storedCustomers();
-    Customer customer = customers.at(below(int(customers.size())));
+    const QList<Customer> partners = storedCustomers();
+    Customer customer = partners.at(below(int(partners.size())));
     if (!ticket.isEmpty()) {
         customer = {ticket.first().customerCode, "零售", "路人", "", false, false};
-        for (const Customer& stored : customers)
+        for (const Customer& stored : partners)
             if (stored.code == ticket.first().customerCode)
                 customer = stored;
     }
@@ -785,272 +1061,6 @@ Operation Operations::settle(bool credit)
     return op;
 }
 
-namespace {
-
-QString identityOf(const Customer& customer) { return ledger::customerIdentityText(customer.category, customer.name); }
-
-// 应收款 of a customer as the receipt form shows it; empty for one not stored.
-QString receivableText(const QString& customerCode)
-{
-    const Condition where = equalsCondition(QStringLiteral("编码"), customerCode);
-    const QList<QVariantList> rows = rowsOf(customerTable, {"应收款"}, &where);
-    return rows.isEmpty() ? QString() : rows.first().at(0).toString();
-}
-
-Fields customerReturnFields(const ledger::GoodsDocumentEntry& entry)
-{
-    return {{"商品编码", entry.goodsCode}, {"客户编码", entry.partnerCode}, {"客户名称", entry.partnerName},
-            {"退货单价", entry.price}, {"数量", QString::number(entry.quantity)}, {"应退款", entry.amount},
-            {"备注", entry.note}};
-}
-
-} // namespace
-
-// A customer's return as its form gives it: goods and customer picked (now and then goods with no
-// stock row, which the return leaves alone), the refund price × quantity; or, now and then, a
-// price or quantity the form refuses, or a quantity that may take the stock beyond its range.
-ledger::GoodsDocumentEntry Operations::customerReturnEntry(Operation& op)
-{
-    const QList<Goods> goods = storedGoods();
-    const QList<Customer> customers = storedCustomers();
-    const Goods item = goods.at(below(int(goods.size())));
-    const Customer customer = customers.at(below(int(customers.size())));
-    ledger::GoodsDocumentEntry entry;
-    entry.code = {"KHT", aCodeDay(), 1 + below(4)};
-    entry.date = dayNumber(entry.code.day);
-    entry.goodsCode = chance(5) ? unknownGoods : item.code;
-    entry.partnerCode = customer.code;
-    entry.partnerName = identityOf(customer);
-    entry.goodsName = item.name;
-    entry.model = item.model;
-    entry.unit = item.unit;
-    entry.category = item.category;
-    entry.price = chance(70) ? item.retailPrice : anAmount();
-    entry.quantity = chance(3) ? std::numeric_limits<int>::max() : below(12);
-    entry.note = "退回";
-    entry.operatorText = operatorText;
-    if (chance(6)) {
-        entry.price = aBadAmount();
-        op.expect = Expect::Refused;
-        op.refusal = badAmountRefusal("退货单价", entry.price);
-    } else if (chance(4)) {
-        entry.quantity = -1 - below(5);
-        op.expect = Expect::Refused;
-        op.refusal = QStringLiteral("退货数量必须是数字");
-    }
-    entry.amount = lineAmount(entry.price, entry.quantity);
-    return entry;
-}
-
-namespace {
-
-// Whether moving the stock of a goods item takes it out of the 32-bit range.
-bool stockOverflows(const QString& goodsCode, qint64 change)
-{
-    const std::optional<qint64> stock = stockOf(goodsCode);
-    return stock && (*stock + change > std::numeric_limits<int>::max() || *stock + change < std::numeric_limits<int>::min());
-}
-
-// A return of the whole 32-bit range that the stock would take: refused, as the books must;
-// one that the stock would take is made small, so that no total grows beyond what a shop sees.
-void expectStockRange(Operation& op, ledger::GoodsDocumentEntry& entry, qint64 change)
-{
-    if (op.expect != Expect::Done || entry.quantity != std::numeric_limits<int>::max())
-        return;
-    if (stockOverflows(entry.goodsCode, change)) {
-        op.expect = Expect::Refused;
-        op.refusal = QStringLiteral("库存数量超出范围");
-    } else {
-        entry.quantity = 1;
-        entry.amount = lineAmount(entry.price, entry.quantity);
-    }
-}
-
-} // namespace
-
-Operation Operations::addCustomerReturn()
-{
-    Operation op;
-    ledger::GoodsDocumentEntry entry = customerReturnEntry(op);
-    expectStockRange(op, entry, entry.quantity);
-    op.text = "customer return add " + entry.goodsCode + " " + entry.partnerCode + " " + QString::number(entry.quantity)
-              + " × " + entry.price;
-    postAdding(op, customerReturnsTable, customerReturnFields(entry),
-               [=](ledger::StoredDocument* stored) { return ledger::addCustomerReturn(entry, stored); });
-    return op;
-}
-
-// The window rewrites the return it shows, its goods kept or picked anew; stock may go below zero.
-// An entry the form refuses is refused before the stored return is looked for.
-Operation Operations::modifyCustomerReturn()
-{
-    const QList<qint64> ids = storedIds(customerReturnsTable);
-    if (ids.isEmpty())
-        return addCustomerReturn();
-    const qint64 id = anId(random, ids);
-    const Fields stored = storedRecord(customerReturnsTable, id, {"商品编码", "客户编码", "客户名称", "退货单价", "数量"});
-    Operation op;
-    ledger::GoodsDocumentEntry entry = customerReturnEntry(op);
-    if (!stored.isEmpty() && chance(80)) {
-        entry.goodsCode = stored.value("商品编码");
-        entry.partnerCode = stored.value("客户编码");
-        entry.partnerName = stored.value("客户名称");
-        if (op.expect == Expect::Done && chance(30))
-            entry.price = stored.value("退货单价");
-        entry.amount = lineAmount(entry.price, entry.quantity);
-    }
-    if (stored.isEmpty() && op.expect == Expect::Done) {
-        op.expect = Expect::Missing;
-        if (entry.quantity == std::numeric_limits<int>::max())
-            entry.quantity = 1, entry.amount = lineAmount(entry.price, 1);
-    }
-    const bool sameGoods = stored.value("商品编码") == entry.goodsCode;
-    expectStockRange(op, entry, entry.quantity - (sameGoods ? stored.value("数量").toLongLong() : 0));
-    op.text = "customer return modify " + QString::number(id) + " to " + entry.goodsCode + " " + entry.partnerCode + " "
-              + QString::number(entry.quantity) + " × " + entry.price;
-    op.run = [=] { return ledger::modifyCustomerReturn(id, entry); };
-    op.storedDiffers = recordHolds(customerReturnsTable, std::make_shared<qint64>(id), customerReturnFields(entry));
-    return op;
-}
-
-Operation Operations::removeCustomerReturn()
-{
-    const QList<qint64> ids = storedIds(customerReturnsTable);
-    const qint64 id = anId(random, ids);
-    Operation op = operation("customer return remove " + QString::number(id),
-                             [id] { return ledger::removeCustomerReturn(id); });
-    if (!ids.contains(id))
-        op.expect = Expect::Missing;
-    return op;
-}
-
-namespace {
-
-Fields receiptFields(const ledger::MoneyDocumentEntry& entry)
-{
-    const bool toCustomer = entry.item == ledger::customerReceiptItem;
-    const Decimal debt = Decimal::of(entry.balance) - Decimal::of(entry.amount) - Decimal::of(entry.discount);
-    return {{"收款项目", entry.item}, {"客户编码", toCustomer ? entry.partnerCode : QString()},
-            {"客户名称", entry.partnerName}, {"应收款", entry.balance}, {"实收款", entry.amount},
-            {"折扣", entry.discount}, {"欠款金额", amountText(debt)}};
-}
-
-} // namespace
-
-// A receipt as its form gives it: mostly a "客户收款" of a customer picked in the picker, whose
-// identity text then stands in the name box; now and then one of another item, a customer typed
-// by hand or not stored, or an amount the form refuses. 应收款 is what the form showed.
-ledger::MoneyDocumentEntry Operations::receiptEntry(Operation& op, bool tied)
-{
-    const QList<Customer> customers = storedCustomers();
-    const int pick = below(int(customers.size()));
-    const Customer& customer = customers.at(pick);
-    ledger::MoneyDocumentEntry entry;
-    entry.code = {"SK", aCodeDay(), 1 + below(4)};
-    entry.date = dayNumber(entry.code.day);
-    entry.item = chance(75) ? ledger::customerReceiptItem : QStringLiteral("其他收款");
-    entry.partnerCode = customer.code;
-    entry.partnerName = identityOf(customer);
-    entry.contact = customer.contact;
-    entry.balance = receivableText(customer.code);
-    entry.amount = anAmount();
-    entry.discount = chance(60) ? QString() : amountText(Decimal(below(2000), 2));
-    entry.note = "收回";
-    entry.operatorText = operatorText;
-    if (chance(8)) {
-        const bool received = chance(50);
-        (received ? entry.amount : entry.discount) = aBadAmount();
-        op.expect = Expect::Refused;
-        op.refusal = received ? badAmountRefusal("实收款", entry.amount) : badAmountRefusal("折扣", entry.discount);
-    } else if (tied && entry.item == ledger::customerReceiptItem && chance(12)) {
-        const int way = below(4);
-        if (way == 0)
-            entry.partnerName = customer.name;  // typed by hand
-        else if (way == 1)
-            entry.partnerCode = unknownCustomer;  // a code left from a customer no longer stored
-        else if (way == 2)
-            entry.partnerCode.clear();  // no customer picked
-        else
-            entry.partnerName = identityOf(customers.at((pick + 1) % customers.size()));
-        op.expect = Expect::Refused;
-        op.refusal = QStringLiteral("请选择客户");
-    }
-    return entry;
-}
-
-Operation Operations::addReceipt()
-{
-    Operation op;
-    const ledger::MoneyDocumentEntry entry = receiptEntry(op, true);
-    op.text = "receipt add " + entry.item + " " + entry.partnerCode + " (" + entry.partnerName + ") " + entry.amount
-              + " discount " + entry.discount;
-    Fields fields = receiptFields(entry);
-    fields.insert("备注", entry.note + ledger::receiptNoteMarker);
-    fields.insert("结算编码", QString());
-    postAdding(op, customerReceiptsTable, fields,
-               [=](ledger::StoredDocument* stored) { return ledger::addReceipt(entry, stored); });
-    return op;
-}
-
-// The receipt of the selected row rewritten, settlement receipts included: mostly its item and
-// customer kept (the customer is then tied already), now and then either changed, which ties the
-// receipt anew.
-Operation Operations::modifyReceipt()
-{
-    const QList<qint64> ids = storedIds(customerReceiptsTable);
-    if (ids.isEmpty())
-        return addReceipt();
-    const qint64 id = anId(random, ids);
-    const Fields stored =
-        storedRecord(customerReceiptsTable, id, {"收款项目", "客户编码", "客户名称", "联系人", "应收款", "实收款", "折扣", "结算编码", "备注"});
-    const bool kept = !stored.isEmpty() && chance(70);
-    Operation op;
-    ledger::MoneyDocumentEntry entry = receiptEntry(op, !kept);
-    if (kept) {
-        entry.item = stored.value("收款项目");
-        if (entry.item == ledger::customerReceiptItem)
-            entry.partnerCode = stored.value("客户编码");
-        entry.partnerName = stored.value("客户名称");
-        entry.contact = stored.value("联系人");
-        entry.balance = stored.value("应收款");
-        if (op.expect == Expect::Done && chance(30))
-            entry.amount = stored.value("实收款"), entry.discount = stored.value("折扣");
-    }
-    // The customer is tied only when the receipt posts to another account than the stored one.
-    const bool sameAccount = entry.item == stored.value("收款项目")
-                             && (entry.item != ledger::customerReceiptItem || entry.partnerCode == stored.value("客户编码"));
-    if (op.refusal == QStringLiteral("请选择客户") && sameAccount)
-        op.expect = Expect::Done, op.refusal.clear();
-    if (stored.isEmpty())
-        op.expect = Expect::Missing, op.refusal.clear();
-    op.text = "receipt modify " + QString::number(id) + (stored.value("结算编码").isEmpty() ? "" : " of a settlement")
-              + " to " + entry.item + " " + entry.partnerCode + " (" + entry.partnerName + ") " + entry.amount
-              + " discount " + entry.discount;
-    op.run = [=] { return ledger::modifyReceipt(id, entry); };
-    if (!stored.value("结算编码").isEmpty())
-        op.modifiedSettlementReceipt = id;
-    // A kept "客户收款" keeps the stored 客户编码, whatever the entry holds; every modify keeps 备注
-    // and 结算编码.
-    Fields fields = receiptFields(entry);
-    if (kept && entry.item == ledger::customerReceiptItem)
-        fields.insert("客户编码", stored.value("客户编码"));
-    fields.insert("备注", stored.value("备注"));
-    fields.insert("结算编码", stored.value("结算编码"));
-    op.storedDiffers = recordHolds(customerReceiptsTable, std::make_shared<qint64>(id), fields);
-    return op;
-}
-
-Operation Operations::removeReceipt()
-{
-    const QList<qint64> ids = storedIds(customerReceiptsTable);
-    const qint64 id = anId(random, ids);
-    Operation op = operation("receipt remove " + QString::number(id), [id] { return ledger::removeReceipt(id); });
-    op.removedReceipt = id;
-    if (!ids.contains(id))
-        op.expect = Expect::Missing;
-    return op;
-}
-
 Operation Operations::next()
 {
     struct Kind {
@@ -1062,26 +1072,26 @@ Operation Operations::next()
         {4, [](Operations& o) { return o.changeOpeningQuantity(); }},
         {4, [](Operations& o) { return o.injectCapital(); }},
         {3, [](Operations& o) { return o.withdrawCapital(); }},
-        {9, [](Operations& o) { return o.addGoodsDocument(true); }},
-        {5, [](Operations& o) { return o.modifyGoodsDocument(true); }},
-        {4, [](Operations& o) { return o.removeGoodsDocument(true); }},
-        {5, [](Operations& o) { return o.addGoodsDocument(false); }},
-        {3, [](Operations& o) { return o.modifyGoodsDocument(false); }},
-        {3, [](Operations& o) { return o.removeGoodsDocument(false); }},
-        {6, [](Operations& o) { return o.addPayment(); }},
-        {4, [](Operations& o) { return o.modifyPayment(); }},
-        {3, [](Operations& o) { return o.removePayment(); }},
+        {9, [](Operations& o) { return o.addDocument(ledger::purchase()); }},
+        {5, [](Operations& o) { return o.modifyDocument(ledger::purchase()); }},
+        {4, [](Operations& o) { return o.removeDocument(ledger::purchase()); }},
+        {5, [](Operations& o) { return o.addDocument(ledger::supplierReturn()); }},
+        {3, [](Operations& o) { return o.modifyDocument(ledger::supplierReturn()); }},
+        {3, [](Operations& o) { return o.removeDocument(ledger::supplierReturn()); }},
+        {6, [](Operations& o) { return o.addDocument(ledger::supplierPayment()); }},
+        {4, [](Operations& o) { return o.modifyDocument(ledger::supplierPayment()); }},
+        {3, [](Operations& o) { return o.removeDocument(ledger::supplierPayment()); }},
         {14, [](Operations& o) { return o.submitSaleLine(); }},
         {5, [](Operations& o) { return o.changeSaleLine(); }},
         {4, [](Operations& o) { return o.deleteSaleLine(); }},
         {6, [](Operations& o) { return o.settle(false); }},
         {5, [](Operations& o) { return o.settle(true); }},
-        {4, [](Operations& o) { return o.addCustomerReturn(); }},
-        {3, [](Operations& o) { return o.modifyCustomerReturn(); }},
-        {2, [](Operations& o) { return o.removeCustomerReturn(); }},
-        {6, [](Operations& o) { return o.addReceipt(); }},
-        {5, [](Operations& o) { return o.modifyReceipt(); }},
-        {3, [](Operations& o) { return o.removeReceipt(); }},
+        {4, [](Operations& o) { return o.addDocument(ledger::customerReturn()); }},
+        {3, [](Operations& o) { return o.modifyDocument(ledger::customerReturn()); }},
+        {2, [](Operations& o) { return o.removeDocument(ledger::customerReturn()); }},
+        {6, [](Operations& o) { return o.addDocument(ledger::customerReceipt()); }},
+        {5, [](Operations& o) { return o.modifyDocument(ledger::customerReceipt()); }},
+        {3, [](Operations& o) { return o.removeDocument(ledger::customerReceipt()); }},
     };
     static const int total = [] {
         int sum = 0;

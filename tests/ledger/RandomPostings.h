@@ -5,6 +5,7 @@
 #include "ledger/Documents.h"
 #include "ledger/Posting.h"
 
+#include <QMap>
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
@@ -53,29 +54,38 @@ private:
     double aDay();
     QDate aCodeDay();
 
+    qint64 aStoredDocument(const QString& table, const QStringList& fields, QMap<QString, QString>& stored);
     Operation addGoods();
     Operation changeOpeningQuantity();
     Operation injectCapital();
     Operation withdrawCapital();
-    Operation addGoodsDocument(bool receipt);
-    Operation modifyGoodsDocument(bool receipt);
-    Operation removeGoodsDocument(bool receipt);
-    Operation addPayment();
-    Operation modifyPayment();
-    Operation removePayment();
+    // The documents, each over its kind: drawn as their forms give them, with what the books must
+    // answer.
+    Operation addDocument(const ledger::GoodsDocumentKind& kind);
+    Operation modifyDocument(const ledger::GoodsDocumentKind& kind);
+    Operation removeDocument(const ledger::GoodsDocumentKind& kind);
+    Operation addDocument(const ledger::MoneyDocumentKind& kind);
+    Operation modifyDocument(const ledger::MoneyDocumentKind& kind);
+    Operation removeDocument(const ledger::MoneyDocumentKind& kind);
+    void spoilNowAndThen(const ledger::GoodsDocumentKind& kind, ledger::GoodsDocumentEntry& entry, Operation& op,
+                         int badPrice, bool badQuantity);
+    ledger::GoodsDocumentEntry supplierGoodsEntry(const ledger::GoodsDocumentKind& kind, Operation& op);
+    ledger::GoodsDocumentEntry modifiedSupplierGoodsEntry(const ledger::GoodsDocumentKind& kind,
+                                                          const QMap<QString, QString>& stored, Operation& op);
+    ledger::GoodsDocumentEntry customerGoodsEntry(const ledger::GoodsDocumentKind& kind, Operation& op);
+    ledger::GoodsDocumentEntry modifiedCustomerGoodsEntry(const ledger::GoodsDocumentKind& kind,
+                                                          const QMap<QString, QString>& stored, Operation& op);
+    ledger::MoneyDocumentEntry paymentEntry(const ledger::MoneyDocumentKind& kind, Operation& op);
+    ledger::MoneyDocumentEntry modifiedPaymentEntry(const ledger::MoneyDocumentKind& kind,
+                                                    const QMap<QString, QString>& stored, Operation& op);
+    // tied: a "客户收款" posted to a customer anew, which may be refused for its customer.
+    ledger::MoneyDocumentEntry receiptEntry(const ledger::MoneyDocumentKind& kind, Operation& op, bool tied);
+    ledger::MoneyDocumentEntry modifiedReceiptEntry(const ledger::MoneyDocumentKind& kind,
+                                                    const QMap<QString, QString>& stored, Operation& op);
     Operation submitSaleLine();
     Operation changeSaleLine();
     Operation deleteSaleLine();
     Operation settle(bool credit);
-    ledger::GoodsDocumentEntry customerReturnEntry(Operation& op);
-    Operation addCustomerReturn();
-    Operation modifyCustomerReturn();
-    Operation removeCustomerReturn();
-    // tied: a "客户收款" posted to a customer anew, which may be refused for its customer.
-    ledger::MoneyDocumentEntry receiptEntry(Operation& op, bool tied);
-    Operation addReceipt();
-    Operation modifyReceipt();
-    Operation removeReceipt();
 
     QRandomGenerator random;
 };

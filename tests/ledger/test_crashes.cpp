@@ -2,7 +2,7 @@
 // sound, its books hold, and it holds every posting that was reported done, and no half of one.
 //
 // LEDGER_KILLS=1000 kills that many times.
-#include "LedgerInvariants.h"
+#include "ledger/Books.h"
 #include "RandomPostings.h"
 #include "StoreDigest.h"
 #include "TestWorld.h"
@@ -133,7 +133,7 @@ private slots:
             modifiedReceipts += reported.modifiedReceipts;
             if (left == reported.inFlight && reported.inFlightReceipt)
                 modifiedReceipts.insert(reported.inFlightReceipt);
-            const QStringList broken = invariants::booksBroken({}, modifiedReceipts);
+            const QStringList broken = ledger::books::booksBroken({}, modifiedReceipts);
             QVERIFY2(broken.isEmpty(), qPrintable(broken.join('\n')));
             if (left == reported.done)
                 ++asReported;

@@ -1,97 +1,92 @@
 // Every posting with each of its writes failing in turn, the commit included: it answers that it
 // failed, and every table is as it was.
+#include "Entries.h"
 #include "TestWorld.h"
 #include "ledger/Capital.h"
-#include "ledger/CustomerReceipts.h"
-#include "ledger/CustomerReturns.h"
+#include "ledger/Documents.h"
 #include "ledger/GoodsStock.h"
 #include "ledger/Partners.h"
 #include "ledger/SalesPostings.h"
-#include "ledger/SupplierGoods.h"
-#include "ledger/SupplierPayments.h"
 #include "store/Store.h"
+#include "store/Tables.h"
 
 #include <QtTest>
 #include <functional>
 
 using namespace records;
+using namespace tables;
 using Kind = ledger::Result::Kind;
 
 namespace {
 
 constexpr double day = 46010;  // 2025-12-19
 
+// 3 at 12.5 of the goods item from or back to the partner; what a document of stored id 1 holds.
+entries::GoodsLine goodsLine(const QString& goodsCode, const QString& partnerCode, int quantity = 3,
+                             const QString& amount = "37.5")
+{
+    return {.partnerCode = partnerCode, .quantity = quantity, .amount = amount, .goodsCode = goodsCode};
+}
+entries::MoneyLine moneyLine(const QString& item, const QString& partnerCode, const QString& amount,
+                             const QString& discount, const QString& name = {})
+{
+    return {.item = item, .partnerCode = partnerCode, .amount = amount, .discount = discount, .partnerName = name};
+}
+
 // Goods with and without a stock row, two suppliers, two customers, and one stored document of
 // each kind (stored id 1), the ticket holding two open lines.
 void addShop()
 {
-    addRecord("商品资料表", {{"商品编码", "SPMC001"}, {"初始数量", "10"}});
-    addRecord("商品资料表", {{"商品编码", "SPMC002"}, {"初始数量", "0"}});
-    addRecord("仓库资料表", {{"商品编码", "SPMC001"}, {"库存数量", "10"}});
-    addRecord("供货商资料表", {{"编码", "GHS001"}, {"应付款", "100"}});
-    addRecord("供货商资料表", {{"编码", "GHS002"}});  // as its window has just added it
-    addRecord("客户资料表", {{"编码", "KH001"}, {"类别", "零售"}, {"客户名称", "张三"}, {"应收款", "50"}});
-    addRecord("客户资料表", {{"编码", "KH002"}, {"类别", "批发"}, {"客户名称", "李四"}, {"应收款", "0"}});
-    addRecord("现金账户表", {{"注入金额", "50"}});
-    changeRecord("现金表", {}, {{"注入总额", "50"}, {"账户总额", "50"}});
-    addRecord("进货入库表", {{"编码", "JH251219001"}, {"商品编码", "SPMC001"}, {"供货商编码", "GHS001"},
-                             {"进货单价", "12.5"}, {"数量", "2"}, {"应付款", "25"}});
-    addRecord("退货表", {{"编码", "TH251219001"}, {"商品编码", "SPMC001"}, {"供货商编码", "GHS001"},
-                         {"退货单价", "12.5"}, {"数量", "1"}, {"应退款", "12.5"}});
-    addRecord("增加付款表", {{"编码", "FK251219001"}, {"供货商编码", "GHS001"}, {"付款项目", "供货商付款"},
-                             {"实付款", "10"}, {"回扣", "1"}});
-    addRecord("客户退货表", {{"编码", "KHT251219001"}, {"商品编码", "SPMC001"}, {"客户编码", "KH001"},
-                             {"退货单价", "12.5"}, {"数量", "1"}, {"应退款", "12.5"}});
-    addRecord("增加收款表", {{"编码", "SK251219001"}, {"客户编码", "KH001"}, {"收款项目", "客户收款"},
-                             {"实收款", "10"}, {"折扣", "1"}});
+    using namespace ledger;
+    addRecord(goods::table, {{goods::goodsCode, "SPMC001"}, {goods::openingQuantity, "10"}});
+    addRecord(goods::table, {{goods::goodsCode, "SPMC002"}, {goods::openingQuantity, "0"}});
+    addRecord(stock::table, {{stock::goodsCode, "SPMC001"}, {stock::quantity, "10"}});
+    addRecord(suppliers::table, {{suppliers::code, "GHS001"}, {suppliers::payable, "100"}});
+    addRecord(suppliers::table, {{suppliers::code, "GHS002"}});  // as its window has just added it
+    addRecord(customers::table, {{customers::code, "KH001"}, {customers::category, "零售"},
+                                 {customers::customerName, "张三"}, {customers::receivable, "50"}});
+    addRecord(customers::table, {{customers::code, "KH002"}, {customers::category, "批发"},
+                                 {customers::customerName, "李四"}, {customers::receivable, "0"}});
+    addRecord(capital::table, {{capital::amount, "50"}});
+    changeRecord(cash::table, {}, {{cash::injected, "50"}, {cash::account, "50"}});
+    addRecord(purchases::table,
+              entries::storedGoodsDocument(purchase(), "JH251219001", goodsLine("SPMC001", "GHS001", 2, "25")));
+    addRecord(supplierReturns::table,
+              entries::storedGoodsDocument(supplierReturn(), "TH251219001", goodsLine("SPMC001", "GHS001", 1, "12.5")));
+    addRecord(payments::table, entries::storedMoneyDocument(supplierPayment(), "FK251219001",
+                                                            moneyLine(payments::supplierItem, "GHS001", "10", "1")));
+    addRecord(customerReturns::table,
+              entries::storedGoodsDocument(customerReturn(), "KHT251219001", goodsLine("SPMC001", "KH001", 1, "12.5")));
+    addRecord(receipts::table, entries::storedMoneyDocument(customerReceipt(), "SK251219001",
+                                                            moneyLine(receipts::customerItem, "KH001", "10", "1")));
     for (const char* code : {"XS251219001", "XS251219002"})
-        addRecord("销售表", {{"编码", code}, {"商品编码", "SPMC001"}, {"客户编码", "KH001"}, {"销售单价", "20"},
-                             {"数量", "1"}, {"应收款", "20"}, {"收款方式", "现金收款"}, {"结算", "未结算"},
-                             {"结算编码", "JS"}});
+        addRecord(sales::table, {{sales::code, code}, {sales::goodsCode, "SPMC001"}, {sales::customerCode, "KH001"},
+                                 {sales::price, "20"}, {sales::quantity, "1"}, {sales::amount, "20"},
+                                 {sales::paymentMode, sales::cashMode}, {sales::settled, sales::open},
+                                 {sales::settlementCode, sales::openSettlementCode}});
 }
 
-ledger::GoodsDocumentEntry goodsEntry(const QString& prefix, const QString& goodsCode, const QString& supplierCode)
+ledger::GoodsDocumentEntry goodsEntry(const ledger::GoodsDocumentKind& kind, const QString& goodsCode,
+                                      const QString& partnerCode)
 {
-    ledger::GoodsDocumentEntry entry;
-    entry.code = {prefix, QDate(2025, 12, 19), 2};
-    entry.goodsCode = goodsCode;
-    entry.partnerCode = supplierCode;
-    entry.date = day;
-    entry.price = "12.5";
-    entry.quantity = 3;
-    entry.amount = "37.5";
-    return entry;
+    return entries::goodsEntry(kind, goodsLine(goodsCode, partnerCode));
 }
 
 ledger::MoneyDocumentEntry paymentEntry(const QString& supplierCode)
 {
-    ledger::MoneyDocumentEntry entry;
-    entry.code = {"FK", QDate(2025, 12, 19), 2};
-    entry.partnerCode = supplierCode;
-    entry.date = day;
-    entry.item = ledger::supplierPaymentItem;
-    entry.amount = "30";
-    entry.discount = "2";
-    return entry;
+    return entries::moneyEntry(ledger::supplierPayment(), moneyLine(payments::supplierItem, supplierCode, "30", "2"));
 }
 
 ledger::MoneyDocumentEntry receiptEntry(const QString& customerCode, const QString& identity)
 {
-    ledger::MoneyDocumentEntry entry;
-    entry.code = {"SK", QDate(2025, 12, 19), 2};
-    entry.partnerCode = customerCode;
-    entry.partnerName = identity;
-    entry.date = day;
-    entry.item = ledger::customerReceiptItem;
-    entry.balance = "50";
-    entry.amount = "30";
-    entry.discount = "2";
-    return entry;
+    entries::MoneyLine line = moneyLine(receipts::customerItem, customerCode, "30", "2", identity);
+    line.balance = "50";
+    return entries::moneyEntry(ledger::customerReceipt(), line);
 }
 
 ledger::Settlement settlement(ledger::Settlement::Payment payment, const QString& received)
 {
-    return {payment, received, {}, "KH001", "零售", "张三", "", day, "用户名：  老王", day + 0.5};
+    return entries::settlement({.payment = payment, .received = received, .now = day + 0.5});
 }
 
 using Posting = std::function<ledger::Result()>;
@@ -102,32 +97,42 @@ const QList<QPair<const char*, Posting>>& postings()
     static const QList<QPair<const char*, Posting>> all = {
         {"injectCapital", [] { return injectCapital({day, "李四", "1", "人民币", "20", ""}); }},
         {"withdrawCapital", [] { return withdrawCapital(1); }},
-        {"openGoodsStock", [] { return openGoodsStock(2, {"工具", "锤子", "大", "把", 4, 1}); }},
-        {"changeGoodsStock", [] { return changeGoodsStock(1, {"工具", "螺丝刀", "十字", "把", 12, 1}); }},
-        {"openPartnerBalance", [] { return openPartnerBalance(supplierAccount(), 2); }},
-        {"addPurchase", [] { return addPurchase(goodsEntry("JH", "SPMC001", "GHS001")); }},
-        {"modifyPurchase", [] { return modifyPurchase(1, goodsEntry("JH", "SPMC001", "GHS002")); }},
-        {"removePurchase", [] { return removePurchase(1); }},
-        {"addSupplierReturn", [] { return addSupplierReturn(goodsEntry("TH", "SPMC001", "GHS001")); }},
-        {"modifySupplierReturn", [] { return modifySupplierReturn(1, goodsEntry("TH", "SPMC001", "GHS002")); }},
-        {"removeSupplierReturn", [] { return removeSupplierReturn(1); }},
-        {"addPayment", [] { return addPayment(paymentEntry("GHS001")); }},
-        {"modifyPayment", [] { return modifyPayment(1, paymentEntry("GHS002")); }},
-        {"removePayment", [] { return removePayment(1); }},
+        {"openGoodsStock", [] { return post([] { openGoodsStock(2, {"工具", "锤子", "大", "把", 4, 1}); }); }},
+        {"changeGoodsStock", [] { return post([] { changeGoodsStock(1, {"工具", "螺丝刀", "十字", "把", 12, 1}); }); }},
+        {"openPartnerBalance", [] { return post([] { openPartnerBalance(supplierAccount(), 2); }); }},
+        {"addPurchase", [] { return addDocument(purchase(), goodsEntry(purchase(), "SPMC001", "GHS001")); }},
+        {"modifyPurchase", [] { return modifyDocument(purchase(), 1, goodsEntry(purchase(), "SPMC001", "GHS002")); }},
+        {"removePurchase", [] { return removeDocument(purchase(), 1); }},
+        {"addSupplierReturn",
+         [] { return addDocument(supplierReturn(), goodsEntry(supplierReturn(), "SPMC001", "GHS001")); }},
+        {"modifySupplierReturn",
+         [] { return modifyDocument(supplierReturn(), 1, goodsEntry(supplierReturn(), "SPMC001", "GHS002")); }},
+        {"removeSupplierReturn", [] { return removeDocument(supplierReturn(), 1); }},
+        {"addPayment", [] { return addDocument(supplierPayment(), paymentEntry("GHS001")); }},
+        {"modifyPayment", [] { return modifyDocument(supplierPayment(), 1, paymentEntry("GHS002")); }},
+        {"removePayment", [] { return removeDocument(supplierPayment(), 1); }},
         {"postSaleLine",
          [] {
-             return postSaleLine({"", "SPMC001", "KH001", day, "螺丝刀", "工具", "十字", "把", "20", 2, "现金收款", "零售",
-                                  "张三", "", "", day + 0.5});
+             return postSaleLine(entries::saleEntry(
+                 {.quantity = 2, .price = "20", .paymentMode = tables::sales::cashMode, .now = day + 0.5}));
          }},
         {"changeOpenSaleLine",
-         [] { return changeOpenSaleLine(1, {"SPMC001", "20", "零售单价", 3, "", "", "欠账", "零售", "张三", ""}); }},
+         [] {
+             return changeOpenSaleLine(1, entries::lineChange({.quantity = 3,
+                                                               .price = "20",
+                                                               .priceField = goods::retailPrice,
+                                                               .paymentMode = tables::sales::creditMode}));
+         }},
         {"deleteOpenSaleLine", [] { return deleteOpenSaleLine(1); }},
-        {"addCustomerReturn", [] { return addCustomerReturn(goodsEntry("KHT", "SPMC001", "KH001")); }},
-        {"modifyCustomerReturn", [] { return modifyCustomerReturn(1, goodsEntry("KHT", "SPMC001", "KH002")); }},
-        {"removeCustomerReturn", [] { return removeCustomerReturn(1); }},
-        {"addReceipt", [] { return addReceipt(receiptEntry("KH001", "零售：张三")); }},
-        {"modifyReceipt to another customer", [] { return modifyReceipt(1, receiptEntry("KH002", "批发：李四")); }},
-        {"removeReceipt", [] { return removeReceipt(1); }},
+        {"addCustomerReturn",
+         [] { return addDocument(customerReturn(), goodsEntry(customerReturn(), "SPMC001", "KH001")); }},
+        {"modifyCustomerReturn",
+         [] { return modifyDocument(customerReturn(), 1, goodsEntry(customerReturn(), "SPMC001", "KH002")); }},
+        {"removeCustomerReturn", [] { return removeDocument(customerReturn(), 1); }},
+        {"addReceipt", [] { return addDocument(customerReceipt(), receiptEntry("KH001", "零售：张三")); }},
+        {"modifyReceipt to another customer",
+         [] { return modifyDocument(customerReceipt(), 1, receiptEntry("KH002", "批发：李四")); }},
+        {"removeReceipt", [] { return removeDocument(customerReceipt(), 1); }},
         {"settleOpenTicket in cash", [] { return settleOpenTicket(settlement(Settlement::Payment::Cash, "40")); }},
         {"settleOpenTicket on credit", [] { return settleOpenTicket(settlement(Settlement::Payment::Credit, "15")); }},
     };
@@ -135,7 +140,6 @@ const QList<QPair<const char*, Posting>>& postings()
 }
 
 } // namespace
-
 class FailedWritesTest : public QObject {
     Q_OBJECT
 private slots:

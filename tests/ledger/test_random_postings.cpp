@@ -3,7 +3,7 @@
 // stores what it entered, and after each the books hold.
 //
 // LEDGER_OPS=10000 runs that many operations per seed; LEDGER_SEED=n runs seed n alone.
-#include "LedgerInvariants.h"
+#include "ledger/Books.h"
 #include "RandomPostings.h"
 #include "TestWorld.h"
 #include "store/Store.h"
@@ -78,8 +78,8 @@ private slots:
         const auto store = StoreConnection::shared();
         store->exec("PRAGMA synchronous=OFF");
         randomized::addShop();
-        const invariants::Start start = invariants::Start::now();
-        QCOMPARE(invariants::booksBroken(start), QStringList());
+        const ledger::books::Start start = ledger::books::Start::now();
+        QCOMPARE(ledger::books::booksBroken(start), QStringList());
 
         randomized::Operations operations(seed);
         QSet<qint64> modifiedReceipts;
@@ -109,7 +109,7 @@ private slots:
                 wrong << "a posting that was not done changed the store";
             if (result.done())
                 wrong += op.storedDiffers();
-            wrong += invariants::booksBroken(start, modifiedReceipts);
+            wrong += ledger::books::booksBroken(start, modifiedReceipts);
             if (!wrong.isEmpty())
                 QFAIL(qPrintable(QString("seed %1, after these operations:\n%2\n%3")
                                      .arg(seed)

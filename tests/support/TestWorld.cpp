@@ -4,6 +4,7 @@
 #include "store/Dates.h"
 #include "store/Schema.h"
 #include "store/Store.h"
+#include "store/Tables.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -140,8 +141,12 @@ Fields storedRecord(const QString& table, const Condition& where, const QStringL
     Fields stored;
     if (!findFirst(records, table, where))
         return stored;
-    for (const QString& field : fields)
-        stored.insert(field, field == "日期" ? dateText(records.readDateTime(field)) : records.readText(field));
+    const TableDef* definition = storeTable(table);
+    for (const QString& field : fields) {
+        const FieldDef* stated = definition->field(field);
+        const bool isDate = stated && stated->kind == FieldKind::DateTime;
+        stored.insert(field, isDate ? dateText(records.readDateTime(field)) : records.readText(field));
+    }
     return stored;
 }
 
@@ -166,22 +171,25 @@ QList<QList<QVariantList>> everything()
     return tables;
 }
 
-QString stockOf(const QString& goodsCode)
+QString stockOf(const QString& code)
 {
-    return storedRecord("仓库资料表", equalsCondition("商品编码", goodsCode), {"库存数量"}).value("库存数量");
+    using namespace tables::stock;
+    return storedRecord(table, equalsCondition(goodsCode, code), {quantity}).value(quantity);
 }
 
 QString payableOf(const QString& supplierCode)
 {
-    return storedRecord("供货商资料表", equalsCondition("编码", supplierCode), {"应付款"}).value("应付款");
+    using namespace tables::suppliers;
+    return storedRecord(table, equalsCondition(code, supplierCode), {payable}).value(payable);
 }
 
 QString receivableOf(const QString& customerCode)
 {
-    return storedRecord("客户资料表", equalsCondition("编码", customerCode), {"应收款"}).value("应收款");
+    using namespace tables::customers;
+    return storedRecord(table, equalsCondition(code, customerCode), {receivable}).value(receivable);
 }
 
-QString cashTotal(const QString& field) { return storedRecord("现金表", {}, {field}).value(field); }
+QString cashTotal(const QString& field) { return storedRecord(tables::cash::table, {}, {field}).value(field); }
 
 void refuseWrites(const QString& table, const QString& write)
 {

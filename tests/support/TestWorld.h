@@ -139,7 +139,8 @@ void changeRecord(const QString& table, const Condition& where, const Fields& fi
 // Deletes the first record that matches where, as another window would.
 void deleteRecord(const QString& table, const Condition& where);
 // The fields of the first record in stored order that matches where, or of the first record
-// when where names no field; empty when there is none. 日期 reads as its date text.
+// when where names no field; empty when there is none. A date-time field (日期) reads as its date
+// text.
 Fields storedRecord(const QString& table, const Condition& where, const QStringList& fields);
 int storedCount(const QString& table);
 // Every stored value of every table, to show that an action changed nothing.

@@ -1,18 +1,19 @@
-#include "LedgerInvariants.h"
+#include "ledger/Books.h"
 
 #include "store/Amount.h"
 #include "store/StoreTable.h"
+#include "store/Tables.h"
 
 #include <QVariant>
 #include <cmath>
 
-namespace invariants {
+namespace ledger::books {
 namespace {
 
+using namespace tables;
 using Sums = QMap<QString, long double>;
 
-const QString cashTotals[] = {QStringLiteral("注入总额"), QStringLiteral("折扣总额"), QStringLiteral("回扣总额"),
-                              QStringLiteral("账户总额")};
+const QString cashTotals[] = {cash::injected, cash::discount, cash::rebate, cash::account};
 
 QList<QVariantList> storedRows(const QString& table, const QStringList& fields)
 {
@@ -41,10 +42,9 @@ QMap<QString, qint64> stockMoved()
 {
     QMap<QString, qint64> moved;
     const QList<QPair<QString, int>> documents = {
-        {QStringLiteral("进货入库表"), 1}, {QStringLiteral("退货表"), -1}, {QStringLiteral("销售表"), -1},
-        {QStringLiteral("客户退货表"), 1}};
+        {purchases::table, 1}, {supplierReturns::table, -1}, {sales::table, -1}, {customerReturns::table, 1}};
     for (const auto& [table, sign] : documents)
-        for (const QVariantList& row : storedRows(table, {"商品编码", "数量"}))
+        for (const QVariantList& row : storedRows(table, {goodsDocument::goodsCode, goodsDocument::quantity}))
             moved[row.at(0).toString()] += sign * row.at(1).toLongLong();
     return moved;
 }
@@ -52,12 +52,14 @@ QMap<QString, qint64> stockMoved()
 Sums payableMoved()
 {
     Sums moved;
-    for (const QVariantList& row : storedRows(QStringLiteral("进货入库表"), {"供货商编码", "应付款"}))
+    for (const QVariantList& row : storedRows(purchases::table, {purchases::supplierCode, purchases::amount}))
         moved[row.at(0).toString()] += amountOf(row.at(1));
-    for (const QVariantList& row : storedRows(QStringLiteral("退货表"), {"供货商编码", "应退款"}))
+    for (const QVariantList& row :
+         storedRows(supplierReturns::table, {supplierReturns::supplierCode, supplierReturns::amount}))
         moved[row.at(0).toString()] -= amountOf(row.at(1));
-    for (const QVariantList& row : storedRows(QStringLiteral("增加付款表"), {"供货商编码", "付款项目", "实付款", "回扣"}))
-        if (row.at(1).toString() == QStringLiteral("供货商付款"))
+    for (const QVariantList& row :
+         storedRows(payments::table, {payments::supplierCode, payments::item, payments::paid, payments::rebate}))
+        if (row.at(1).toString() == payments::supplierItem)
             moved[row.at(0).toString()] -= amountOf(row.at(2)) + amountOf(row.at(3));
     return moved;
 }
@@ -65,11 +67,12 @@ Sums payableMoved()
 Sums receivableMoved()
 {
     Sums moved;
-    for (const QVariantList& row : storedRows(QStringLiteral("销售表"), {"客户编码", "结算", "应收款"}))
-        if (row.at(1).toString() == QStringLiteral("已结算"))
+    for (const QVariantList& row : storedRows(sales::table, {sales::customerCode, sales::settled, sales::amount}))
+        if (row.at(1).toString() == sales::closed)
             moved[row.at(0).toString()] += amountOf(row.at(2));
-    for (const QVariantList& row : storedRows(QStringLiteral("增加收款表"), {"客户编码", "收款项目", "实收款", "折扣"}))
-        if (row.at(1).toString() == QStringLiteral("客户收款"))
+    for (const QVariantList& row :
+         storedRows(receipts::table, {receipts::customerCode, receipts::item, receipts::received, receipts::discount}))
+        if (row.at(1).toString() == receipts::customerItem)
             moved[row.at(0).toString()] -= amountOf(row.at(2)) + amountOf(row.at(3));
     return moved;
 }
@@ -77,19 +80,19 @@ Sums receivableMoved()
 Sums cashMoved()
 {
     Sums moved;
-    for (const QVariantList& row : storedRows(QStringLiteral("现金账户表"), {"注入金额"})) {
-        moved["注入总额"] += amountOf(row.at(0));
-        moved["账户总额"] += amountOf(row.at(0));
+    for (const QVariantList& row : storedRows(capital::table, {capital::amount})) {
+        moved[cash::injected] += amountOf(row.at(0));
+        moved[cash::account] += amountOf(row.at(0));
     }
-    for (const QVariantList& row : storedRows(QStringLiteral("增加收款表"), {"实收款", "折扣"})) {
-        moved["账户总额"] += amountOf(row.at(0));
-        moved["折扣总额"] += amountOf(row.at(1));
+    for (const QVariantList& row : storedRows(receipts::table, {receipts::received, receipts::discount})) {
+        moved[cash::account] += amountOf(row.at(0));
+        moved[cash::discount] += amountOf(row.at(1));
     }
-    for (const QVariantList& row : storedRows(QStringLiteral("客户退货表"), {"应退款"}))
-        moved["账户总额"] -= amountOf(row.at(0));
-    for (const QVariantList& row : storedRows(QStringLiteral("增加付款表"), {"实付款", "回扣"})) {
-        moved["账户总额"] -= amountOf(row.at(0));
-        moved["回扣总额"] += amountOf(row.at(1));
+    for (const QVariantList& row : storedRows(customerReturns::table, {customerReturns::amount}))
+        moved[cash::account] -= amountOf(row.at(0));
+    for (const QVariantList& row : storedRows(payments::table, {payments::paid, payments::rebate})) {
+        moved[cash::account] -= amountOf(row.at(0));
+        moved[cash::rebate] += amountOf(row.at(1));
     }
     return moved;
 }
@@ -97,25 +100,25 @@ Sums cashMoved()
 QMap<QString, qint64> openingQuantities()
 {
     QMap<QString, qint64> opening;
-    for (const QVariantList& row : storedRows(QStringLiteral("商品资料表"), {"商品编码", "初始数量"}))
+    for (const QVariantList& row : storedRows(goods::table, {goods::goodsCode, goods::openingQuantity}))
         opening.insert(row.at(0).toString(), row.at(1).toLongLong());
     return opening;
 }
 
 // The running balance of each partner of a table, by 编码.
-Sums balances(const QString& table, const QString& field)
+Sums balances(const QString& table, const QString& code, const QString& field)
 {
     Sums stored;
-    for (const QVariantList& row : storedRows(table, {"编码", field}))
+    for (const QVariantList& row : storedRows(table, {code, field}))
         stored.insert(row.at(0).toString(), amountOf(row.at(1)));
     return stored;
 }
 
-QStringList partnersBroken(const QString& table, const QString& field, const QMap<QString, double>& start,
-                           const Sums& moved)
+QStringList partnersBroken(const QString& table, const QString& code, const QString& field,
+                           const QMap<QString, double>& start, const Sums& moved)
 {
     QStringList broken;
-    const Sums stored = balances(table, field);
+    const Sums stored = balances(table, code, field);
     for (auto it = stored.begin(); it != stored.end(); ++it) {
         const long double expected = start.value(it.key()) + moved.value(it.key());
         if (!near(it.value(), expected))
@@ -127,7 +130,7 @@ QStringList partnersBroken(const QString& table, const QString& field, const QMa
 Sums storedCash()
 {
     Sums stored;
-    const QList<QVariantList> rows = storedRows(QStringLiteral("现金表"), QStringList(std::begin(cashTotals), std::end(cashTotals)));
+    const QList<QVariantList> rows = storedRows(cash::table, QStringList(std::begin(cashTotals), std::end(cashTotals)));
     for (int i = 0; !rows.isEmpty() && i < rows.first().size(); ++i)
         stored.insert(cashTotals[i], amountOf(rows.first().at(i)));
     return stored;
@@ -136,7 +139,8 @@ Sums storedCash()
 QStringList amountsBroken(const QString& table, const QString& price, const QString& amount)
 {
     QStringList broken;
-    for (const QVariantList& row : storedRows(table, {"id", "编码", price, "数量", amount})) {
+    const QStringList fields = {storedKey, goodsDocument::code, price, goodsDocument::quantity, amount};
+    for (const QVariantList& row : storedRows(table, fields)) {
         const long double expected = amountOf(row.at(2)) * row.at(3).toLongLong();
         if (!near(amountOf(row.at(4)), expected))
             broken << differs(amount + " of " + table + " " + row.at(1).toString(), amountOf(row.at(4)), expected);
@@ -148,18 +152,21 @@ QStringList settlementsBroken(const QSet<qint64>& modifiedReceipts)
 {
     QStringList broken;
     Sums due;
-    for (const QVariantList& row : storedRows(QStringLiteral("销售表"), {"编码", "结算", "结算编码", "应收款"})) {
-        const bool open = row.at(1).toString() == QStringLiteral("未结算");
-        if (open != (row.at(2).toString() == QStringLiteral("JS")))
-            broken << "销售表 " + row.at(0).toString() + " is " + row.at(1).toString() + " under " + row.at(2).toString();
+    for (const QVariantList& row :
+         storedRows(sales::table, {sales::code, sales::settled, sales::settlementCode, sales::amount})) {
+        const bool open = row.at(1).toString() == sales::open;
+        if (open != (row.at(2).toString() == sales::openSettlementCode))
+            broken << sales::table + " " + row.at(0).toString() + " is " + row.at(1).toString() + " under "
+                          + row.at(2).toString();
         due[row.at(2).toString()] += amountOf(row.at(3));
     }
-    for (const QVariantList& row : storedRows(QStringLiteral("增加收款表"), {"id", "编码", "结算编码", "应收款"})) {
+    for (const QVariantList& row :
+         storedRows(receipts::table, {storedKey, receipts::code, receipts::settlementCode, receipts::receivable})) {
         const QString settlement = row.at(2).toString();
         if (!settlement.isEmpty() && !modifiedReceipts.contains(row.at(0).toLongLong())
             && !near(amountOf(row.at(3)), due.value(settlement)))
-            broken << differs("应收款 of the settlement receipt " + row.at(1).toString(), amountOf(row.at(3)),
-                              due.value(settlement));
+            broken << differs(receipts::receivable + " of the settlement receipt " + row.at(1).toString(),
+                              amountOf(row.at(3)), due.value(settlement));
     }
     return broken;
 }
@@ -186,7 +193,7 @@ Start Start::now()
     Start start;
     const QMap<QString, qint64> opening = openingQuantities();
     const QMap<QString, qint64> moved = stockMoved();
-    for (const QVariantList& row : storedRows(QStringLiteral("仓库资料表"), {"商品编码", "库存数量"}))
+    for (const QVariantList& row : storedRows(stock::table, {stock::goodsCode, stock::quantity}))
         if (!opening.contains(row.at(0).toString()))
             start.stock.insert(row.at(0).toString(), row.at(1).toLongLong() - moved.value(row.at(0).toString()));
     const auto left = [](const Sums& stored, const Sums& moved) {
@@ -195,8 +202,8 @@ Start Start::now()
             starts.insert(it.key(), double(it.value() - moved.value(it.key())));
         return starts;
     };
-    start.payable = left(balances(QStringLiteral("供货商资料表"), QStringLiteral("应付款")), payableMoved());
-    start.receivable = left(balances(QStringLiteral("客户资料表"), QStringLiteral("应收款")), receivableMoved());
+    start.payable = left(balances(suppliers::table, suppliers::code, suppliers::payable), payableMoved());
+    start.receivable = left(balances(customers::table, customers::code, customers::receivable), receivableMoved());
     start.cash = left(storedCash(), cashMoved());
     return start;
 }
@@ -206,23 +213,24 @@ QStringList stockBroken(const Start& start)
     QStringList broken;
     const QMap<QString, qint64> opening = openingQuantities();
     const QMap<QString, qint64> moved = stockMoved();
-    for (const QVariantList& row : storedRows(QStringLiteral("仓库资料表"), {"商品编码", "库存数量"})) {
+    for (const QVariantList& row : storedRows(stock::table, {stock::goodsCode, stock::quantity})) {
         const QString code = row.at(0).toString();
         const qint64 expected = opening.value(code, start.stock.value(code)) + moved.value(code);
         if (row.at(1).toLongLong() != expected)
-            broken << differs("库存数量 of " + code, row.at(1).toLongLong(), expected);
+            broken << differs(stock::quantity + " of " + code, row.at(1).toLongLong(), expected);
     }
     return broken;
 }
 
 QStringList payablesBroken(const Start& start)
 {
-    return partnersBroken(QStringLiteral("供货商资料表"), QStringLiteral("应付款"), start.payable, payableMoved());
+    return partnersBroken(suppliers::table, suppliers::code, suppliers::payable, start.payable, payableMoved());
 }
 
 QStringList receivablesBroken(const Start& start)
 {
-    return partnersBroken(QStringLiteral("客户资料表"), QStringLiteral("应收款"), start.receivable, receivableMoved());
+    return partnersBroken(customers::table, customers::code, customers::receivable, start.receivable,
+                          receivableMoved());
 }
 
 QStringList cashBroken(const Start& start)
@@ -230,7 +238,7 @@ QStringList cashBroken(const Start& start)
     QStringList broken;
     const Sums stored = storedCash();
     if (stored.isEmpty())
-        return {"现金表 holds no row"};
+        return {cash::table + " holds no row"};
     const Sums moved = cashMoved();
     for (const QString& total : cashTotals) {
         const long double expected = start.cash.value(total) + moved.value(total);
@@ -242,18 +250,20 @@ QStringList cashBroken(const Start& start)
 
 QStringList recordsBroken(const QSet<qint64>& modifiedReceipts)
 {
-    QStringList broken = amountsBroken(QStringLiteral("进货入库表"), QStringLiteral("进货单价"), QStringLiteral("应付款"))
-                         + amountsBroken(QStringLiteral("退货表"), QStringLiteral("退货单价"), QStringLiteral("应退款"))
-                         + amountsBroken(QStringLiteral("客户退货表"), QStringLiteral("退货单价"), QStringLiteral("应退款"))
-                         + amountsBroken(QStringLiteral("销售表"), QStringLiteral("销售单价"), QStringLiteral("应收款"))
+    QStringList broken = amountsBroken(purchases::table, purchases::price, purchases::amount)
+                         + amountsBroken(supplierReturns::table, supplierReturns::price, supplierReturns::amount)
+                         + amountsBroken(customerReturns::table, customerReturns::price, customerReturns::amount)
+                         + amountsBroken(sales::table, sales::price, sales::amount)
                          + settlementsBroken(modifiedReceipts);
     const QList<QPair<QString, QString>> codes = {
-        {"商品资料表", "商品编码"}, {"仓库资料表", "商品编码"}, {"供货商资料表", "编码"}, {"客户资料表", "编码"},
-        {"进货入库表", "编码"},     {"退货表", "编码"},         {"增加付款表", "编码"},   {"销售表", "编码"},
-        {"增加收款表", "编码"},     {"客户退货表", "编码"}};
+        {goods::table, goods::goodsCode},   {stock::table, stock::goodsCode}, {suppliers::table, suppliers::code},
+        {customers::table, customers::code}, {purchases::table, purchases::code},
+        {supplierReturns::table, supplierReturns::code}, {payments::table, payments::code},
+        {sales::table, sales::code},         {receipts::table, receipts::code},
+        {customerReturns::table, customerReturns::code}};
     for (const auto& [table, field] : codes)
         broken += repeatedCodes(table, field);
-    broken += repeatedCodes(QStringLiteral("增加收款表"), QStringLiteral("结算编码"), true);
+    broken += repeatedCodes(receipts::table, receipts::settlementCode, true);
     return broken;
 }
 
@@ -267,4 +277,4 @@ QStringList booksBroken(const Start& start, const QSet<qint64>& modifiedReceipts
     return balancesBroken(start) + recordsBroken(modifiedReceipts);
 }
 
-} // namespace invariants
+} // namespace ledger::books

@@ -1,14 +1,15 @@
 #pragma once
-// The books recomputed from the stored documents alone and held against the balances the store
-// keeps. Each check gives one line per balance or record that is wrong, none when the books hold;
-// amounts are compared within 1e-7.
 #include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
-namespace invariants {
+// What the postings keep, stated apart from them: the books recomputed from the stored documents
+// alone and held against the balances the store keeps. The postings do not call these; the tests
+// hold every posting against them. Each check gives one line per balance or record that is wrong,
+// none when the books hold; amounts are compared within 1e-7.
+namespace ledger::books {
 
 // Where the balances stood before the documents: what a check adds the documents to. A supplier
 // or customer not named starts at 0, as one added through its window does; the cash totals start
@@ -52,4 +53,4 @@ QStringList balancesBroken(const Start& start);
 // Every check above.
 QStringList booksBroken(const Start& start, const QSet<qint64>& modifiedReceipts = {});
 
-} // namespace invariants
+} // namespace ledger::books
