@@ -4,7 +4,6 @@
 #include <QString>
 
 // Amounts are decimal numbers kept as texts, computed as Decimal and written by amountText.
-double toAmount(const QString& text);
 // Whether a typed text is a plain decimal number ("12", "-3.5", ".5").
 bool isAmountText(const QString& text);
 

@@ -1,6 +1,7 @@
 #include "store/Codes.h"
 
 #include "store/StoreTable.h"
+#include "store/Tables.h"
 
 #include <QHash>
 #include <QList>
@@ -26,28 +27,31 @@ using FieldUse = QPair<QString, QString>;  // table, field
 
 QList<FieldUse> masterCodeUses(const QString& prefix)
 {
+    using namespace tables;
     if (prefix == u"SPMC")
-        return {{"商品资料表", "商品编码"}, {"仓库资料表", "商品编码"}, {"进货入库表", "商品编码"},
-                {"退货表", "商品编码"},     {"销售表", "商品编码"},     {"客户退货表", "商品编码"}};
+        return {{goods::table, goods::goodsCode},           {stock::table, stock::goodsCode},
+                {purchases::table, purchases::goodsCode},   {supplierReturns::table, supplierReturns::goodsCode},
+                {sales::table, sales::goodsCode},           {customerReturns::table, customerReturns::goodsCode}};
     if (prefix == u"GHS")
-        return {{"供货商资料表", "编码"}, {"进货入库表", "供货商编码"}, {"退货表", "供货商编码"},
-                {"增加付款表", "供货商编码"}};
+        return {{suppliers::table, suppliers::code}, {purchases::table, purchases::supplierCode},
+                {supplierReturns::table, supplierReturns::supplierCode}, {payments::table, payments::supplierCode}};
     if (prefix == u"KH")
-        return {{"客户资料表", "编码"}, {"销售表", "客户编码"}, {"增加收款表", "客户编码"},
-                {"客户退货表", "客户编码"}};
+        return {{customers::table, customers::code}, {sales::table, sales::customerCode},
+                {receipts::table, receipts::customerCode}, {customerReturns::table, customerReturns::customerCode}};
     return {};
 }
 
 QList<FieldUse> documentCodeUses(const QString& prefix)
 {
+    using namespace tables;
     static const QHash<QString, QList<FieldUse>> uses = {
-        {"XS", {{"销售表", "编码"}}},
-        {"JS", {{"销售表", "结算编码"}, {"增加收款表", "结算编码"}}},
-        {"SK", {{"增加收款表", "编码"}}},
-        {"KHT", {{"客户退货表", "编码"}}},
-        {"JH", {{"进货入库表", "编码"}}},
-        {"TH", {{"退货表", "编码"}}},
-        {"FK", {{"增加付款表", "编码"}}},
+        {"XS", {{sales::table, sales::code}}},
+        {"JS", {{sales::table, sales::settlementCode}, {receipts::table, receipts::settlementCode}}},
+        {"SK", {{receipts::table, receipts::code}}},
+        {"KHT", {{customerReturns::table, customerReturns::code}}},
+        {"JH", {{purchases::table, purchases::code}}},
+        {"TH", {{supplierReturns::table, supplierReturns::code}}},
+        {"FK", {{payments::table, payments::code}}},
     };
     return uses.value(prefix);
 }

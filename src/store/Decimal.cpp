@@ -1,9 +1,8 @@
 #include "store/Decimal.h"
 
-#include "store/Amount.h"
-
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -293,4 +292,11 @@ bool isAmountInRange(const Decimal& value)
         return true;
     const Decimal::Digits written = Decimal::writtenForm(value.digitsOf());
     return int(written.digits.size()) - written.scale <= writtenDigits;
+}
+
+double toAmount(const QString& text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0.0;
 }

@@ -47,3 +47,7 @@ private:
 
 QString amountText(const Decimal& value);
 bool isAmountInRange(const Decimal& value);
+
+// The number a text reads as (surrounding blanks allowed, any form QString::toDouble takes); 0 for
+// an empty, non-numeric or non-finite text. Where a text is no plain decimal, this is its amount.
+double toAmount(const QString& text);

@@ -121,27 +121,29 @@ public:
     // The records that filter keeps, in its order, read in one query whose statement is reset
     // before it returns: per record the cells of fields as a list shows them. Text fields as
     // stored, integers and logicals as decimal text, date-times as dateText; fields may name
-    // the key column and, on 销售表, tables::sales::customerIdentity. Empty when the table is closed or a
-    // name is not the table's (also a "contains" on a field that is no text, and a day range
-    // or day order on a table without 日期).
+    // the key column and, on 销售表, tables::sales::customerIdentity. Empty when the table is
+    // closed or a name is not the table's (also a "contains" on a field that is no text, and a
+    // day range or day order on a table without 日期).
     //
     // Lists read this way, for instance:
-    //     the open ticket          RowFilter().equals("结算", "未结算")
-    //     a typed search           RowFilter().contains("商品名称", typedText)
+    //     the open ticket          RowFilter().equals(tables::sales::settled, tables::sales::open)
+    //     a typed search           RowFilter().contains(tables::goods::goodsName, typedText)
     //     a document window's date range
     //                              RowFilter().onDays(first, last).inOrder(RowOrder::LatestDayFirst)
-    //     a report list            RowFilter().contains("供货商名称", filterText).onDays(first, last)
+    //     a report list            RowFilter().contains(tables::purchases::supplierName, filterText)
+    //                                  .onDays(first, last)
     //                                  .inOrder(RowOrder::LatestDayFirstLastStoredFirst)
     //
     // Sale lines of one customer over a date range with a typed name, the latest day on top:
     //
+    //     using namespace tables::sales;
     //     StoreTable sales;
-    //     sales.openStoreTable("销售表");
+    //     sales.openStoreTable(table);
     //     const QList<QStringList> rows = sales.readFilteredRows(
-    //         {"编码", "日期", "商品名称", "数量", "应收款", tables::sales::customerIdentity},
+    //         {code, date, goodsName, quantity, amount, customerIdentity},
     //         RowFilter()
-    //             .equals(tables::sales::customerIdentity, "零售：张三")
-    //             .contains("商品名称", typedText)
+    //             .equals(customerIdentity, "零售：张三")
+    //             .contains(goodsName, typedText)
     //             .onDays(datePart(rangeStart), datePart(rangeEnd))
     //             .inOrder(RowOrder::LatestDayFirst));
     //     grid->setRows(rows);  // rows[i][1] reads "2026-12-21", rows[i][3] "5"
