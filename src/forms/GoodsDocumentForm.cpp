@@ -2,7 +2,6 @@
 
 #include "platform/Controls.h"
 #include "platform/FormBoxes.h"
-#include "store/Amount.h"
 #include "store/Tables.h"
 
 #include <QComboBox>
@@ -104,7 +103,7 @@ QWidget* GoodsDocumentForm::openingFocus() const { return quantity; }
 
 void GoodsDocumentForm::computeAmount()
 {
-    amount->setText(amountText(Decimal::of(price->text()) * Decimal::of(quantity->text())));
+    amount->setText(ledger::goodsAmountText(price->text(), quantity->text()));
 }
 
 GoodsPickTarget::GoodsBoxes GoodsDocumentForm::goodsBoxes()

@@ -82,7 +82,7 @@ public:
     void showMode(bool editing, bool modifying) override;
 
 public slots:
-    // Price times quantity, each box's number (0 when empty), unrounded.
+    // The amount the books make of the price and quantity boxes (ledger::goodsAmountText).
     void computeAmount();
     void choosePriceSource();
 
