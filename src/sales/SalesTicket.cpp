@@ -121,7 +121,7 @@ QString SalesTicket::takeCustomer(const SaleCustomer& customer)
 
 std::optional<ShownSaleLine> SalesTicket::showLine(qint64 id)
 {
-    if (!lineTable.findFirst(tables::storedKey, QString::number(id)))
+    if (!lineTable.findStored(id))
         return {};
     takeLine(customerOfLine(lineTable, taken.noCredit), lineTable.readText(sales::paymentMode));
     return shownLine(lineTable);
