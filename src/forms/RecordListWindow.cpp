@@ -88,7 +88,7 @@ bool RecordListWindow::findRowRecord(int row) { return findByKey(list->rowKey(ro
 
 void RecordListWindow::showRows(const RowFilter& filter)
 {
-    RecordList::Rows rows = list->read(filter);
+    ListRows rows = list->read(filter);
     shapeListRows(rows.cells);
     list->show(std::move(rows));
 }
