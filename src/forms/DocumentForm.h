@@ -25,10 +25,10 @@ public:
 protected:
     DocumentForm(const Description& description, QString codePrefix);
 
-    // What every document window's list states alike: the names, texts and table of its
-    // document, the columns of fields (the code first) captioned by their names, the search
-    // group over modes with the mode box of that name, and the list 220 pixels less than the
-    // window, its grid 35 less than the list.
+    // What every document window's list states alike: the names and texts of its document, the
+    // table and code prefix of its kind, the columns of fields (the code first) captioned by their
+    // names, the search group over modes with the mode box of that name, and the list 220 pixels
+    // less than the window, its grid 35 less than the list.
     template <class Document>
     static RecordListWindow::Member documentList(const Document& document, const QStringList& fields,
                                                  const QString& modeBoxName, const QList<SearchGroup::Mode>& modes)
@@ -36,11 +36,11 @@ protected:
         RecordListWindow::Member m;
         m.className = document.className;
         m.title = document.title;
-        m.table = document.table;
+        m.table = document.kind.table;
         m.keyField = fields.first();
         m.listFields = fields;
         m.captions = fields;
-        m.codePrefix = document.codePrefix;
+        m.codePrefix = document.kind.codePrefix;
         m.continueQuestion = document.continueQuestion;
         m.questionEnd = document.deleteQuestionEnd;
         m.listCaption = document.listCaption;

@@ -1,7 +1,6 @@
 #include "forms/DocumentWindow.h"
 
 #include "forms/FormChecks.h"
-#include "ledger/Records.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
 #include "platform/Services.h"
@@ -70,13 +69,13 @@ template <class Form>
 bool DocumentWindow<Form>::findRowRecord(int row)
 {
     const qint64 id = rowRecordId(row);
-    return id != 0 && listTable().findFirst(tables::storedKey, QString::number(id));
+    return id != 0 && listTable().findStored(id);
 }
 
 template <class Form>
 void DocumentWindow<Form>::showRecord(const StoreTable& record)
 {
-    shownId = ledger::storedId(record);
+    shownId = record.storedId();
     showDocument(record);
 }
 

@@ -15,10 +15,10 @@ class QPlainTextEdit;
 // GoodsDocumentForm (GoodsDocumentWindow), supplier payments and customer receipts over a
 // MoneyDocumentForm (MoneyDocumentWindow). Record list windows that differ from the master-data
 // windows in the same ways, written once here over the form and the entry of the books it makes
-// (ledger::GoodsDocumentEntry, ledger::MoneyDocumentEntry). A member states its data in its form's
-// Document description and its behaviour in its own file: its postings (add, modify, remove, each
-// a plain call of the books), the pickers and dialogs it opens, and the hooks below where it
-// differs.
+// (ledger::GoodsDocumentEntry, ledger::MoneyDocumentEntry). A member states its kind of document
+// (DocumentKinds.h) and its data in its form's Document description, and its behaviour in its own
+// file: its postings (add, modify, remove, each a plain call of the books over its kind), the
+// pickers and dialogs it opens, and the hooks below where it differs.
 //
 // - Every list row carries its record's stored id as item data; row selection, "修改" and "删除"
 //   find the record by it, since older stores repeat codes. The form shows one record, and a

@@ -2,7 +2,6 @@
 
 #include "platform/Controls.h"
 #include "platform/FormBoxes.h"
-#include "store/Amount.h"
 #include "store/Tables.h"
 
 #include <QComboBox>
@@ -30,8 +29,8 @@ RecordListWindow::Member GoodsDocumentForm::listOf(const Document& document)
     using Kind = SearchGroup::Kind;
     RecordListWindow::Member m = documentList(
         document,
-        {fields::code, fields::date, fields::goodsName, fields::model, fields::unit, document.priceField,
-         fields::quantity, document.amountField, document.partnerNameField},
+        {fields::code, fields::date, fields::goodsName, fields::model, fields::unit, document.kind.price,
+         fields::quantity, document.kind.amount, document.kind.partnerName},
         document.modeBoxName,
         {{QStringLiteral("显示全部"), Kind::ShowAll, {}},
          {QStringLiteral("类别查找"), Kind::Category, {}},
@@ -45,7 +44,7 @@ RecordListWindow::Member GoodsDocumentForm::listOf(const Document& document)
 }
 
 GoodsDocumentForm::GoodsDocumentForm(const Document& description)
-    : DocumentForm({description.formCaption, description.dateBoxName}, description.codePrefix),
+    : DocumentForm({description.formCaption, description.dateBoxName}, description.kind.codePrefix),
       document(description),
       code(codeFormBox(QStringLiteral("编辑框1"), document.codeCaption)),
       goodsName(formBox(QStringLiteral("编辑框2"), QStringLiteral("商品名称："))),
@@ -104,7 +103,7 @@ QWidget* GoodsDocumentForm::openingFocus() const { return quantity; }
 
 void GoodsDocumentForm::computeAmount()
 {
-    amount->setText(amountText(Decimal::of(price->text()) * Decimal::of(quantity->text())));
+    amount->setText(ledger::goodsAmountText(price->text(), quantity->text()));
 }
 
 GoodsPickTarget::GoodsBoxes GoodsDocumentForm::goodsBoxes()
@@ -151,9 +150,9 @@ bool GoodsDocumentForm::check(QWidget* parent, const QList<RequiredBox>& alsoReq
                                                            {partner, document.noPartner}}
                                         + alsoRequired + QList<RequiredBox>{{quantity, QStringLiteral("请输入数量")}};
     if (!requiredBoxesFilled(parent, required)
-        || !checkAmountBox(parent, price, document.priceName, AmountSign::NotNegative))
+        || !checkAmountBox(parent, price, document.kind.priceName, AmountSign::NotNegative))
         return false;
-    const std::optional<int> typed = quantityBoxValue(parent, quantity, document.quantityCaption.chopped(1));
+    const std::optional<int> typed = quantityBoxValue(parent, quantity, document.kind.quantityName);
     typedQuantity = typed.value_or(0);
     return typed.has_value();
 }
@@ -164,13 +163,13 @@ void GoodsDocumentForm::show(const StoreTable& record)
     goodsName->setText(record.readText(fields::goodsName));
     model->setText(record.readText(fields::model));
     unit->setText(record.readText(fields::unit));
-    price->setText(record.readText(document.priceField));
+    price->setText(record.readText(document.kind.price));
     quantity->setText(QString::number(record.readInteger(fields::quantity)));
-    amount->setText(record.readText(document.amountField));
-    partner->setText(record.readText(document.partnerNameField));
+    amount->setText(record.readText(document.kind.amount));
+    partner->setText(record.readText(document.kind.partnerName));
     category->setText(record.readText(fields::category));
     *document.goodsCode = record.readText(fields::goodsCode);
-    *document.partnerCode = record.readText(document.partnerCodeField);
+    *document.partnerCode = record.readText(document.kind.partnerCode);
 }
 
 GoodsDocumentForm::Entry GoodsDocumentForm::entry() const

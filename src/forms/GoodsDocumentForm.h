@@ -20,17 +20,14 @@ class GoodsDocumentForm : public DocumentForm {
 public:
     using Entry = ledger::GoodsDocumentEntry;
 
-    // A goods document window as it differs from the others: its list, texts and names, its
-    // table's fields and the globals it keeps for the whole run.
+    // A goods document window as it differs from the others: its kind (its table, its fields, its
+    // code prefix and the names its messages use), its list, texts and names, and the globals it
+    // keeps for the whole run.
     struct Document {
         QString className;  // "PurchaseWindow"
         QString title;      // "进货入库"
-        QString table;      // 进货入库表
-        QString codePrefix; // "JH"
-        QString priceField;        // 进货单价, 退货单价
-        QString amountField;       // 应付款, 应退款
-        QString partnerCodeField = {};  // 供货商编码, 客户编码
-        QString partnerNameField = {};  // 供货商名称, 客户名称: also the list's last column
+        const ledger::GoodsDocumentKind& kind;  // ledger::purchase(), ...; its partner name is the
+                                                // list's last column
         QString continueQuestion;   // asked after an add
         QString deleteQuestionEnd;  // "’的进货入库信息吗？"
         QString formCaption = {}, listCaption = {};  // "进货详细资料", "进货列表"
@@ -43,7 +40,6 @@ public:
         QString quantityCaption;  // "进货数量："
         QString amountCaption;    // "应付款："
         QString partnerCaption = {};   // "供货商名称："
-        QString priceName;        // the price in messages: "进货单价"
         QString noPartner = {};        // the refusal of an empty partner box: "请选择供货商"
         QString goodsButtonText, partnerButtonText;
         QStringList priceSources = {};  // the items of the price source; none: no price source
@@ -67,7 +63,7 @@ public:
     // The amount ends as stored, though the price and the quantity recompute it on the way.
     void show(const StoreTable& record);
     Entry entry() const;
-    const QString& partnerNameField() const { return document.partnerNameField; }
+    const QString& partnerNameField() const { return document.kind.partnerName; }
     QWidget* openingFocus() const;
 
     // The goods picker's boxes (GoodsPickTarget).
@@ -82,7 +78,7 @@ public:
     void showMode(bool editing, bool modifying) override;
 
 public slots:
-    // Price times quantity, each box's number (0 when empty), unrounded.
+    // The amount the books make of the price and quantity boxes (ledger::goodsAmountText).
     void computeAmount();
     void choosePriceSource();
 

@@ -34,8 +34,8 @@ RecordListWindow::Member MoneyDocumentForm::listOf(const Document& document)
     using Kind = SearchGroup::Kind;
     RecordListWindow::Member m = documentList(
         document,
-        {fields::code, fields::date, document.itemField, document.partnerNameField, fields::contact,
-         document.balanceField, document.amountField, document.discountField},
+        {fields::code, fields::date, document.kind.item, document.kind.partnerName, fields::contact,
+         document.kind.balance, document.kind.amount, document.kind.discount},
         QStringLiteral("编辑框11"),
         {{QStringLiteral("显示全部"), Kind::ShowAll, {}},
          {QStringLiteral("日期查找"), Kind::DateRange, {}},
@@ -49,7 +49,7 @@ RecordListWindow::Member MoneyDocumentForm::listOf(const Document& document)
 }
 
 MoneyDocumentForm::MoneyDocumentForm(const Document& description)
-    : DocumentForm({description.formCaption, QStringLiteral("编辑框9")}, description.codePrefix),
+    : DocumentForm({description.formCaption, QStringLiteral("编辑框9")}, description.kind.codePrefix),
       document(description),
       item(new BoxOverList(QStringLiteral("编辑框1"), QStringLiteral("组合框2"), document.itemCaption)),
       name(formBox(QStringLiteral("编辑框2"), document.partnerCaption)),
@@ -60,9 +60,9 @@ MoneyDocumentForm::MoneyDocumentForm(const Document& description)
       amount(amountBox(formBox(QStringLiteral("编辑框6"), document.amountCaption))),
       discount(amountBox(formBox(QStringLiteral("编辑框8"), QStringLiteral("折扣："))))
 {
-    item->setItems(document.items);
+    item->setItems({document.kind.partnerItem, document.kind.otherItem});
     setBoxReadOnly(item->box(), true);
-    item->box()->setText(document.items.first());
+    item->box()->setText(document.kind.partnerItem);
     partnerButton->setText(QStringLiteral("…"));
     partnerButton->hide();
 
@@ -88,9 +88,7 @@ MoneyDocumentForm::MoneyDocumentForm(const Document& description)
     connect(partnerButton, &QToolButton::clicked, this, &MoneyDocumentForm::openPartnerPickerForForm);
 }
 
-QString MoneyDocumentForm::amountName() const { return document.amountCaption.chopped(1); }
-
-bool MoneyDocumentForm::ofPartner() const { return item->text() == document.items.first(); }
+bool MoneyDocumentForm::ofPartner() const { return item->text() == document.kind.partnerItem; }
 
 // Another payee's or payer's name and contact are typed; a partner's come from the picker.
 void MoneyDocumentForm::chooseItem()
@@ -168,25 +166,25 @@ void MoneyDocumentForm::clearAfterDelete()
 bool MoneyDocumentForm::requiredFilled(QWidget* parent) const
 {
     return requiredBoxesFilled(parent, {{name, document.partnerCaption.chopped(1) + QStringLiteral("不能为空")},
-                                        {amount, QStringLiteral("请输入") + amountName()}});
+                                        {amount, QStringLiteral("请输入") + document.kind.amountName}});
 }
 
 bool MoneyDocumentForm::amountsValid(QWidget* parent) const
 {
-    return checkAmountBox(parent, discount, QStringLiteral("折扣"), AmountSign::NotNegative)
-           && checkAmountBox(parent, amount, amountName(), AmountSign::NotNegative);
+    return checkAmountBox(parent, discount, document.kind.discountName, AmountSign::NotNegative)
+           && checkAmountBox(parent, amount, document.kind.amountName, AmountSign::NotNegative);
 }
 
 void MoneyDocumentForm::show(const StoreTable& record)
 {
     code->setText(record.readText(fields::code));
-    item->box()->setText(record.readText(document.itemField));
-    *document.partnerCode = ofPartner() ? record.readText(document.partnerCodeField) : QString();
-    name->setText(record.readText(document.partnerNameField));
+    item->box()->setText(record.readText(document.kind.item));
+    *document.partnerCode = ofPartner() ? record.readText(document.kind.partnerCode) : QString();
+    name->setText(record.readText(document.kind.partnerName));
     contact->setText(record.readText(fields::contact));
-    balance->setText(record.readText(document.balanceField));
-    const QString storedAmount = record.readText(document.amountField);
-    writeDiscount(record.readText(document.discountField));
+    balance->setText(record.readText(document.kind.balance));
+    const QString storedAmount = record.readText(document.kind.amount);
+    writeDiscount(record.readText(document.kind.discount));
     amount->setText(storedAmount);
 }
 

@@ -21,20 +21,13 @@ class MoneyDocumentForm : public DocumentForm {
 public:
     using Entry = ledger::MoneyDocumentEntry;
 
-    // A money document window as it differs from the other: its table's fields, its texts and
-    // the globals it keeps for the whole run.
+    // A money document window as it differs from the other: its kind (its table, its fields and
+    // items, its code prefix and the names its messages use; the box "折扣：" shows its discount),
+    // its texts and the globals it keeps for the whole run.
     struct Document {
         QString className;   // "SupplierPaymentWindow"
         QString title;       // "增加付款"
-        QString table;       // 增加付款表
-        QString codePrefix;  // "FK"
-        QString itemField;         // 付款项目, 收款项目
-        QStringList items;         // the partner item, then the other item
-        QString partnerCodeField;  // 供货商编码, 客户编码
-        QString partnerNameField;  // 供货商名称, 客户名称
-        QString balanceField;      // 应付款, 应收款
-        QString amountField;       // 实付款, 实收款
-        QString discountField;     // 回扣, 折扣: the field of the box "折扣："
+        const ledger::MoneyDocumentKind& kind;  // ledger::supplierPayment(), ledger::customerReceipt()
         QString itemCaption;     // "付款项目："
         QString partnerCaption;  // "供货商名称："
         QString balanceCaption;  // "应付款："
@@ -73,7 +66,7 @@ public:
     // The amount ends as stored.
     void show(const StoreTable& record);
     Entry entry() const;
-    const QString& partnerNameField() const { return document.partnerNameField; }
+    const QString& partnerNameField() const { return document.kind.partnerName; }
     QWidget* openingFocus() const { return nullptr; }
 
     // The discount typed only while editing, and the amount where no discount fixes it; "修改"
@@ -95,7 +88,6 @@ public slots:
 
 private:
     void lockAmount();
-    QString amountName() const;
 
     Document document;
     BoxOverList* item;          // 编辑框1 over 组合框2

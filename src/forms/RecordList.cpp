@@ -5,7 +5,6 @@
 #include "store/Tables.h"
 
 #include <QHeaderView>
-#include <charconv>
 
 RecordList::RecordList(const QString& caption, const QStringList& captions, QStringList listFields, QWidget* parent)
     : QGroupBox(caption, parent),
@@ -25,24 +24,13 @@ void RecordList::carryIds()
     readFields = fields + QStringList{tables::storedKey};
 }
 
-RecordList::Rows RecordList::read(const RowFilter& filter) const
+ListRows RecordList::read(const RowFilter& filter) const
 {
-    Rows rows{records.readFilteredTexts(readFields, filter), {}};
-    if (!rowsCarryIds)
-        return rows;
-    const int idColumn = int(fields.size());
-    rows.ids.reserve(rows.cells.size());
-    for (qsizetype row = 0; row < rows.cells.size(); ++row) {
-        const std::string_view digits = rows.cells.utf8(row, idColumn);
-        qint64 id = 0;
-        std::from_chars(digits.data(), digits.data() + digits.size(), id);
-        rows.ids.append(id);
-    }
-    rows.cells.setColumnCount(idColumn);
-    return rows;
+    TextRows cells = records.readFilteredTexts(readFields, filter);
+    return rowsCarryIds ? takeIdColumn(std::move(cells)) : ListRows{std::move(cells), {}};
 }
 
-void RecordList::show(Rows rows) { listGrid->setRows(std::move(rows.cells), std::move(rows.ids)); }
+void RecordList::show(ListRows rows) { listGrid->setRows(std::move(rows.cells), std::move(rows.ids)); }
 
 QString RecordList::rowKey(int row) const { return row >= 1 ? listGrid->cellText(row, 0) : QString(); }
 

@@ -14,12 +14,6 @@ class Grid;
 class RecordList : public QGroupBox {
     Q_OBJECT
 public:
-    // The cells a read gave and, where the rows carry them, their stored ids.
-    struct Rows {
-        TextRows cells;
-        QList<qint64> ids;
-    };
-
     RecordList(const QString& caption, const QStringList& captions, QStringList fields, QWidget* parent);
 
     Grid* grid() const { return listGrid; }
@@ -28,9 +22,9 @@ public:
     // From now on each row carries its record's stored id.
     void carryIds();
     // The records that filter keeps, in its order: the list's fields and the ids where carried.
-    Rows read(const RowFilter& filter) const;
+    ListRows read(const RowFilter& filter) const;
     // Rebuilds the grid whole with rows; no row is selected then.
-    void show(Rows rows);
+    void show(ListRows rows);
 
     // A row's text in column 0, and its stored id (0 for none).
     QString rowKey(int row) const;

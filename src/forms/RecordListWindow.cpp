@@ -2,7 +2,7 @@
 
 #include "forms/DateRangeDialog.h"
 #include "forms/FormChecks.h"
-#include "ledger/Records.h"
+#include "ledger/Posting.h"
 #include "platform/Grid.h"
 #include "platform/Services.h"
 #include "platform/StatusParts.h"
@@ -88,7 +88,7 @@ bool RecordListWindow::findRowRecord(int row) { return findByKey(list->rowKey(ro
 
 void RecordListWindow::showRows(const RowFilter& filter)
 {
-    RecordList::Rows rows = list->read(filter);
+    ListRows rows = list->read(filter);
     shapeListRows(rows.cells);
     list->show(std::move(rows));
 }
@@ -195,7 +195,7 @@ bool RecordListWindow::storeModified()
             throw ledger::Missing();
         writeRecord(listTable(), false);
         listTable().update();
-        savedWith(ledger::storedId(listTable()), false);
+        savedWith(listTable().storedId(), false);
     });
 }
 
@@ -210,7 +210,7 @@ bool RecordListWindow::storeAdded()
         listTable().addNew();
         writeRecord(listTable(), true);
         listTable().update();
-        savedWith(ledger::storedId(listTable()), true);
+        savedWith(listTable().storedId(), true);
     });
 }
 

@@ -13,7 +13,5 @@ void openForPosting(StoreTable& table, const QString& name);
 // Opens a table for a posting on the record with this stored id (StoreTable::findStored); a record
 // that is gone ends the posting with Missing.
 void openStored(StoreTable& table, const QString& name, qint64 id);
-// StoreTable::storedId, under the name the windows call until they call it themselves.
-inline qint64 storedId(const StoreTable& table) { return table.storedId(); }
 
 } // namespace ledger

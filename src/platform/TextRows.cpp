@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QStringEncoder>
 #include <algorithm>
+#include <charconv>
 #include <functional>
 
 namespace {
@@ -180,4 +181,19 @@ void TextRows::keepRows(const std::function<bool(qsizetype row)>& keep)
     for (Column& column : columns)
         column.cells.resize(kept);
     rowTotal = kept;
+}
+
+ListRows takeIdColumn(TextRows rows)
+{
+    const int idColumn = rows.columnCount() - 1;
+    ListRows list{std::move(rows), {}};
+    list.ids.reserve(list.cells.size());
+    for (qsizetype row = 0; row < list.cells.size(); ++row) {
+        const std::string_view digits = list.cells.utf8(row, idColumn);
+        qint64 id = 0;
+        std::from_chars(digits.data(), digits.data() + digits.size(), id);
+        list.ids.append(id);
+    }
+    list.cells.setColumnCount(idColumn);
+    return list;
 }

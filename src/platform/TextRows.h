@@ -120,3 +120,12 @@ private:
     std::vector<Column> columns;
     qsizetype rowTotal = 0;
 };
+
+// The rows of a list and, where they carry them, their records' stored ids, one a row, which ride
+// as the rows' item data (Grid::setRows).
+struct ListRows {
+    TextRows cells;
+    QList<qint64> ids;
+};
+// Rows read with each record's stored id after its fields: the ids taken out of the last column.
+ListRows takeIdColumn(TextRows rows);

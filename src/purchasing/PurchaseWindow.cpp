@@ -1,12 +1,11 @@
 #include "purchasing/PurchaseWindow.h"
 
-#include "ledger/SupplierGoods.h"
+#include "ledger/Documents.h"
 #include "masterdata/CategoryDialog.h"
 #include "masterdata/GoodsPicker.h"
 #include "masterdata/SupplierPicker.h"
 #include "platform/WindowNames.h"
 #include "purchasing/SupplierGoods.h"
-#include "store/Tables.h"
 
 #include <QComboBox>
 
@@ -18,10 +17,7 @@ PurchaseWindow::PurchaseWindow()
     : GoodsDocumentWindow(ofSupplier({
           .className = windowName::purchase,
           .title = QStringLiteral("进货入库"),
-          .table = tables::purchases::table,
-          .codePrefix = QStringLiteral("JH"),
-          .priceField = tables::purchases::price,
-          .amountField = tables::purchases::amount,
+          .kind = ledger::purchase(),
           .continueQuestion = QStringLiteral("你是否继续增加下一条进货入库数据"),
           .deleteQuestionEnd = QStringLiteral("’的进货入库信息吗？"),
           .modeFlagName = QStringLiteral("标签9"),
@@ -32,7 +28,6 @@ PurchaseWindow::PurchaseWindow()
           .priceCaption = QStringLiteral("进货单价："),
           .quantityCaption = QStringLiteral("进货数量："),
           .amountCaption = QStringLiteral("应付款："),
-          .priceName = QStringLiteral("进货单价"),
           .goodsButtonText = QStringLiteral("查找商品"),
           .partnerButtonText = QStringLiteral("查找供货商"),
           .goodsCode = &purchaseGoodsCode,
@@ -47,15 +42,15 @@ PurchaseWindow::PurchaseWindow()
 
 ledger::Result PurchaseWindow::add(const ledger::GoodsDocumentEntry& entry, ledger::StoredDocument* stored)
 {
-    return ledger::addPurchase(entry, stored);
+    return ledger::addDocument(ledger::purchase(), entry, stored);
 }
 
 ledger::Result PurchaseWindow::modify(qint64 id, const ledger::GoodsDocumentEntry& entry)
 {
-    return ledger::modifyPurchase(id, entry);
+    return ledger::modifyDocument(ledger::purchase(), id, entry);
 }
 
-ledger::Result PurchaseWindow::remove(qint64 id) { return ledger::removePurchase(id); }
+ledger::Result PurchaseWindow::remove(qint64 id) { return ledger::removeDocument(ledger::purchase(), id); }
 
 QString PurchaseWindow::goodsPriceKind() const { return QStringLiteral("进货"); }
 

@@ -1,11 +1,8 @@
 #include "purchasing/SupplierGoods.h"
 
-#include "store/Tables.h"
 
 GoodsDocumentForm::Document ofSupplier(GoodsDocumentForm::Document document)
 {
-    document.partnerCodeField = tables::purchases::supplierCode;
-    document.partnerNameField = tables::purchases::supplierName;
     document.formCaption = QStringLiteral("进货详细资料");
     document.listCaption = QStringLiteral("进货列表");
     document.nameSearch = QStringLiteral("名称查找");

@@ -1,10 +1,9 @@
 #include "purchasing/SupplierPaymentWindow.h"
 
-#include "ledger/SupplierPayments.h"
+#include "ledger/Documents.h"
 #include "masterdata/SupplierPicker.h"
 #include "platform/Services.h"
 #include "platform/WindowNames.h"
-#include "store/Tables.h"
 
 QString paymentSupplierCode;
 QString nextPaymentNumber;
@@ -14,15 +13,7 @@ SupplierPaymentWindow::SupplierPaymentWindow()
     : MoneyDocumentWindow({
           .className = windowName::supplierPayment,
           .title = QStringLiteral("增加付款"),
-          .table = tables::payments::table,
-          .codePrefix = QStringLiteral("FK"),
-          .itemField = tables::payments::item,
-          .items = {tables::payments::supplierItem, tables::payments::otherItem},
-          .partnerCodeField = tables::payments::supplierCode,
-          .partnerNameField = tables::payments::supplierName,
-          .balanceField = tables::payments::payable,
-          .amountField = tables::payments::paid,
-          .discountField = tables::payments::rebate,
+          .kind = ledger::supplierPayment(),
           .itemCaption = QStringLiteral("付款项目："),
           .partnerCaption = QStringLiteral("供货商名称："),
           .balanceCaption = QStringLiteral("应付款："),
@@ -45,15 +36,15 @@ SupplierPaymentWindow::SupplierPaymentWindow()
 
 ledger::Result SupplierPaymentWindow::add(const ledger::MoneyDocumentEntry& entry, ledger::StoredDocument* stored)
 {
-    return ledger::addPayment(entry, stored);
+    return ledger::addDocument(ledger::supplierPayment(), entry, stored);
 }
 
 ledger::Result SupplierPaymentWindow::modify(qint64 id, const ledger::MoneyDocumentEntry& entry)
 {
-    return ledger::modifyPayment(id, entry);
+    return ledger::modifyDocument(ledger::supplierPayment(), id, entry);
 }
 
-ledger::Result SupplierPaymentWindow::remove(qint64 id) { return ledger::removePayment(id); }
+ledger::Result SupplierPaymentWindow::remove(qint64 id) { return ledger::removeDocument(ledger::supplierPayment(), id); }
 
 // A supplier payment names its supplier: after the empty boxes, one chosen in the picker.
 bool SupplierPaymentWindow::checkForm()

@@ -1,13 +1,12 @@
 #include "purchasing/SupplierReturnWindow.h"
 
-#include "ledger/SupplierGoods.h"
+#include "ledger/Documents.h"
 #include "masterdata/CategoryDialog.h"
 #include "masterdata/GoodsPicker.h"
 #include "masterdata/SupplierPicker.h"
 #include "platform/FormBoxes.h"
 #include "platform/WindowNames.h"
 #include "purchasing/SupplierGoods.h"
-#include "store/Tables.h"
 
 #include <QComboBox>
 
@@ -19,10 +18,7 @@ SupplierReturnWindow::SupplierReturnWindow()
     : GoodsDocumentWindow(ofSupplier({
           .className = windowName::supplierReturn,
           .title = QStringLiteral("退货"),
-          .table = tables::supplierReturns::table,
-          .codePrefix = QStringLiteral("TH"),
-          .priceField = tables::supplierReturns::price,
-          .amountField = tables::supplierReturns::amount,
+          .kind = ledger::supplierReturn(),
           .continueQuestion = QStringLiteral("你是否继续增加下一条退货数据"),
           .deleteQuestionEnd = QStringLiteral("’的退货信息吗？"),
           .dateBoxName = QStringLiteral("编辑框14"),
@@ -32,7 +28,6 @@ SupplierReturnWindow::SupplierReturnWindow()
           .priceCaption = QStringLiteral("单价："),
           .quantityCaption = QStringLiteral("退货数量："),
           .amountCaption = QStringLiteral("应退款："),
-          .priceName = QStringLiteral("单价"),
           .goodsButtonText = QStringLiteral("…"),
           .partnerButtonText = QStringLiteral("…"),
           .priceSources = {QStringLiteral("进货"), QStringLiteral("自定义")},
@@ -49,15 +44,15 @@ SupplierReturnWindow::SupplierReturnWindow()
 
 ledger::Result SupplierReturnWindow::add(const ledger::GoodsDocumentEntry& entry, ledger::StoredDocument* stored)
 {
-    return ledger::addSupplierReturn(entry, stored);
+    return ledger::addDocument(ledger::supplierReturn(), entry, stored);
 }
 
 ledger::Result SupplierReturnWindow::modify(qint64 id, const ledger::GoodsDocumentEntry& entry)
 {
-    return ledger::modifySupplierReturn(id, entry);
+    return ledger::modifyDocument(ledger::supplierReturn(), id, entry);
 }
 
-ledger::Result SupplierReturnWindow::remove(qint64 id) { return ledger::removeSupplierReturn(id); }
+ledger::Result SupplierReturnWindow::remove(qint64 id) { return ledger::removeDocument(ledger::supplierReturn(), id); }
 
 QString SupplierReturnWindow::goodsPriceKind() const { return QStringLiteral("进货"); }
 

@@ -1,6 +1,6 @@
 #include "sales/CustomerReceiptWindow.h"
 
-#include "ledger/CustomerReceipts.h"
+#include "ledger/Documents.h"
 #include "masterdata/CustomerPicker.h"
 #include "platform/Grid.h"
 #include "platform/WindowNames.h"
@@ -18,15 +18,7 @@ CustomerReceiptWindow::CustomerReceiptWindow()
     : MoneyDocumentWindow({
           .className = windowName::customerReceipt,
           .title = QStringLiteral("增加收款"),
-          .table = tables::receipts::table,
-          .codePrefix = QStringLiteral("SK"),
-          .itemField = tables::receipts::item,
-          .items = {tables::receipts::customerItem, tables::receipts::otherItem},
-          .partnerCodeField = tables::receipts::customerCode,
-          .partnerNameField = tables::receipts::customerName,
-          .balanceField = tables::receipts::receivable,
-          .amountField = tables::receipts::received,
-          .discountField = tables::receipts::discount,
+          .kind = ledger::customerReceipt(),
           .itemCaption = QStringLiteral("收款项目："),
           .partnerCaption = QStringLiteral("客户名称："),
           .balanceCaption = QStringLiteral("应收款："),
@@ -49,15 +41,15 @@ CustomerReceiptWindow::CustomerReceiptWindow()
 
 ledger::Result CustomerReceiptWindow::add(const ledger::MoneyDocumentEntry& entry, ledger::StoredDocument* stored)
 {
-    return ledger::addReceipt(entry, stored);
+    return ledger::addDocument(ledger::customerReceipt(), entry, stored);
 }
 
 ledger::Result CustomerReceiptWindow::modify(qint64 id, const ledger::MoneyDocumentEntry& entry)
 {
-    return ledger::modifyReceipt(id, entry);
+    return ledger::modifyDocument(ledger::customerReceipt(), id, entry);
 }
 
-ledger::Result CustomerReceiptWindow::remove(qint64 id) { return ledger::removeReceipt(id); }
+ledger::Result CustomerReceiptWindow::remove(qint64 id) { return ledger::removeDocument(ledger::customerReceipt(), id); }
 
 bool CustomerReceiptWindow::customerPickFiltersList() const { return documentForm().partnerPickFiltersList(); }
 

@@ -1,12 +1,11 @@
 #include "sales/CustomerReturnWindow.h"
 
-#include "ledger/CustomerReturns.h"
+#include "ledger/Documents.h"
 #include "masterdata/CategoryDialog.h"
 #include "masterdata/CustomerPicker.h"
 #include "masterdata/GoodsPicker.h"
 #include "platform/FormBoxes.h"
 #include "platform/WindowNames.h"
-#include "store/Tables.h"
 
 #include <QComboBox>
 
@@ -18,12 +17,7 @@ CustomerReturnWindow::CustomerReturnWindow()
     : GoodsDocumentWindow({
           .className = windowName::customerReturn,
           .title = QStringLiteral("客户退货"),
-          .table = tables::customerReturns::table,
-          .codePrefix = QStringLiteral("KHT"),
-          .priceField = tables::customerReturns::price,
-          .amountField = tables::customerReturns::amount,
-          .partnerCodeField = tables::customerReturns::customerCode,
-          .partnerNameField = tables::customerReturns::customerName,
+          .kind = ledger::customerReturn(),
           .continueQuestion = QStringLiteral("你是否继续增加下一条进货入库数据"),
           .deleteQuestionEnd = QStringLiteral("’的客户退货信息吗？"),
           .formCaption = QStringLiteral("退货详细资料"),
@@ -38,7 +32,6 @@ CustomerReturnWindow::CustomerReturnWindow()
           .quantityCaption = QStringLiteral("退货数量："),
           .amountCaption = QStringLiteral("应退款："),
           .partnerCaption = QStringLiteral("客户名称："),
-          .priceName = QStringLiteral("退货单价"),
           .noPartner = QStringLiteral("请选择客户"),
           .goodsButtonText = QStringLiteral("…"),
           .partnerButtonText = QStringLiteral("…"),
@@ -56,15 +49,15 @@ CustomerReturnWindow::CustomerReturnWindow()
 
 ledger::Result CustomerReturnWindow::add(const ledger::GoodsDocumentEntry& entry, ledger::StoredDocument* stored)
 {
-    return ledger::addCustomerReturn(entry, stored);
+    return ledger::addDocument(ledger::customerReturn(), entry, stored);
 }
 
 ledger::Result CustomerReturnWindow::modify(qint64 id, const ledger::GoodsDocumentEntry& entry)
 {
-    return ledger::modifyCustomerReturn(id, entry);
+    return ledger::modifyDocument(ledger::customerReturn(), id, entry);
 }
 
-ledger::Result CustomerReturnWindow::remove(qint64 id) { return ledger::removeCustomerReturn(id); }
+ledger::Result CustomerReturnWindow::remove(qint64 id) { return ledger::removeDocument(ledger::customerReturn(), id); }
 
 // The price may not be left empty either: "退货单价不能为空", after the customer.
 bool CustomerReturnWindow::checkForm()

@@ -78,7 +78,7 @@ bool SalesTicket::open()
     reload();
     makeSaleCode();
     sumTodayReceipts();
-    if (openLines.isEmpty()) {
+    if (openLines.cells.isEmpty()) {
         if (const std::optional<SaleCustomer> first = readDefaultSaleCustomer())
             take(*first);
     } else if (lineTable.findFirst(sales::settled, sales::open)) {
@@ -95,17 +95,17 @@ void SalesTicket::readOpenTicketCustomer()
     takeLine(customer, lineTable.readText(sales::paymentMode));
 }
 
-TextRows SalesTicket::listed(const RowFilter& filter) const
+ListRows SalesTicket::listed(const RowFilter& filter) const
 {
-    return lineTable.readFilteredTexts(listedFields(), filter);
+    return takeIdColumn(lineTable.readFilteredTexts(listedFields(), filter));
 }
 
 void SalesTicket::reload()
 {
     openLines = listed(RowFilter().equals(sales::settled, sales::open));
     QStringList amounts;
-    for (qsizetype row = 0; row < openLines.size(); ++row)
-        amounts.append(openLines.text(row, Amount));
+    for (qsizetype row = 0; row < openLines.cells.size(); ++row)
+        amounts.append(openLines.cells.text(row, Amount));
     due = ledger::ticketTotal(amounts);
 }
 
@@ -121,7 +121,7 @@ QString SalesTicket::takeCustomer(const SaleCustomer& customer)
 
 std::optional<ShownSaleLine> SalesTicket::showLine(qint64 id)
 {
-    if (!lineTable.findFirst(tables::storedKey, QString::number(id)))
+    if (!lineTable.findStored(id))
         return {};
     takeLine(customerOfLine(lineTable, taken.noCredit), lineTable.readText(sales::paymentMode));
     return shownLine(lineTable);

@@ -39,7 +39,8 @@ struct SalePayment {
 // took and what the postings read and made. SalesWindow shows it.
 class SalesTicket {
 public:
-    // The columns of a sale line as the counter lists it; the stored id follows them, unshown.
+    // The columns of a sale line as the counter lists it; the stored id is read after them and
+    // rides as the row's item data.
     enum Column { Code, Date, GoodsName, Model, Unit, Price, Quantity, Amount, Settled, Id };
     static const QStringList& listedFields();
 
@@ -50,12 +51,13 @@ public:
     // the first open line's, else the first stored customer's, else the one last taken. False when
     // 销售表 cannot be opened.
     bool open();
-    // The sale lines that filter keeps, in its order, with listedFields.
-    TextRows listed(const RowFilter& filter) const;
+    // The sale lines that filter keeps, in its order: their listed columns and stored ids.
+    ListRows listed(const RowFilter& filter) const;
     // Reads the open ticket and its amount due anew.
     void reload();
 
-    const TextRows& lines() const { return openLines; }
+    const TextRows& lines() const { return openLines.cells; }
+    const QList<qint64>& lineIds() const { return openLines.ids; }
     QString amountDue() const { return due; }
     QString nextCode() const { return next; }
     QString dayTotal() const { return takings; }
@@ -96,7 +98,7 @@ private:
 
     StoreTable lineTable;     // 销售表
     StoreTable receiptTable;  // 增加收款表
-    TextRows openLines;
+    ListRows openLines;
     QString due = QStringLiteral("0");
     QString next;
     QString takings = QStringLiteral("0");

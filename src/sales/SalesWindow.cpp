@@ -350,9 +350,13 @@ QString SalesWindow::operatorText() const { return statusParts()->partText(1); }
 
 // The ticket
 
-void SalesWindow::showSales(const RowFilter& filter) { salesGrid->setRows(ticket.listed(filter)); }
+void SalesWindow::showSales(const RowFilter& filter)
+{
+    ListRows rows = ticket.listed(filter);
+    salesGrid->setRows(std::move(rows.cells), std::move(rows.ids));
+}
 
-void SalesWindow::showOpenTicket() { salesGrid->setRows(ticket.lines()); }
+void SalesWindow::showOpenTicket() { salesGrid->setRows(ticket.lines(), ticket.lineIds()); }
 
 void SalesWindow::loadOpenTicket()
 {
@@ -604,6 +608,7 @@ void SalesWindow::loadListByCategory() { loadSalesListByCategory(); }
 // Lines
 
 QString SalesWindow::selectedCell(int column) const { return salesGrid->cellText(salesGrid->cursorRow(), column); }
+qint64 SalesWindow::selectedId() const { return salesGrid->rowId(salesGrid->cursorRow()); }
 
 void SalesWindow::onSaleRowSelected(int row)
 {
@@ -614,7 +619,7 @@ void SalesWindow::onSaleRowSelected(int row)
     saleOldQuantity = int(std::trunc(toAmount(salesGrid->cellText(row, SalesTicket::Quantity))));
     if (salesGrid->cellText(row, SalesTicket::Settled) != tables::sales::open)
         return;
-    if (const std::optional<ShownSaleLine> line = ticket.showLine(salesGrid->cellText(row, SalesTicket::Id).toLongLong()))
+    if (const std::optional<ShownSaleLine> line = ticket.showLine(salesGrid->rowId(row)))
         showSaleLine(*line);
 }
 
@@ -670,7 +675,7 @@ void SalesWindow::modifySaleLine()
                                         *quantity,          receivedBox->text(), changeBox->text(),
                                         paymentModeText(),  ticket.customer().category,
                                         ticket.customer().name, operatorText()};
-    if (!showResult(this, ticket.modify(selectedCell(SalesTicket::Id).toLongLong(), change)))
+    if (!showResult(this, ticket.modify(selectedId(), change)))
         return;
     showOpenTicket();
     for (QLineEdit* edit : {nameBox, modelBox, unitBox, goodsCategoryBox})
@@ -683,7 +688,7 @@ void SalesWindow::deleteSaleLine()
 {
     if (!selectedLineOpen(QStringLiteral("此单已结算不能删除")) || !confirmSelected(QStringLiteral("你确定要删除‘")))
         return;
-    if (!showResult(this, ticket.remove(selectedCell(SalesTicket::Id).toLongLong())))
+    if (!showResult(this, ticket.remove(selectedId())))
         return;
     statusParts()->setPartText(3, QString());
     showOpenTicket();

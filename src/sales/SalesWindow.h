@@ -108,6 +108,7 @@ private:
     // Lines.
     void showSaleLine(const ShownSaleLine& line);
     QString selectedCell(int column) const;
+    qint64 selectedId() const;  // the stored id of the selected row's line
     bool selectedLineOpen(const QString& settledMessage);
     bool confirmSelected(const QString& question);
     // Lists.

@@ -7,7 +7,7 @@
 #include "app/CurrentUser.h"
 #include "app/PersonalSettingsWindow.h"
 #include "app/UserRegistrationWindow.h"
-#include "ledger/CustomerReceipts.h"
+#include "ledger/Documents.h"
 #include "masterdata/CashAccountWindow.h"
 #include "masterdata/CategoryDialog.h"
 #include "masterdata/CustomerWindow.h"

@@ -3,7 +3,7 @@
 #include "PurchasingTestSupport.h"
 #include "purchasing/SupplierPaymentWindow.h"
 #include "purchasing/SupplierReturnWindow.h"
-#include "ledger/SupplierPayments.h"
+#include "ledger/Documents.h"
 
 using namespace records;
 using namespace ui;
@@ -353,7 +353,7 @@ private slots:
         paid40.partnerName = "湖光";
         paid40.amount = "40";
         paid40.discount = "10";
-        QVERIFY(ledger::addPayment(paid40).done());
+        QVERIFY(ledger::addDocument(ledger::supplierPayment(), paid40).done());
         QCOMPARE(payableOf("GHS001"), QString("50"));
         SupplierPaymentWindow window;
 

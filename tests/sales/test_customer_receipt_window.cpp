@@ -1,7 +1,6 @@
 // The customer-receipt window: every receipt raises the cash and discount totals; a "客户收款"
 // lowers its customer's receivable by the amount received and the discount.
 #include "CustomerDocumentsTestSupport.h"
-#include "ledger/CustomerReceipts.h"
 #include "platform/StatusParts.h"
 #include "sales/CustomerReceiptWindow.h"
 

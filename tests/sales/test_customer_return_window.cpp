@@ -1,7 +1,6 @@
 // The customer-return window: a return takes its goods back into stock and pays its refund out of
 // the cash; the customer's receivable stays.
 #include "CustomerDocumentsTestSupport.h"
-#include "ledger/CustomerReturns.h"
 #include "platform/StatusParts.h"
 #include "sales/CustomerReturnWindow.h"
 #include "store/Amount.h"

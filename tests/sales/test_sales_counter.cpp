@@ -68,7 +68,7 @@ private slots:
         addLine(second);
         SalesWindow window;
         QCOMPARE(gridColumn(window.grid(), 0), QStringList({"XS26121805", "XS26121806"}));
-        QCOMPARE(window.grid()->rowCells(1).mid(0, 9),
+        QCOMPARE(window.grid()->rowCells(1),
                  QStringList({"XS26121805", "2026-12-18", "螺丝刀", "标准", "个", "1", "2", "10", lines::open}));
         QCOMPARE(text(&window, "编辑框7"), QString("10.25"));
         QCOMPARE(text(&window, "编辑框11"), QString("批发"));
