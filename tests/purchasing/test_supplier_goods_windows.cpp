@@ -2,6 +2,7 @@
 // receipt adds to stock and payable what a return takes off.
 #include "PurchasingTestSupport.h"
 #include "forms/NotePopup.h"
+#include "ledger/DocumentKinds.h"
 #include "purchasing/PurchaseWindow.h"
 #include "purchasing/SupplierReturnWindow.h"
 #include "store/Codes.h"
@@ -18,12 +19,11 @@ namespace suppliers = tables::suppliers;
 namespace {
 
 struct GoodsDocuments {
-    QString className, title, table, prefix;
-    QString priceField, amountField, supplierCodeField, supplierNameField;
+    QString className, title;
+    const ledger::GoodsDocumentKind& books;  // its table, fields, code prefix and stock sign
     QString continueQuestion, deleteQuestionEnd;
     QString dateBox, modeBox, noteBox;
     QString quantityName, priceName;  // as the checks name the boxes
-    int sign;                         // +1: adds to stock and payable
     QString* goodsCode;
     QString* supplierCode;
 
@@ -34,40 +34,40 @@ struct GoodsDocuments {
         return std::make_unique<SupplierReturnWindow>();
     }
     // 100 moved by sign × amount, as the payable text reads.
-    QString payableAfter(const QString& amount) const { return amountText(Decimal(100) + Decimal::of(amount) * sign); }
-    QString stockAfter(int base, int quantity) const { return QString::number(base + sign * quantity); }
+    QString payableAfter(const QString& amount) const
+    {
+        return amountText(Decimal(100) + Decimal::of(amount) * books.stock);
+    }
+    QString stockAfter(int base, int quantity) const { return QString::number(base + books.stock * quantity); }
     void store(const QString& code, const QString& date, int quantity, const QString& amount,
                const QString& goods = "SPMC001", const QString& supplier = "GHS001") const
     {
-        addRecord(table, {{goodsDocument::code, code},
+        addRecord(books.table, {{goodsDocument::code, code},
                           {goodsDocument::date, date},
                           {goodsDocument::goodsCode, goods},
-                          {supplierCodeField, supplier},
+                          {books.partnerCode, supplier},
                           {goodsDocument::goodsName, goods == "SPMC001" ? "螺钉" : "胶水"},
                           {goodsDocument::model, goods == "SPMC001" ? "M6" : "50ml"},
-                          {priceField, "12.5"},
+                          {books.price, "12.5"},
                           {goodsDocument::quantity, QString::number(quantity)},
-                          {amountField, amount},
-                          {supplierNameField, "湖光"},
+                          {books.amount, amount},
+                          {books.partnerName, "湖光"},
                           {goodsDocument::category, "五金"},
                           {goodsDocument::note, "原单"},
                           {goodsDocument::operatorName, "用户名：  老张"}});
     }
     Fields stored(const QString& code, const QStringList& fields) const
     {
-        return storedRecord(table, equalsCondition(goodsDocument::code, code), fields);
+        return storedRecord(books.table, equalsCondition(goodsDocument::code, code), fields);
     }
 };
 
-const GoodsDocuments purchases{windowName::purchase, "进货入库", tables::purchases::table, "JH",
-                               tables::purchases::price, tables::purchases::amount, tables::purchases::supplierCode,
-                               tables::purchases::supplierName, "你是否继续增加下一条进货入库数据", "’的进货入库信息吗？", "编辑框12", "编辑框11",
-                               "编辑框13", "进货数量", "进货单价", 1, &purchaseGoodsCode, &purchaseSupplierCode};
-const GoodsDocuments supplierReturns{windowName::supplierReturn, "退货", tables::supplierReturns::table, "TH",
-                                     tables::supplierReturns::price, tables::supplierReturns::amount,
-                                     tables::supplierReturns::supplierCode, tables::supplierReturns::supplierName,
+const GoodsDocuments purchases{windowName::purchase, "进货入库", ledger::purchase(), "你是否继续增加下一条进货入库数据",
+                               "’的进货入库信息吗？", "编辑框12", "编辑框11", "编辑框13", "进货数量", "进货单价",
+                               &purchaseGoodsCode, &purchaseSupplierCode};
+const GoodsDocuments supplierReturns{windowName::supplierReturn, "退货", ledger::supplierReturn(),
                                      "你是否继续增加下一条退货数据", "’的退货信息吗？", "编辑框14", "编辑框12",
-                                     "编辑框11", "退货数量", "单价", -1, &supplierReturnGoodsCode,
+                                     "编辑框11", "退货数量", "单价", &supplierReturnGoodsCode,
                                      &supplierReturnSupplierCode};
 
 const GoodsDocuments& documents()
@@ -77,7 +77,7 @@ const GoodsDocuments& documents()
 }
 
 // The code of 2026-12-21, the test's today, with its sequence.
-QString todaysCode(const GoodsDocuments& kind, const QString& sequence) { return kind.prefix + "261221" + sequence; }
+QString todaysCode(const GoodsDocuments& kind, const QString& sequence) { return kind.books.codePrefix + "261221" + sequence; }
 
 // "增加", the goods and the supplier of the picker rows, and a quantity.
 void enterDocument(TestWorld& world, QWidget* window, int goodsRow, int supplierRow, const QString& quantity)
@@ -134,20 +134,20 @@ private slots:
         press(window.get(), "超级按钮6");
         QCOMPARE(world.messages->texts(), QStringList({kind.continueQuestion}));
         QCOMPARE(kind.stored(todaysCode(kind, "001"),
-                             {goodsDocument::goodsCode, kind.supplierCodeField, goodsDocument::date,
-                              goodsDocument::goodsName, goodsDocument::model, goodsDocument::unit, kind.priceField,
-                              goodsDocument::quantity, kind.amountField, kind.supplierNameField,
+                             {goodsDocument::goodsCode, kind.books.partnerCode, goodsDocument::date,
+                              goodsDocument::goodsName, goodsDocument::model, goodsDocument::unit, kind.books.price,
+                              goodsDocument::quantity, kind.books.amount, kind.books.partnerName,
                               goodsDocument::category, goodsDocument::note, goodsDocument::operatorName}),
                  Fields({{goodsDocument::goodsCode, "SPMC001"},
-                         {kind.supplierCodeField, "GHS001"},
+                         {kind.books.partnerCode, "GHS001"},
                          {goodsDocument::date, "2026-12-21"},
                          {goodsDocument::goodsName, "螺钉"},
                          {goodsDocument::model, "M6"},
                          {goodsDocument::unit, "盒"},
-                         {kind.priceField, "12.5"},
+                         {kind.books.price, "12.5"},
                          {goodsDocument::quantity, "3"},
-                         {kind.amountField, "37.5"},
-                         {kind.supplierNameField, "湖光"},
+                         {kind.books.amount, "37.5"},
+                         {kind.books.partnerName, "湖光"},
                          {goodsDocument::category, "五金"},
                          {goodsDocument::note, "首批"},
                          {goodsDocument::operatorName, "用户名：  老王"}}));
@@ -167,8 +167,8 @@ private slots:
         QVERIFY(world.messages->shown.isEmpty());
         QCOMPARE(stockOf("SPMC001"), kind.stockAfter(10, 5));
         QCOMPARE(payableOf("GHS001"), kind.payableAfter("62.5"));
-        QCOMPARE(kind.stored(todaysCode(kind, "001"), {goodsDocument::quantity, kind.amountField}),
-                 Fields({{goodsDocument::quantity, "5"}, {kind.amountField, "62.5"}}));
+        QCOMPARE(kind.stored(todaysCode(kind, "001"), {goodsDocument::quantity, kind.books.amount}),
+                 Fields({{goodsDocument::quantity, "5"}, {kind.books.amount, "62.5"}}));
         QCOMPARE(shownButtons(window.get()), browseButtons);
 
         window->grid()->setCursorRow(1);
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(world.messages->last(), "你确定要删除‘螺钉M6" + kind.deleteQuestionEnd);
         QCOMPARE(stockOf("SPMC001"), QString("10"));
         QCOMPARE(payableOf("GHS001"), QString("100"));
-        QCOMPARE(storedCount(kind.table), 0);
+        QCOMPARE(storedCount(kind.books.table), 0);
         QCOMPARE(formBoxes(window.get()), QStringList(9, QString()));
         QCOMPARE(window->statusParts()->partText(3), QString());
     }
@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(box(window.get(), "编辑框1")->text(), todaysCode(kind, "002"));
         QCOMPARE(formBoxes(window.get()).mid(1), QStringList(8, QString()));
         QCOMPARE(stockOf("SPMC002"), kind.stockAfter(4, 2));
-        QCOMPARE(payableOf("GHS002"), amountText(Decimal(16) * kind.sign));
+        QCOMPARE(payableOf("GHS002"), amountText(Decimal(16) * kind.books.stock));
     }
 
     // A quantity of 0 is stored and moves no stock; goods without a stock row are passed over.
@@ -216,9 +216,9 @@ private slots:
         QVERIFY(stock.deleteCurrent());
         enterDocument(world, window.get(), 0, 1, "3");
         press(window.get(), "超级按钮6");
-        QCOMPARE(storedCount(kind.table), 2);
+        QCOMPARE(storedCount(kind.books.table), 2);
         QCOMPARE(storedCount(stock::table), 1);
-        QCOMPARE(payableOf("GHS002"), amountText(Decimal::of("37.5") * kind.sign));
+        QCOMPARE(payableOf("GHS002"), amountText(Decimal::of("37.5") * kind.books.stock));
         QCOMPARE(gridColumn(window->grid(), 6), QStringList({"0", "3"}));
     }
 
@@ -250,12 +250,12 @@ private slots:
         world.clock->current = QDateTime(today, QTime(10, 0));
         const QString date = QString::number(dayNumber(today));
         const QDate yesterday = today.addDays(-1);
-        kind.store(kind.prefix + documentDateText(yesterday) + "009", QString::number(dayNumber(yesterday)), 1, "1");
+        kind.store(kind.books.codePrefix + documentDateText(yesterday) + "009", QString::number(dayNumber(yesterday)), 1, "1");
         for (const QString& code : stored)
-            kind.store(kind.prefix + code, date, 1, "1");
+            kind.store(kind.books.codePrefix + code, date, 1, "1");
         const auto window = kind.open();
         press(window.get(), "超级按钮1");
-        QCOMPARE(box(window.get(), "编辑框1")->text(), kind.prefix + next);
+        QCOMPARE(box(window.get(), "编辑框1")->text(), kind.books.codePrefix + next);
         QCOMPARE(ui::child<QLabel>(window.get(), "标签10")->text(), sequence);
     }
 
@@ -282,14 +282,14 @@ private slots:
     {
         const GoodsDocuments& kind = documents();
         TestWorld world;
-        kind.store(kind.prefix + "26121901", day(2026, 12, 19), 1, "1");
-        kind.store(kind.prefix + "26122001", day(2026, 12, 20), 2, "2", "SPMC002");
-        kind.store(kind.prefix + "261221001", day(2026, 12, 21), 3, "3");
-        kind.store(kind.prefix + "261221002", QString::number(dayNumber(QDate(2026, 12, 21)) + 0.5), 4, "4");
-        kind.store(kind.prefix + "26121902", day(2026, 12, 19), 5, "5", "SPMC002");
+        kind.store(kind.books.codePrefix + "26121901", day(2026, 12, 19), 1, "1");
+        kind.store(kind.books.codePrefix + "26122001", day(2026, 12, 20), 2, "2", "SPMC002");
+        kind.store(kind.books.codePrefix + "261221001", day(2026, 12, 21), 3, "3");
+        kind.store(kind.books.codePrefix + "261221002", QString::number(dayNumber(QDate(2026, 12, 21)) + 0.5), 4, "4");
+        kind.store(kind.books.codePrefix + "26121902", day(2026, 12, 19), 5, "5", "SPMC002");
         const auto window = kind.open();
         // Today's: a time of day keeps a record out.
-        QCOMPARE(gridColumn(window->grid(), 0), QStringList({kind.prefix + "261221001"}));
+        QCOMPARE(gridColumn(window->grid(), 0), QStringList({kind.books.codePrefix + "261221001"}));
 
         chooseItem(window.get(), "组合框1", "显示全部");
         QCOMPARE(gridColumn(window->grid(), 6), QStringList({"1", "2", "3", "4", "5"}));
@@ -312,7 +312,7 @@ private slots:
         QCOMPARE(gridColumn(window->grid(), 6), QStringList({"2", "5"}));
 
         chooseItem(window.get(), "组合框1", "编码查找");
-        window->filterBox()->setText(kind.prefix.toLower());
+        window->filterBox()->setText(kind.books.codePrefix.toLower());
         QCOMPARE(gridColumn(window->grid(), 6), QStringList());
         window->filterBox()->setText("2612190");
         QCOMPARE(gridColumn(window->grid(), 6), QStringList({"1", "5"}));
@@ -329,18 +329,18 @@ private slots:
     {
         const GoodsDocuments& kind = documents();
         TestWorld world;
-        addRecord(kind.table, {{goodsDocument::code, kind.prefix + "1"},
+        addRecord(kind.books.table, {{goodsDocument::code, kind.books.codePrefix + "1"},
                                {goodsDocument::category, "五金"},
                                {goodsDocument::date, day(2026, 12, 21)}});
-        addRecord(kind.table, {{goodsDocument::code, kind.prefix + "2"},
+        addRecord(kind.books.table, {{goodsDocument::code, kind.books.codePrefix + "2"},
                                {goodsDocument::category, "小五金"},
                                {goodsDocument::date, day(2026, 12, 21)}});
-        addRecord(kind.table, {{goodsDocument::code, kind.prefix + "3"}, {goodsDocument::category, "五金"}});
+        addRecord(kind.books.table, {{goodsDocument::code, kind.books.codePrefix + "3"}, {goodsDocument::category, "五金"}});
         const auto window = kind.open();
         world.modal->handler = choosingCategory("五金");
         chooseItem(window.get(), "组合框1", "类别查找");
         QCOMPARE(window->filterBox()->text(), QString("五金"));
-        QCOMPARE(gridColumn(window->grid(), 0), QStringList({kind.prefix + "1", kind.prefix + "3"}));
+        QCOMPARE(gridColumn(window->grid(), 0), QStringList({kind.books.codePrefix + "1", kind.books.codePrefix + "3"}));
     }
 
     // Legacy codes repeat: 2024-01-11 and 2024-11-01 both gave …24111001.
@@ -349,7 +349,7 @@ private slots:
         const GoodsDocuments& kind = documents();
         TestWorld world;
         shop::open();
-        const QString code = kind.prefix + "24111001";
+        const QString code = kind.books.codePrefix + "24111001";
         kind.store(code, day(2024, 1, 11), 3, "37.5");
         kind.store(code, day(2024, 11, 1), 4, "50", "SPMC002");
         const auto window = kind.open();
@@ -384,8 +384,8 @@ private slots:
         const GoodsDocuments& kind = documents();
         TestWorld world;
         shop::open();
-        kind.store(kind.prefix + "261221001", day(2026, 12, 21), 3, "37.5");
-        kind.store(kind.prefix + "261221002", day(2026, 12, 21), 2, "16", "SPMC002", "GHS002");
+        kind.store(kind.books.codePrefix + "261221001", day(2026, 12, 21), 3, "37.5");
+        kind.store(kind.books.codePrefix + "261221002", day(2026, 12, 21), 2, "16", "SPMC002", "GHS002");
         changeRecord(suppliers::table, equalsCondition(suppliers::code, "GHS002"), {{suppliers::payable, "100"}});
         const auto window = kind.open();
 
@@ -405,7 +405,7 @@ private slots:
         window->grid()->setCursorRow(1);
         box(window.get(), "编辑框6")->setText("99");
         QCOMPARE(box(window.get(), "编辑框7")->text(), QString("1237.5"));
-        QCOMPARE(kind.stored(kind.prefix + "261221002", {goodsDocument::quantity}).value(goodsDocument::quantity),
+        QCOMPARE(kind.stored(kind.books.codePrefix + "261221002", {goodsDocument::quantity}).value(goodsDocument::quantity),
                  QString("2"));
         world.messages->answers = {true};
         press(window.get(), "超级按钮3");
@@ -414,7 +414,7 @@ private slots:
 
         // "否" after an add keeps the saved document in the form; deleting another row takes
         // back that row's own values.
-        kind.store(kind.prefix + "261221009", day(2026, 12, 21), 1, "12.5");
+        kind.store(kind.books.codePrefix + "261221009", day(2026, 12, 21), 1, "12.5");
         enterDocument(world, window.get(), 1, 1, "5");
         world.messages->answers = {false};
         press(window.get(), "超级按钮6");
@@ -433,18 +433,18 @@ private slots:
         const GoodsDocuments& kind = documents();
         TestWorld world;
         shop::open();
-        kind.store(kind.prefix + "261221001", day(2026, 12, 21), 3, "37.5");
+        kind.store(kind.books.codePrefix + "261221001", day(2026, 12, 21), 3, "37.5");
         const auto window = kind.open();
         window->grid()->setCursorRow(1);
         press(window.get(), "超级按钮1");  // rebuilds today's list, with no row selected
         window->grid()->setCursorRow(1);
         press(window.get(), "超级按钮7");
         press(window.get(), "超级按钮2");
-        QCOMPARE(box(window.get(), "编辑框1")->text(), kind.prefix + "261221001");
+        QCOMPARE(box(window.get(), "编辑框1")->text(), kind.books.codePrefix + "261221001");
         QCOMPARE(box(window.get(), "编辑框6")->text(), QString("3"));
         box(window.get(), "编辑框6")->setText("4");
         press(window.get(), "超级按钮6");
-        QCOMPARE(storedCount(kind.table), 1);
+        QCOMPARE(storedCount(kind.books.table), 1);
         QCOMPARE(stockOf("SPMC001"), kind.stockAfter(10, 1));
         QCOMPARE(payableOf("GHS001"), kind.payableAfter("12.5"));
     }
@@ -494,7 +494,7 @@ private slots:
         QCOMPARE(world.messages->texts(),
                  QStringList({message.replace("%1", kind.quantityName)
                                   .replace("%2", kind.priceName)
-                                  .replace("%3", kind.amountField)}));
+                                  .replace("%3", kind.books.amount)}));
         QCOMPARE(everything(), before);
         QCOMPARE(formBoxes(window.get()), form);
         QVERIFY(window->inEditMode());
@@ -519,7 +519,7 @@ private slots:
         TestWorld world;
         shop::open();
         changeRecord(stock::table, equalsCondition(stock::goodsCode, "SPMC001"),
-                     {{stock::quantity, stock.isEmpty() ? (kind.sign > 0 ? "2147483647" : "-2147483648") : stock}});
+                     {{stock::quantity, stock.isEmpty() ? (kind.books.stock > 0 ? "2147483647" : "-2147483648") : stock}});
         const auto window = kind.open();
         enterDocument(world, window.get(), 0, 0, "1");
         if (!refusedTable.isEmpty())
@@ -534,7 +534,7 @@ private slots:
         // A modify that fails keeps modify mode.
         if (refusedTable.isEmpty())
             return;
-        kind.store(kind.prefix + "261221005", day(2026, 12, 21), 1, "12.5");
+        kind.store(kind.books.codePrefix + "261221005", day(2026, 12, 21), 1, "12.5");
         press(window.get(), "超级按钮7");
         chooseItem(window.get(), "组合框1", "显示全部");
         window->grid()->setCursorRow(1);
@@ -544,7 +544,7 @@ private slots:
         press(window.get(), "超级按钮6");
         QCOMPARE(world.messages->texts(), QStringList({"保存失败"}));
         QCOMPARE(window->modeFlag(), QString("修改"));
-        QCOMPARE(kind.stored(kind.prefix + "261221005", {goodsDocument::quantity}).value(goodsDocument::quantity),
+        QCOMPARE(kind.stored(kind.books.codePrefix + "261221005", {goodsDocument::quantity}).value(goodsDocument::quantity),
                  QString("1"));
     }
 
@@ -552,7 +552,7 @@ private slots:
     {
         const GoodsDocuments& kind = documents();
         TestWorld world;
-        kind.store(kind.prefix + "261221001", day(2026, 12, 21), 3, "37.5");
+        kind.store(kind.books.codePrefix + "261221001", day(2026, 12, 21), 3, "37.5");
         const auto window = kind.open();
         auto* add = ui::child<QToolButton>(window.get(), "超级按钮1");
         auto* modes = ui::child<QComboBox>(window.get(), "组合框1");
@@ -585,7 +585,7 @@ private slots:
         const GoodsDocuments& kind = documents();
         TestWorld world;
         shop::open();
-        kind.store(kind.prefix + "261221001", day(2026, 12, 21), 3, "37.5");
+        kind.store(kind.books.codePrefix + "261221001", day(2026, 12, 21), 3, "37.5");
         {
             const auto window = kind.open();
             window->grid()->setCursorRow(1);
@@ -596,10 +596,10 @@ private slots:
         window->grid()->setCursorRow(1);
         enterDocument(world, window.get(), 1, 1, "2");
         press(window.get(), "超级按钮6");
-        QCOMPARE(storedCount(kind.table), 2);
-        QCOMPARE(kind.stored(kind.prefix + "261221001", {goodsDocument::quantity}).value(goodsDocument::quantity),
+        QCOMPARE(storedCount(kind.books.table), 2);
+        QCOMPARE(kind.stored(kind.books.codePrefix + "261221001", {goodsDocument::quantity}).value(goodsDocument::quantity),
                  QString("3"));
-        QCOMPARE(kind.stored(kind.prefix + "261221002", {goodsDocument::quantity}).value(goodsDocument::quantity),
+        QCOMPARE(kind.stored(kind.books.codePrefix + "261221002", {goodsDocument::quantity}).value(goodsDocument::quantity),
                  QString("2"));
     }
 
@@ -627,7 +627,7 @@ private slots:
     {
         const GoodsDocuments& kind = documents();
         TestWorld world;
-        kind.store(kind.prefix + "261221001", day(2026, 12, 21), 3, "37.5");
+        kind.store(kind.books.codePrefix + "261221001", day(2026, 12, 21), 3, "37.5");
         const auto window = kind.open();
         window->resize(1280, 800);
         window->show();
@@ -647,7 +647,7 @@ private slots:
 
         press(window.get(), "超级按钮4");
         const QString text = pdfText(world.pdfPath());
-        QVERIFY2(text.contains("供货商名称") && text.contains(kind.priceField) && text.contains(kind.prefix + "261221001")
+        QVERIFY2(text.contains("供货商名称") && text.contains(kind.books.price) && text.contains(kind.books.codePrefix + "261221001")
                      && text.contains("37.5"),
                  qPrintable(text));
     }
