@@ -1,17 +1,16 @@
 #include "ledger/Books.h"
 
-#include "store/Amount.h"
+#include "store/Decimal.h"
 #include "store/StoreTable.h"
 #include "store/Tables.h"
 
 #include <QVariant>
-#include <cmath>
 
 namespace ledger::books {
 namespace {
 
 using namespace tables;
-using Sums = QMap<QString, long double>;
+using Sums = QMap<QString, Decimal>;
 
 const QString cashTotals[] = {cash::injected, cash::discount, cash::rebate, cash::account};
 
@@ -22,19 +21,24 @@ QList<QVariantList> storedRows(const QString& table, const QStringList& fields)
     return records.readRows(fields);
 }
 
-long double amountOf(const QVariant& text) { return toAmount(text.toString()); }
+Decimal amountOf(const QVariant& text) { return Decimal::of(text.toString()); }
+
+Decimal magnitude(const Decimal& value) { return value < Decimal() ? -value : value; }
 
 // Within 1e-7, or within the 15 significant digits that an amount text keeps.
-bool near(long double stored, long double expected)
+bool near(const Decimal& stored, const Decimal& expected)
 {
-    return std::fabs(double(stored - expected)) <= 1e-7 + std::fabs(double(expected)) * 1e-14;
+    return magnitude(stored - expected) <= Decimal(1, 7) + magnitude(expected) * Decimal(1, 14);
 }
 
-QString number(long double value) { return QString::number(double(value), 'g', 17); }
-
-QString differs(const QString& what, long double stored, long double expected)
+QString differs(const QString& what, const QString& stored, const QString& expected)
 {
-    return what + ": stored " + number(stored) + ", the documents give " + number(expected);
+    return what + ": stored " + stored + ", the documents give " + expected;
+}
+
+QString differs(const QString& what, const Decimal& stored, const Decimal& expected)
+{
+    return differs(what, amountText(stored), amountText(expected));
 }
 
 // Σ 数量 per 商品编码 of the documents that move stock, each with its sign.
@@ -115,12 +119,12 @@ Sums balances(const QString& table, const QString& code, const QString& field)
 }
 
 QStringList partnersBroken(const QString& table, const QString& code, const QString& field,
-                           const QMap<QString, double>& start, const Sums& moved)
+                           const Sums& start, const Sums& moved)
 {
     QStringList broken;
     const Sums stored = balances(table, code, field);
     for (auto it = stored.begin(); it != stored.end(); ++it) {
-        const long double expected = start.value(it.key()) + moved.value(it.key());
+        const Decimal expected = start.value(it.key()) + moved.value(it.key());
         if (!near(it.value(), expected))
             broken << differs(field + " of " + it.key(), it.value(), expected);
     }
@@ -141,7 +145,7 @@ QStringList amountsBroken(const QString& table, const QString& price, const QStr
     QStringList broken;
     const QStringList fields = {storedKey, goodsDocument::code, price, goodsDocument::quantity, amount};
     for (const QVariantList& row : storedRows(table, fields)) {
-        const long double expected = amountOf(row.at(2)) * row.at(3).toLongLong();
+        const Decimal expected = amountOf(row.at(2)) * row.at(3).toLongLong();
         if (!near(amountOf(row.at(4)), expected))
             broken << differs(amount + " of " + table + " " + row.at(1).toString(), amountOf(row.at(4)), expected);
     }
@@ -197,9 +201,9 @@ Start Start::now()
         if (!opening.contains(row.at(0).toString()))
             start.stock.insert(row.at(0).toString(), row.at(1).toLongLong() - moved.value(row.at(0).toString()));
     const auto left = [](const Sums& stored, const Sums& moved) {
-        QMap<QString, double> starts;
+        Sums starts;
         for (auto it = stored.begin(); it != stored.end(); ++it)
-            starts.insert(it.key(), double(it.value() - moved.value(it.key())));
+            starts.insert(it.key(), it.value() - moved.value(it.key()));
         return starts;
     };
     start.payable = left(balances(suppliers::table, suppliers::code, suppliers::payable), payableMoved());
@@ -217,7 +221,8 @@ QStringList stockBroken(const Start& start)
         const QString code = row.at(0).toString();
         const qint64 expected = opening.value(code, start.stock.value(code)) + moved.value(code);
         if (row.at(1).toLongLong() != expected)
-            broken << differs(stock::quantity + " of " + code, row.at(1).toLongLong(), expected);
+            broken << differs(stock::quantity + " of " + code, QString::number(row.at(1).toLongLong()),
+                              QString::number(expected));
     }
     return broken;
 }
@@ -241,7 +246,7 @@ QStringList cashBroken(const Start& start)
         return {cash::table + " holds no row"};
     const Sums moved = cashMoved();
     for (const QString& total : cashTotals) {
-        const long double expected = start.cash.value(total) + moved.value(total);
+        const Decimal expected = start.cash.value(total) + moved.value(total);
         if (!near(stored.value(total), expected))
             broken << differs(total, stored.value(total), expected);
     }

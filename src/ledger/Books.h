@@ -1,4 +1,6 @@
 #pragma once
+#include "store/Decimal.h"
+
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -16,9 +18,9 @@ namespace ledger::books {
 // at 0 unless named; a stock row starts at 初始数量 of its goods item, or, without one, as named
 // here (else 0).
 struct Start {
-    QMap<QString, double> payable;     // supplier 编码
-    QMap<QString, double> receivable;  // customer 编码
-    QMap<QString, double> cash;        // 注入总额, 折扣总额, 回扣总额, 账户总额
+    QMap<QString, Decimal> payable;     // supplier 编码
+    QMap<QString, Decimal> receivable;  // customer 编码
+    QMap<QString, Decimal> cash;        // 注入总额, 折扣总额, 回扣总额, 账户总额
     QMap<QString, qint64> stock;       // 商品编码 of a stock row without a goods item
 
     // The balances as they stand less what the stored documents move: from here on every check

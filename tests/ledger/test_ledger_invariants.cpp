@@ -81,8 +81,8 @@ private slots:
         changeRecord(cash::table, {}, {{cash::account, "70"}});
         QCOMPARE(ledger::books::payablesBroken({}).size(), 1);
         ledger::books::Start start;
-        start.payable.insert("GHS001", 100);
-        start.cash.insert(cash::account, -3);
+        start.payable.insert("GHS001", Decimal(100));
+        start.cash.insert(cash::account, Decimal(-3));
         QCOMPARE(ledger::books::booksBroken(start), QStringList());
         QCOMPARE(ledger::books::booksBroken(ledger::books::Start::now()), QStringList());
     }
