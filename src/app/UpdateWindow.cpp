@@ -63,8 +63,8 @@ QString installerPath()
 // and the archive itself: no entry may replace them.
 QStringList protectedFiles()
 {
-    static const QStringList names = {"db1.sqlite", "db1.sqlite-wal", "db1.sqlite-shm", "store.ini",
-                                      "文本文档.txt", "文本文档 (2).txt"};
+    static const QStringList names = {"db1.sqlite",   "db1.sqlite-journal", "db1.sqlite-wal",  "db1.sqlite-shm",
+                                      "store.ini",    "文本文档.txt",       "文本文档 (2).txt"};
     QStringList files;
     for (const QString& folder : {settings::dataFolder(), settings::installFolder()})
         for (const QString& name : names)

@@ -27,21 +27,6 @@ QMap<QString, std::weak_ptr<StoreConnection>>& openConnections()
     return connections;
 }
 
-constexpr int busyWaitMs = 5000;
-
-// After every commit the log is folded back into the store file and emptied, so that a crash
-// leaves no committed frames behind that a store copied over db1.sqlite would take in. While
-// another reader keeps it from emptying, SQLite's own rule stands: fold back at 1000 pages.
-int foldBackLog(void*, sqlite3* db, const char* name, int pages)
-{
-    sqlite3_busy_timeout(db, 0);  // never wait for another process's reader here
-    if (sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK
-        && pages >= 1000)
-        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    sqlite3_busy_timeout(db, busyWaitMs);
-    return SQLITE_OK;
-}
-
 // The files SQLite keeps beside a store file.
 void removeCompanions(const QString& path)
 {
@@ -60,21 +45,20 @@ void removeStoreFile(const QString& path)
 StoreConnection::StoreConnection(sqlite3* db, QString path)
     : db(db), path(std::move(path)), cache(std::make_unique<Cache>())
 {
-    exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    // A rollback journal, not a write-ahead log: the log's index is mapped into memory, and a
+    // write to it once the store can no longer be written kills the program (SIGBUS). The
+    // journal is deleted at every commit, so nothing of a run is left beside the store.
+    exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
     exec(QStringLiteral("PRAGMA synchronous=FULL"));
-    // When the log had to grow past a fold-back, it shrinks back to this size afterwards.
-    exec(QStringLiteral("PRAGMA journal_size_limit=4194304"));
-    sqlite3_wal_hook(db, foldBackLog, nullptr);
     // Without the indexes a store still answers every read, only slower.
     ensureIndexes(db);
+    checkOtherConnections();
 }
 
 StoreConnection::~StoreConnection()
 {
     for (sqlite3_stmt* statement : std::as_const(cache->statements))
         sqlite3_finalize(statement);
-    // A clean end leaves the whole store in db1.sqlite and an empty log.
-    exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     sqlite3_close_v2(db);
 }
 
@@ -114,6 +98,37 @@ sqlite3_stmt* StoreConnection::cached(const QString& sql)
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     return statement;
+}
+
+quint64 StoreConnection::version()
+{
+    // Asking costs a lock of the file, too much for every field read of a walk.
+    constexpr qint64 othersCheckMs = 1;
+    if (othersChecked.hasExpired(othersCheckMs))
+        checkOtherConnections();
+    return changes;
+}
+
+quint64 StoreConnection::checkedVersion()
+{
+    checkOtherConnections();
+    return changes;
+}
+
+void StoreConnection::checkOtherConnections()
+{
+    othersChecked.start();
+    if (depth > 0)
+        return;  // the open transaction holds the store: no other connection commits meanwhile
+    sqlite3_stmt* statement = cached(QStringLiteral("PRAGMA data_version"));
+    if (!statement)
+        return;
+    const qint64 seen = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : othersVersion;
+    sqlite3_reset(statement);
+    if (seen != othersVersion) {
+        othersVersion = seen;
+        changed();
+    }
 }
 
 bool StoreConnection::exec(const QString& sql)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -31,8 +32,12 @@ public:
     // Runs a statement without results.
     bool exec(const QString& sql);
 
-    // Grows with every change, so cursors know when what they read may be stale.
-    quint64 version() const { return changes; }
+    // Grows with every change, so cursors know when what they read may be stale: with this
+    // connection's own writes at once, and with another connection's commits when the store is
+    // next asked, which is at most a millisecond after it was last asked.
+    quint64 version();
+    // The same, with the store asked now.
+    quint64 checkedVersion();
     void changed() { ++changes; }
 
     bool inTransaction() const { return depth > 0; }
@@ -49,10 +54,13 @@ public:
 
 private:
     StoreConnection(sqlite3* db, QString path);
+    void checkOtherConnections();
 
     sqlite3* db;
     QString path;
     quint64 changes = 0;
+    qint64 othersVersion = 0;  // the store's data_version, which another connection's commit changes
+    QElapsedTimer othersChecked;
     int depth = 0;
     int writes = 0;  // of the open transaction
     static inline int failingWrite = 0;

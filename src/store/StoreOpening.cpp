@@ -124,14 +124,17 @@ StoreProblem checkStore(const QString& path, const QString& password)
         return StoreProblem::Missing;
     if (!allows(file.absolutePath(), W_OK | X_OK))
         return StoreProblem::NotWritable;
-    for (const char* suffix : {"", "-wal", "-shm"}) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
         const QString part = path + QLatin1String(suffix);
         if (QFileInfo::exists(part) && !allows(part, R_OK | W_OK))
             return StoreProblem::NotWritable;
     }
-    // Read-only, so that nothing of a damaged file is written back, not even at closing.
+    // Read-only, so that nothing of a damaged file is written back, not even at closing; but a
+    // journal left by a run that ended in the middle of a write must be played back first.
+    const bool interrupted = QFileInfo(path + QStringLiteral("-journal")).size() > 0;
     StoreProblem problem = StoreProblem::None;
-    sqlite3* db = openStoreFile(path, password, SQLITE_OPEN_READONLY, &problem);
+    sqlite3* db =
+        openStoreFile(path, password, interrupted ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, &problem);
     if (db && !passesQuickCheck(db))
         problem = StoreProblem::Damaged;
     sqlite3_close(db);

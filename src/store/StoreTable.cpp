@@ -80,7 +80,7 @@ bool StoreTable::openStoreTable(const QString& tableName)
 
 QString StoreTable::tableName() const { return table ? table->name : QString(); }
 
-quint64 StoreTable::storeVersion() const { return connection ? connection->version() : 0; }
+quint64 StoreTable::storeVersion() const { return connection ? connection->checkedVersion() : 0; }
 
 QString StoreTable::selectColumns() const
 {

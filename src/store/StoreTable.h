@@ -80,8 +80,9 @@ public:
     bool openStoreTable(const QString& tableName);
     bool isOpen() const { return connection != nullptr; }
     QString tableName() const;
-    // The store's count of changes, which grows with every change: rows read at an equal count
-    // are still what the store holds. 0 when the table is closed.
+    // The store's count of changes, which grows with every change, another connection's
+    // commits included: rows read at an equal count are still what the store holds. 0 when the
+    // table is closed.
     quint64 storeVersion() const;
 
     void moveFirst();

@@ -82,7 +82,6 @@ void damageGoodsTable()
     int pageSize = 0;
     {
         const auto connection = StoreConnection::shared();
-        QVERIFY(connection->exec("PRAGMA wal_checkpoint(TRUNCATE)"));
         sqlite3_stmt* root =
             connection->cached("SELECT rootpage FROM sqlite_master WHERE name = '" + goods::table + "'");
         QVERIFY(root && sqlite3_step(root) == SQLITE_ROW);
@@ -367,11 +366,13 @@ private slots:
         const mode_t umask = ::umask(022);
         TestWorld world;
         writeFile(world.dataFolder() + "/文本文档.txt", "goods tree");
-        StoreTable open;  // keeps the log files there
+        StoreTable open;
         QVERIFY(open.openStoreTable(units::table));
-        addUnits(1);
-        for (const char* suffix : {"", "-wal", "-shm"})
-            QCOMPARE(modeOf(store::storePath() + suffix), mode_t(0600));
+        QVERIFY(store::transact([&] {
+            addUnits(1);  // the journal is there until the commit
+            for (const char* suffix : {"", "-journal"})
+                QCOMPARE(modeOf(store::storePath() + suffix), mode_t(0600));
+        }));
 
         const QString folder = world.dataFolder() + "/新的/备份数据";
         settings::setValue("backupFolder", folder);

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QtTest>
 
 using namespace tables;
@@ -19,7 +20,7 @@ namespace {
 
 constexpr qint64 logLimit = 8 * 1024 * 1024;
 
-QString logPath() { return store::storePath() + QStringLiteral("-wal"); }
+QString logPath() { return store::storePath() + QStringLiteral("-journal"); }
 qint64 logSize() { return QFileInfo(logPath()).size(); }
 
 void addGoodsThroughTheWindow(TestWorld& world, GoodsWindow& window, int number)
@@ -52,6 +53,28 @@ QStringList storedRetailPrices()
         prices << goods.readText(goods::retailPrice);
     return prices;
 }
+
+// Files made immutable for as long as it lives, as a disk that turns read-only leaves them.
+class Unwritable {
+public:
+    explicit Unwritable(const QStringList& paths) : paths(paths) { done = chattr("+i"); }
+    ~Unwritable() { undo(); }
+    bool made() const { return done; }
+    void undo()
+    {
+        if (done)
+            chattr("-i");
+        done = false;
+    }
+
+private:
+    bool chattr(const QString& flag) const
+    {
+        return QProcess::execute("chattr", QStringList{flag} + paths) == 0;
+    }
+    QStringList paths;
+    bool done = false;
+};
 
 } // namespace
 
@@ -97,6 +120,51 @@ private slots:
         QCOMPARE(storedRetailPrices(), prices);
         QCOMPARE(records::storedCount(stock::table), items);
         QCOMPARE(records::storedCount(users::table), 1);
+    }
+
+    void aSaveOnAStoreThatTurnedUnwritableAnswersSaveFailed_data()
+    {
+        QTest::addColumn<bool>("wholeFolder");
+        QTest::addColumn<bool>("savedBefore");
+        QTest::newRow("folder and files, first save of the session") << true << false;
+        QTest::newRow("store file alone, first save of the session") << false << false;
+        QTest::newRow("folder and files, after a save") << true << true;
+        QTest::newRow("store file alone, after a save") << false << true;
+    }
+    void aSaveOnAStoreThatTurnedUnwritableAnswersSaveFailed()
+    {
+        QFETCH(bool, wholeFolder);
+        QFETCH(bool, savedBefore);
+        TestWorld world;
+        MainWindow main;
+        actAsAdministrator(main);
+        main.menuAction("商品资料")->trigger();
+        auto* goods = child<GoodsWindow>(&main, windowName::goods);
+        const int before = savedBefore ? 1 : 0;
+        if (savedBefore)
+            addGoodsThroughTheWindow(world, *goods, 1);
+        QStringList paths{store::storePath()};
+        if (wholeFolder) {
+            paths = {world.dataFolder()};
+            for (const QString& file : QDir(world.dataFolder()).entryList(QDir::Files))
+                paths << world.dataFolder() + '/' + file;
+        }
+        Unwritable unwritable(paths);
+        if (!unwritable.made())
+            QSKIP("files cannot be made immutable here (chattr +i)");
+        world.messages->clear();
+
+        addGoodsThroughTheWindow(world, *goods, 2);
+        QCOMPARE(world.messages->texts().count("保存失败"), 1);
+
+        // The store is as it was, and the program saves again once the store can be written.
+        unwritable.undo();
+        QCOMPARE(records::storedCount(goods::table), before);
+        world.messages->clear();
+        press(goods, "超级按钮7");  // 取消
+        addGoodsThroughTheWindow(world, *goods, 3);
+        QCOMPARE(world.messages->texts().count("保存失败"), 0);
+        QCOMPARE(records::storedCount(goods::table), before + 1);
     }
 };
 

@@ -35,7 +35,7 @@ QString integrityCheck()
 
 void copyStore(const QString& from, const QString& to)
 {
-    for (const char* suffix : {"", "-wal", "-shm"})
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
         QFile::remove(to + suffix);
     QVERIFY(QFile::copy(from, to));
 }

@@ -33,8 +33,8 @@ QStringList snapshot(const QString& folder)
     return found;
 }
 
-const QStringList storeFiles{"db1.sqlite", "db1.sqlite-wal", "db1.sqlite-shm", "store.ini", "文本文档.txt",
-                             "文本文档 (2).txt"};
+const QStringList storeFiles{"db1.sqlite", "db1.sqlite-journal", "db1.sqlite-wal", "db1.sqlite-shm",
+                             "store.ini",  "文本文档.txt",       "文本文档 (2).txt"};
 
 QStringList protectedIn(const QString& folder)
 {
@@ -148,6 +148,7 @@ private slots:
         QTest::newRow("store") << QList<Entry>{{"db1.sqlite", "evil"}};
         QTest::newRow("store, dotted") << QList<Entry>{{"./db1.sqlite", "evil"}};
         QTest::newRow("store journal") << QList<Entry>{{"db1.sqlite-wal", "evil"}};
+        QTest::newRow("store rollback journal") << QList<Entry>{{"db1.sqlite-journal", "evil"}};
         QTest::newRow("store shared memory") << QList<Entry>{{"db1.sqlite-shm", "evil"}};
         QTest::newRow("settings") << QList<Entry>{{"store.ini", "evil"}};
         QTest::newRow("goods categories") << QList<Entry>{{"文本文档.txt", "evil"}};

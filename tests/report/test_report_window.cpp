@@ -9,6 +9,7 @@
 #include "platform/WindowRegistry.h"
 #include "report/ComprehensiveReportWindow.h"
 #include "report/PeriodDateBox.h"
+#include "store/Schema.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -23,6 +24,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+#include <sqlcipher/sqlite3.h>
 
 using namespace reportRecords;
 
@@ -48,6 +50,39 @@ OpenedReport openReport(const QSize& mainSize = {1024, 728})
     if (!opened.window)
         qFatal("the report did not open");
     return opened;
+}
+
+// What another copy of the program on the same store writes, through a connection of its own.
+void writeAsAnotherCopy(const QString& sql)
+{
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open_v2(QFile::encodeName(store::storePath()).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
+             SQLITE_OK);
+    sqlite3_busy_timeout(db, 5000);
+    QCOMPARE(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+// The last stored purchase of apples: copied as another copy's new purchase, or deleted.
+void copyTheLastApplePurchaseElsewhere()
+{
+    namespace purchases = tables::purchases;
+    const QString table = quotedName(purchases::table);
+    QStringList fields;
+    for (const FieldDef& field : storeTable(purchases::table)->fields)
+        fields << quotedName(field.name);
+    writeAsAnotherCopy("INSERT INTO " + table + " (" + fields.join(", ") + ") SELECT " + fields.join(", ") + " FROM "
+                       + table + " WHERE " + quotedName(purchases::goodsName) + " = '苹果' ORDER BY "
+                       + quotedName(storeTable(purchases::table)->keyColumn) + " DESC LIMIT 1");
+}
+
+void deleteTheLastApplePurchaseElsewhere()
+{
+    namespace purchases = tables::purchases;
+    const QString table = quotedName(purchases::table);
+    const QString key = quotedName(storeTable(purchases::table)->keyColumn);
+    writeAsAnotherCopy("DELETE FROM " + table + " WHERE " + key + " = (SELECT max(" + key + ") FROM " + table
+                       + " WHERE " + quotedName(purchases::goodsName) + " = '苹果')");
 }
 
 Grid* grid(QWidget* window, int number) { return ui::child<Grid>(window, QString("高级表格%1").arg(number)); }
@@ -578,6 +613,14 @@ private slots:
                        [](QWidget*) { addPurchase({"SPMC001", "苹果", exampleLastDay, 1, "2", "2", "丙"}); },
                        typing("果")})
             << 3;
+        QTest::newRow("another copy saved between characters")
+            << "查找商品"
+            << inTurn({typing("苹"), [](QWidget*) { copyTheLastApplePurchaseElsewhere(); }, typing("果")})
+            << 3;
+        QTest::newRow("another copy deleted between characters")
+            << "查找商品"
+            << inTurn({typing("苹"), [](QWidget*) { deleteTheLastApplePurchaseElsewhere(); }, typing("果")})
+            << 1;
         // A refused start date is replaced without a refresh: the next character lists the
         // period the boxes show.
         QTest::newRow("a start date refused between characters")

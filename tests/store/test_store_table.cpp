@@ -3,14 +3,17 @@
 #include "platform/Grid.h"
 #include "store/Amount.h"
 #include "store/Dates.h"
+#include "store/Schema.h"
 #include "store/Store.h"
 #include "store/StoreTable.h"
 #include "store/Tables.h"
 
 #include <QFile>
+#include <QThread>
 #include <QtTest>
 #include <cmath>
 #include <limits>
+#include <sqlcipher/sqlite3.h>
 
 using namespace tables;
 
@@ -20,6 +23,21 @@ void addUnit(StoreTable& table, const QString& unit)
     table.addNew();
     table.writeText(units::unit, unit);
     QVERIFY(table.update());
+}
+// What another copy of the program on the same store writes, through a connection of its own.
+void writeAsAnotherCopy(const QString& sql)
+{
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open_v2(QFile::encodeName(store::storePath()).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
+             SQLITE_OK);
+    sqlite3_busy_timeout(db, 5000);
+    QCOMPARE(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+QString unitsWhere(const QString& unit)
+{
+    return quotedName(units::table) + " WHERE " + quotedName(units::unit) + " = '" + unit + "'";
 }
 } // namespace
 
@@ -137,6 +155,47 @@ private slots:
         for (step(); walker.atRecord(); step())
             ++rest;
         QCOMPARE(rest, count - 5);
+    }
+
+    // Another copy's commits are seen by the row a table stands on and by a walk's next moves,
+    // at the latest a millisecond after the store was last asked.
+    void anotherCopysCommitsAreSeenByTheRowAndTheWalk_data()
+    {
+        QTest::addColumn<bool>("forward");
+        QTest::newRow("forward") << true;
+        QTest::newRow("backward") << false;
+    }
+
+    void anotherCopysCommitsAreSeenByTheRowAndTheWalk()
+    {
+        QFETCH(bool, forward);
+        TestWorld world;
+        StoreTable writer, walker, resting;
+        writer.openStoreTable(units::table);
+        walker.openStoreTable(units::table);
+        resting.openStoreTable(units::table);
+        constexpr int count = 40;
+        for (int i = 1; i <= count; ++i)
+            addUnit(writer, QString::number(i));
+        const auto step = [&] { forward ? walker.moveNext() : walker.movePrevious(); };
+        const auto unitAt = [&](int steps) { return QString::number(forward ? 1 + steps : count - steps); };
+        forward ? walker.moveFirst() : walker.moveLast();
+        step();
+        QCOMPARE(walker.readText(units::unit), unitAt(1));
+        resting.moveFirst();
+        QCOMPARE(resting.readText(units::unit), QString("1"));
+
+        writeAsAnotherCopy("DELETE FROM " + unitsWhere(unitAt(2)));
+        writeAsAnotherCopy("UPDATE " + quotedName(units::table) + " SET " + quotedName(units::unit) + " = '改' WHERE "
+                           + quotedName(units::unit) + " IN ('" + unitAt(3) + "', '1')");
+        QThread::msleep(2);
+        QCOMPARE(resting.readText(units::unit), QString("改"));
+        step();
+        QCOMPARE(walker.readText(units::unit), QString("改"));
+        int rest = 0;
+        for (step(); walker.atRecord(); step())
+            ++rest;
+        QCOMPARE(rest, count - 4);
     }
 
     void aWriteToARecordDeletedElsewhereFails()
