@@ -102,12 +102,12 @@ void MoneyDocumentForm::chooseItem()
     emit itemChosen();
 }
 
-// With a discount the amount is the balance less the discount; without one it is typed, in browse
-// mode too, where it stays form text.
+// With a discount the amount is the balance less the discount, exactly, so that the two add up to
+// the balance; without one it is typed, in browse mode too, where it stays form text.
 void MoneyDocumentForm::applyDiscount()
 {
     if (!discount->text().isEmpty())
-        amount->setText(amountText(Decimal::of(balance->text()) - Decimal::of(discount->text())));
+        amount->setText(exactAmountText(Decimal::of(balance->text()) - Decimal::of(discount->text())));
     lockAmount();
 }
 

@@ -254,6 +254,11 @@ Decimal::Digits Decimal::writtenForm(Digits wide)
         else if (up)
             ++wide.digits[i];
     }
+    return withoutTrailingZeros(std::move(wide));
+}
+
+Decimal::Digits Decimal::withoutTrailingZeros(Digits wide)
+{
     while (!wide.digits.empty() && wide.digits.back() == '0') {
         wide.digits.pop_back();
         --wide.scale;
@@ -261,11 +266,9 @@ Decimal::Digits Decimal::writtenForm(Digits wide)
     return wide;
 }
 
-QString amountText(const Decimal& value)
+// Digits without trailing zeros as a plain decimal, or with an exponent from 1e15 up.
+QString Decimal::textOf(const Digits& written)
 {
-    if (!value.isWide() && value.scale == 0 && magnitude(value.units) < quint64(writtenLimit))
-        return QString::number(value.units);
-    const Decimal::Digits written = Decimal::writtenForm(value.digitsOf());
     if (written.digits.empty())
         return QStringLiteral("0");
     const std::string& digits = written.digits;
@@ -284,6 +287,20 @@ QString amountText(const Decimal& value)
         text += "0." + std::string(-whole, '0') + digits;
     }
     return QString::fromLatin1(text);
+}
+
+QString amountText(const Decimal& value)
+{
+    if (!value.isWide() && value.scale == 0 && magnitude(value.units) < quint64(writtenLimit))
+        return QString::number(value.units);
+    return Decimal::textOf(Decimal::writtenForm(value.digitsOf()));
+}
+
+QString exactAmountText(const Decimal& value)
+{
+    if (!isAmountInRange(value))
+        return amountText(value);
+    return Decimal::textOf(Decimal::withoutTrailingZeros(value.digitsOf()));
 }
 
 bool isAmountInRange(const Decimal& value)

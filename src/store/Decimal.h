@@ -29,6 +29,9 @@ public:
     // no trailing zeros, no point for a whole number, "0" for zero; an exponent ("1e+15") only
     // from 1e15 up.
     friend QString amountText(const Decimal& value);
+    // Every digit, as amountText writes them but unrounded: where an amount must add up exactly.
+    // Out of range, amountText's text.
+    friend QString exactAmountText(const Decimal& value);
     // Whether the written text stays below 1e15 in magnitude, so that it reads back.
     friend bool isAmountInRange(const Decimal& value);
 
@@ -38,6 +41,8 @@ private:
     Digits digitsOf() const;
     // As amountText writes it; scale may then fall below 0: "12" at -3 is 12000.
     static Digits writtenForm(Digits digits);
+    static Digits withoutTrailingZeros(Digits digits);
+    static QString textOf(const Digits& written);
     bool isWide() const { return wide != nullptr; }
 
     qint64 units = 0;  // the value is units × 10^-scale unless wide holds it
@@ -46,6 +51,7 @@ private:
 };
 
 QString amountText(const Decimal& value);
+QString exactAmountText(const Decimal& value);
 bool isAmountInRange(const Decimal& value);
 
 // The number a text reads as (surrounding blanks allowed, any form QString::toDouble takes); 0 for

@@ -182,6 +182,8 @@ private slots:
         QTest::newRow("no payable") << "" << QStringList{"5"} << "-5" << false;
         QTest::newRow("a fraction") << "0.3" << QStringList{"0.1"} << "0.2" << false;
         QTest::newRow("rebate emptied") << "1000" << QStringList{"1", ""} << "999" << true;
+        QTest::newRow("more digits than a total keeps")
+            << "1234567890.12" << QStringList{"0.000001"} << "1234567890.119999" << false;
     }
     void theRebateSetsTheAmountPaid()
     {

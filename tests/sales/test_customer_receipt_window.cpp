@@ -215,20 +215,36 @@ private slots:
     }
 
     // The amount the discount leaves is exact, and so is what the receipt leaves owing.
+    void theDiscountLeavesAnExactAmount_data()
+    {
+        QTest::addColumn<QString>("receivable");
+        QTest::addColumn<QString>("discount");
+        QTest::addColumn<QString>("received");
+        QTest::addColumn<QStringList>("books");
+        QTest::newRow("no binary residue") << "1234.56" << "1234.5" << "0.06"
+                                           << QStringList({"0", "0", "5000.06", "1234.5"});
+        QTest::newRow("more digits than a total keeps")
+            << "1234567890.12" << "0.000001" << "1234567890.119999"
+            << QStringList({"0", "0", "1234572890.12", "0.000001"});
+    }
     void theDiscountLeavesAnExactAmount()
     {
+        QFETCH(QString, receivable);
+        QFETCH(QString, discount);
+        QFETCH(QString, received);
+        QFETCH(QStringList, books);
         TestWorld world;
         customers::open();
         changeRecord(tables::customers::table, equalsCondition(tables::customers::code, "KH001"),
-                     {{tables::customers::receivable, "1234.56"}});
+                     {{tables::customers::receivable, receivable}});
         CustomerReceiptWindow window;
         enterReceipt(world, window, "");
-        box(&window, "编辑框8")->setText("1234.5");
-        QCOMPARE(box(&window, "编辑框6")->text(), QString("0.06"));
+        box(&window, "编辑框8")->setText(discount);
+        QCOMPARE(box(&window, "编辑框6")->text(), received);
         save(world, window);
-        QCOMPARE(books(), QStringList({"0", "0", "5000.06", "1234.5"}));
+        QCOMPARE(::books(), books);
         QCOMPARE(storedRecord(receipts::table, {}, {receipts::receivable, receipts::received, receipts::debt}),
-                 Fields({{receipts::receivable, "1234.56"}, {receipts::received, "0.06"}, {receipts::debt, "0"}}));
+                 Fields({{receipts::receivable, receivable}, {receipts::received, received}, {receipts::debt, "0"}}));
     }
 
     // Three receipts: with a discount, and of another item.
