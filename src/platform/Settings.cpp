@@ -21,13 +21,34 @@ const QList<QByteArray> programKeys{"shopName", "storeDatabasePassword", "instal
                                     "updateServerPassword", "releaseArchiveName", "installerName",
                                     "updatePublicKey"};
 
+// One line of store.ini and the LF, CRLF or CR that ends it (empty for a last line without one).
+struct Line {
+    QByteArray text;
+    QByteArray end;
+};
+
 // store.ini line by line, each kept as read so that writing one setting leaves the others alone.
 struct SettingsFile {
-    QByteArray start;         // a byte order mark, kept as found
-    QList<QByteArray> lines;  // without their line ends
-    QByteArray lineEnd = "\n";
-    QString problem;          // why it cannot be read; empty when it can be or is missing
+    QByteArray start;           // a byte order mark, kept as found
+    QList<Line> lines;
+    QByteArray lineEnd = "\n";  // the first line end found, for the lines the program adds
+    QString problem;            // why it cannot be read; empty when it can be or is missing
 };
+
+// The lines of content, each ending at LF, CRLF or a CR alone.
+QList<Line> splitLines(const QByteArray& content)
+{
+    QList<Line> lines;
+    for (qsizetype from = 0; from < content.size();) {
+        qsizetype end = from;
+        while (end < content.size() && content.at(end) != '\n' && content.at(end) != '\r')
+            ++end;
+        const QByteArray lineEnd = content.mid(end, 2) == "\r\n" ? content.mid(end, 2) : content.mid(end, 1);
+        lines.append({content.mid(from, end - from), lineEnd});
+        from = end + lineEnd.size();
+    }
+    return lines;
+}
 
 // The text inside brackets when the line opens a section.
 bool opensSection(const QByteArray& line, QByteArray& section)
@@ -111,9 +132,9 @@ QString misreadProblem(const SettingsFile& file)
 {
     QByteArray section = generalPart;  // lines before any section belong to the general part
     for (qsizetype i = 0; i < file.lines.size(); ++i) {
-        if (opensSection(file.lines.at(i), section))
+        if (opensSection(file.lines.at(i).text, section))
             continue;
-        const QString why = misreadSetting(file.lines.at(i), section);
+        const QString why = misreadSetting(file.lines.at(i).text, section);
         if (!why.isEmpty())
             return QStringLiteral("第 %1 行%2").arg(QString::number(i + 1), why);
     }
@@ -151,17 +172,11 @@ SettingsFile readSettingsFile()
         file.start = byteOrderMark;
         content.remove(0, byteOrderMark.size());
     }
-    if (content.contains("\r\n"))
-        file.lineEnd = "\r\n";
-    if (content.endsWith('\n'))
-        content.chop(1);
-    if (!content.isEmpty())
-        file.lines = content.split('\n');
+    file.lines = splitLines(content);
+    if (!file.lines.isEmpty() && !file.lines.first().end.isEmpty())
+        file.lineEnd = file.lines.first().end;
     for (qsizetype i = 0; i < file.lines.size(); ++i) {
-        QByteArray& line = file.lines[i];
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (!isUtf8(line)) {
+        if (!isUtf8(file.lines.at(i).text)) {
             file.problem = QStringLiteral("第 %1 行不是 UTF-8 文字").arg(i + 1);
             return file;
         }
@@ -178,9 +193,9 @@ qsizetype settingLine(const SettingsFile& file, const QByteArray& key)
     bool general = true;
     for (qsizetype i = 0; i < file.lines.size(); ++i) {
         QByteArray name, value;
-        if (opensSection(file.lines.at(i), name))
+        if (opensSection(file.lines.at(i).text, name))
             general = name == generalPart;
-        else if (general && splitSetting(file.lines.at(i), name, value) && name == key)
+        else if (general && splitSetting(file.lines.at(i).text, name, value) && name == key)
             found = i;
     }
     return found;
@@ -193,11 +208,11 @@ qsizetype newSettingLine(const SettingsFile& file)
     bool general = true;
     for (qsizetype i = 0; i < file.lines.size(); ++i) {
         QByteArray name, value;
-        if (opensSection(file.lines.at(i), name)) {
+        if (opensSection(file.lines.at(i).text, name)) {
             general = name == generalPart;
             if (general)
                 after = i;
-        } else if (general && splitSetting(file.lines.at(i), name, value)) {
+        } else if (general && splitSetting(file.lines.at(i).text, name, value)) {
             after = i;
         }
     }
@@ -211,8 +226,8 @@ bool writeSettingsFile(const SettingsFile& file)
     if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(ownerOnly))
         return false;
     QByteArray content = file.start;
-    for (const QByteArray& line : file.lines)
-        content += line + file.lineEnd;
+    for (const Line& line : file.lines)
+        content += line.text + (line.end.isEmpty() ? file.lineEnd : line.end);
     return out.write(content) == content.size() && out.commit();
 }
 
@@ -262,7 +277,7 @@ QString value(const QString& key, const QString& fallback)
     if (line < 0)
         return fallback;
     QByteArray name, written;
-    splitSetting(file.lines.at(line), name, written);
+    splitSetting(file.lines.at(line).text, name, written);
     // A key written but left empty ("installFolder=") means the default.
     const QString stored = decodedValue(written);
     return stored.isEmpty() ? fallback : stored;
@@ -278,11 +293,11 @@ bool setValue(const QString& key, const QString& value)
     const QByteArray line = key.toUtf8() + '=' + encodedValue(value);
     const qsizetype existing = settingLine(file, key.toUtf8());
     if (existing >= 0)
-        file.lines[existing] = line;
+        file.lines[existing].text = line;
     else if (file.lines.isEmpty())
-        file.lines = {"[General]", line};
+        file.lines = {{"[General]", file.lineEnd}, {line, file.lineEnd}};
     else
-        file.lines.insert(newSettingLine(file), line);
+        file.lines.insert(newSettingLine(file), {line, file.lineEnd});
     return writeSettingsFile(file);
 }
 

@@ -3,7 +3,8 @@
 
 // The data folder and the settings file store.ini inside it.
 //
-// store.ini holds "key=value" lines, optionally under "[General]"; lines in other sections,
+// store.ini holds "key=value" lines, optionally under "[General]", each ending at LF, CRLF or a CR
+// alone; a line the program adds ends as the file's first line does. Lines in other sections,
 // comments (";" or "#" first) and anything else are kept as they are. Keys and the section name
 // compare exactly: a setting under "General" in another case, one of our keys in another
 // section, or a key that is ours only in another case makes the file unreadable. A value is

@@ -62,11 +62,20 @@ private slots:
             QCOMPARE(cash.readText(total), QString("0"));
     }
 
+    void aStorePasswordWithACommaKeysTheNewStore_data()
+    {
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CRLF") << QByteArray("\r\n");
+        QTest::newRow("CR alone") << QByteArray("\r");
+    }
+
     void aStorePasswordWithACommaKeysTheNewStore()
     {
+        QFETCH(QByteArray, lineEnd);
         TestWorld world;
         QFile::remove(store::storePath());
-        const QByteArray settingsFile = "[General]\nstoreDatabasePassword=Shop,2024\n";
+        const QByteArray settingsFile = "[General]" + lineEnd + "storeDatabasePassword=Shop,2024" + lineEnd;
         writeFile(settings::settingsPath(), settingsFile);
         world.modal->handler = [](QDialog* dialog) { return fillSetup(dialog, "张三", "开门", "开门"); };
         QVERIFY(prepareStore());
@@ -76,7 +85,7 @@ private slots:
         StoreTable users;
         QVERIFY(users.openStoreTable(users::table));
         QCOMPARE(users.recordCount(), 1);
-        QCOMPARE(readFile(settings::settingsPath()), settingsFile + "shopName=蓝麓商店\n");
+        QCOMPARE(readFile(settings::settingsPath()), settingsFile + "shopName=蓝麓商店" + lineEnd);
     }
 
     // A password the reader would not see must not leave the new store unencrypted.

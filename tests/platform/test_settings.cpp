@@ -123,6 +123,37 @@ private slots:
         QCOMPARE(readFile(settings::settingsPath()), QByteArray("shopName=一\nshopName=三\n[Other]\nx=1\n"));
     }
 
+    // Lines end at LF, CRLF or a CR alone; each keeps its end, and an added line takes the first one found.
+    void lineEndsAreKeptAsFound_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("LF") << QByteArray("[General]\nstoreDatabasePassword=old\n[Other]\nx=1\n")
+                            << QByteArray("[General]\nstoreDatabasePassword=新\nshopName=店\n[Other]\nx=1\n");
+        QTest::newRow("CRLF") << QByteArray("[General]\r\nstoreDatabasePassword=old\r\n[Other]\r\nx=1\r\n")
+                              << QByteArray("[General]\r\nstoreDatabasePassword=新\r\nshopName=店\r\n[Other]\r\nx=1\r\n");
+        QTest::newRow("CR alone") << QByteArray("[General]\rstoreDatabasePassword=old\r\r[Other]\rx=1\r")
+                                  << QByteArray("[General]\rstoreDatabasePassword=新\rshopName=店\r\r[Other]\rx=1\r");
+        QTest::newRow("CR alone, none at the end") << QByteArray("[General]\rstoreDatabasePassword=old")
+                                                   << QByteArray("[General]\rstoreDatabasePassword=新\rshopName=店\r");
+        QTest::newRow("mixed") << QByteArray("[General]\r\nstoreDatabasePassword=old\n[Other]\rx=1\n")
+                               << QByteArray("[General]\r\nstoreDatabasePassword=新\nshopName=店\r\n[Other]\rx=1\n");
+    }
+
+    void lineEndsAreKeptAsFound()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, written);
+        TestWorld world;
+        writeFile(settings::settingsPath(), content);
+        QCOMPARE(settings::readProblem(), QString());
+        QCOMPARE(settings::storeDatabasePassword(), QString("old"));
+        QVERIFY(settings::setValue("storeDatabasePassword", "新"));
+        QVERIFY(settings::setValue("shopName", "店"));
+        QCOMPARE(readFile(settings::settingsPath()), written);
+        QCOMPARE(settings::storeDatabasePassword(), QString("新"));
+    }
+
     void aFileThatCannotBeReadIsNeverRewritten_data()
     {
         QTest::addColumn<QByteArray>("content");
