@@ -106,23 +106,66 @@ QByteArray encodedValue(const QString& value)
     return '"' + quoted.toUtf8() + '"';
 }
 
-// Why a line in section would not be read as its writer meant: a setting under "General" in
-// another case, one of our keys in another section, or a key that is ours only in another case.
+// Blanks and format characters, which a person may type without seeing them.
+bool isBlankOrFormat(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Format:
+        return true;
+    default:
+        return QChar::isSpace(c);
+    }
+}
+
+QString withoutBlanksOrFormat(const QString& text)
+{
+    QString visible;
+    for (const char32_t c : text.toUcs4())
+        if (!isBlankOrFormat(c))
+            visible += QString::fromUcs4(&c, 1);
+    return visible;
+}
+
+// Where a person may have ended a key: the first "=", "＝" or ":"; -1 when there is none.
+qsizetype keyEnd(const QString& line)
+{
+    for (qsizetype i = 0; i < line.size(); ++i)
+        if (line.at(i) == u'=' || line.at(i) == u'＝' || line.at(i) == u':')
+            return i;
+    return -1;
+}
+
+// Why a line in section would not be read as its writer meant. First a setting under "General"
+// in another case; then, for a line whose text before "=", "＝" or ":" is one of our keys once
+// blanks and invisible characters are dropped: another separator than "=", such characters in
+// the key, the key in another case, and last one of our keys in another section. Comments never
+// match, as their ";" or "#" stays.
 QString misreadSetting(const QByteArray& line, const QByteArray& section)
 {
     QByteArray key, value;
-    if (!splitSetting(line, key, value))
-        return {};
+    const bool setting = splitSetting(line, key, value);
     const bool general = section == generalPart;
-    if (!general && section.compare(generalPart, Qt::CaseInsensitive) == 0)
+    if (setting && !general && section.compare(generalPart, Qt::CaseInsensitive) == 0)
         return QStringLiteral("所在的小节“[%1]”应写作“[General]”（小节名区分大小写）").arg(QString::fromUtf8(section));
+    const QString text = QString::fromUtf8(line);
+    const qsizetype end = keyEnd(text);
+    if (end < 0)
+        return {};
+    const QString meant = withoutBlanksOrFormat(text.left(end));
     for (const QByteArray& ours : programKeys) {
-        if (key == ours && !general)
-            return QStringLiteral("的“%1”写在“[%2]”下，应写在“[General]”下")
-                .arg(QString::fromUtf8(key), QString::fromUtf8(section));
-        if (key != ours && key.compare(ours, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("的键“%1”应写作“%2”（键名区分大小写）")
-                .arg(QString::fromUtf8(key), QString::fromUtf8(ours));
+        if (meant.compare(QLatin1StringView(ours), Qt::CaseInsensitive) != 0)
+            continue;
+        if (text.at(end) != u'=')
+            return QStringLiteral("的“%1”后应写“=”，不是“%2”").arg(meant, text.at(end));
+        if (QString::fromUtf8(key) != meant)
+            return QStringLiteral("的键“%1”中有空白或不可见的字符，应只写作“%2”").arg(meant, QString::fromUtf8(ours));
+        if (key != ours)
+            return QStringLiteral("的键“%1”应写作“%2”（键名区分大小写）").arg(meant, QString::fromUtf8(ours));
+        if (!general)
+            return QStringLiteral("的“%1”写在“[%2]”下，应写在“[General]”下").arg(meant, QString::fromUtf8(section));
     }
     return {};
 }

@@ -100,6 +100,16 @@ private slots:
         QTest::newRow("key in another case")
             << QByteArray("[General]\nStoreDatabasePassword=Secret1\n")
             << "第 2 行的键“StoreDatabasePassword”应写作“storeDatabasePassword”（键名区分大小写）";
+        QTest::newRow("no-break space before the key")
+            << QByteArray("[General]\n\u00A0storeDatabasePassword=Secret1\n")
+            << "第 2 行的键“storeDatabasePassword”中有空白或不可见的字符，应只写作“storeDatabasePassword”";
+        QTest::newRow("zero-width space inside the key")
+            << QByteArray("[General]\nstore\u200BDatabasePassword=Secret1\n")
+            << "第 2 行的键“storeDatabasePassword”中有空白或不可见的字符，应只写作“storeDatabasePassword”";
+        QTest::newRow("full-width equals") << QByteArray("[General]\nstoreDatabasePassword＝Secret1\n")
+                                           << "第 2 行的“storeDatabasePassword”后应写“=”，不是“＝”";
+        QTest::newRow("colon") << QByteArray("[General]\nstoreDatabasePassword:Secret1\n")
+                               << "第 2 行的“storeDatabasePassword”后应写“=”，不是“:”";
     }
 
     void aMisplacedStorePasswordStopsTheFirstRun()
