@@ -21,13 +21,34 @@ const QList<QByteArray> programKeys{"shopName", "storeDatabasePassword", "instal
                                     "updateServerPassword", "releaseArchiveName", "installerName",
                                     "updatePublicKey"};
 
+// One line of store.ini and the LF, CRLF or CR that ends it (empty for a last line without one).
+struct Line {
+    QByteArray text;
+    QByteArray end;
+};
+
 // store.ini line by line, each kept as read so that writing one setting leaves the others alone.
 struct SettingsFile {
-    QByteArray start;         // a byte order mark, kept as found
-    QList<QByteArray> lines;  // without their line ends
-    QByteArray lineEnd = "\n";
-    QString problem;          // why it cannot be read; empty when it can be or is missing
+    QByteArray start;           // a byte order mark, kept as found
+    QList<Line> lines;
+    QByteArray lineEnd = "\n";  // the first line end found, for the lines the program adds
+    QString problem;            // why it cannot be read; empty when it can be or is missing
 };
+
+// The lines of content, each ending at LF, CRLF or a CR alone.
+QList<Line> splitLines(const QByteArray& content)
+{
+    QList<Line> lines;
+    for (qsizetype from = 0; from < content.size();) {
+        qsizetype end = from;
+        while (end < content.size() && content.at(end) != '\n' && content.at(end) != '\r')
+            ++end;
+        const QByteArray lineEnd = content.mid(end, 2) == "\r\n" ? content.mid(end, 2) : content.mid(end, 1);
+        lines.append({content.mid(from, end - from), lineEnd});
+        from = end + lineEnd.size();
+    }
+    return lines;
+}
 
 // The text inside brackets when the line opens a section.
 bool opensSection(const QByteArray& line, QByteArray& section)
@@ -85,23 +106,66 @@ QByteArray encodedValue(const QString& value)
     return '"' + quoted.toUtf8() + '"';
 }
 
-// Why a line in section would not be read as its writer meant: a setting under "General" in
-// another case, one of our keys in another section, or a key that is ours only in another case.
+// Blanks and format characters, which a person may type without seeing them.
+bool isBlankOrFormat(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Format:
+        return true;
+    default:
+        return QChar::isSpace(c);
+    }
+}
+
+QString withoutBlanksOrFormat(const QString& text)
+{
+    QString visible;
+    for (const char32_t c : text.toUcs4())
+        if (!isBlankOrFormat(c))
+            visible += QString::fromUcs4(&c, 1);
+    return visible;
+}
+
+// Where a person may have ended a key: the first "=", "＝" or ":"; -1 when there is none.
+qsizetype keyEnd(const QString& line)
+{
+    for (qsizetype i = 0; i < line.size(); ++i)
+        if (line.at(i) == u'=' || line.at(i) == u'＝' || line.at(i) == u':')
+            return i;
+    return -1;
+}
+
+// Why a line in section would not be read as its writer meant. First a setting under "General"
+// in another case; then, for a line whose text before "=", "＝" or ":" is one of our keys once
+// blanks and invisible characters are dropped: another separator than "=", such characters in
+// the key, the key in another case, and last one of our keys in another section. Comments never
+// match, as their ";" or "#" stays.
 QString misreadSetting(const QByteArray& line, const QByteArray& section)
 {
     QByteArray key, value;
-    if (!splitSetting(line, key, value))
-        return {};
+    const bool setting = splitSetting(line, key, value);
     const bool general = section == generalPart;
-    if (!general && section.compare(generalPart, Qt::CaseInsensitive) == 0)
+    if (setting && !general && section.compare(generalPart, Qt::CaseInsensitive) == 0)
         return QStringLiteral("所在的小节“[%1]”应写作“[General]”（小节名区分大小写）").arg(QString::fromUtf8(section));
+    const QString text = QString::fromUtf8(line);
+    const qsizetype end = keyEnd(text);
+    if (end < 0)
+        return {};
+    const QString meant = withoutBlanksOrFormat(text.left(end));
     for (const QByteArray& ours : programKeys) {
-        if (key == ours && !general)
-            return QStringLiteral("的“%1”写在“[%2]”下，应写在“[General]”下")
-                .arg(QString::fromUtf8(key), QString::fromUtf8(section));
-        if (key != ours && key.compare(ours, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("的键“%1”应写作“%2”（键名区分大小写）")
-                .arg(QString::fromUtf8(key), QString::fromUtf8(ours));
+        if (meant.compare(QLatin1StringView(ours), Qt::CaseInsensitive) != 0)
+            continue;
+        if (text.at(end) != u'=')
+            return QStringLiteral("的“%1”后应写“=”，不是“%2”").arg(meant, text.at(end));
+        if (QString::fromUtf8(key) != meant)
+            return QStringLiteral("的键“%1”中有空白或不可见的字符，应只写作“%2”").arg(meant, QString::fromUtf8(ours));
+        if (key != ours)
+            return QStringLiteral("的键“%1”应写作“%2”（键名区分大小写）").arg(meant, QString::fromUtf8(ours));
+        if (!general)
+            return QStringLiteral("的“%1”写在“[%2]”下，应写在“[General]”下").arg(meant, QString::fromUtf8(section));
     }
     return {};
 }
@@ -111,9 +175,9 @@ QString misreadProblem(const SettingsFile& file)
 {
     QByteArray section = generalPart;  // lines before any section belong to the general part
     for (qsizetype i = 0; i < file.lines.size(); ++i) {
-        if (opensSection(file.lines.at(i), section))
+        if (opensSection(file.lines.at(i).text, section))
             continue;
-        const QString why = misreadSetting(file.lines.at(i), section);
+        const QString why = misreadSetting(file.lines.at(i).text, section);
         if (!why.isEmpty())
             return QStringLiteral("第 %1 行%2").arg(QString::number(i + 1), why);
     }
@@ -151,17 +215,11 @@ SettingsFile readSettingsFile()
         file.start = byteOrderMark;
         content.remove(0, byteOrderMark.size());
     }
-    if (content.contains("\r\n"))
-        file.lineEnd = "\r\n";
-    if (content.endsWith('\n'))
-        content.chop(1);
-    if (!content.isEmpty())
-        file.lines = content.split('\n');
+    file.lines = splitLines(content);
+    if (!file.lines.isEmpty() && !file.lines.first().end.isEmpty())
+        file.lineEnd = file.lines.first().end;
     for (qsizetype i = 0; i < file.lines.size(); ++i) {
-        QByteArray& line = file.lines[i];
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (!isUtf8(line)) {
+        if (!isUtf8(file.lines.at(i).text)) {
             file.problem = QStringLiteral("第 %1 行不是 UTF-8 文字").arg(i + 1);
             return file;
         }
@@ -178,9 +236,9 @@ qsizetype settingLine(const SettingsFile& file, const QByteArray& key)
     bool general = true;
     for (qsizetype i = 0; i < file.lines.size(); ++i) {
         QByteArray name, value;
-        if (opensSection(file.lines.at(i), name))
+        if (opensSection(file.lines.at(i).text, name))
             general = name == generalPart;
-        else if (general && splitSetting(file.lines.at(i), name, value) && name == key)
+        else if (general && splitSetting(file.lines.at(i).text, name, value) && name == key)
             found = i;
     }
     return found;
@@ -193,11 +251,11 @@ qsizetype newSettingLine(const SettingsFile& file)
     bool general = true;
     for (qsizetype i = 0; i < file.lines.size(); ++i) {
         QByteArray name, value;
-        if (opensSection(file.lines.at(i), name)) {
+        if (opensSection(file.lines.at(i).text, name)) {
             general = name == generalPart;
             if (general)
                 after = i;
-        } else if (general && splitSetting(file.lines.at(i), name, value)) {
+        } else if (general && splitSetting(file.lines.at(i).text, name, value)) {
             after = i;
         }
     }
@@ -211,8 +269,8 @@ bool writeSettingsFile(const SettingsFile& file)
     if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(ownerOnly))
         return false;
     QByteArray content = file.start;
-    for (const QByteArray& line : file.lines)
-        content += line + file.lineEnd;
+    for (const Line& line : file.lines)
+        content += line.text + (line.end.isEmpty() ? file.lineEnd : line.end);
     return out.write(content) == content.size() && out.commit();
 }
 
@@ -262,7 +320,7 @@ QString value(const QString& key, const QString& fallback)
     if (line < 0)
         return fallback;
     QByteArray name, written;
-    splitSetting(file.lines.at(line), name, written);
+    splitSetting(file.lines.at(line).text, name, written);
     // A key written but left empty ("installFolder=") means the default.
     const QString stored = decodedValue(written);
     return stored.isEmpty() ? fallback : stored;
@@ -278,11 +336,11 @@ bool setValue(const QString& key, const QString& value)
     const QByteArray line = key.toUtf8() + '=' + encodedValue(value);
     const qsizetype existing = settingLine(file, key.toUtf8());
     if (existing >= 0)
-        file.lines[existing] = line;
+        file.lines[existing].text = line;
     else if (file.lines.isEmpty())
-        file.lines = {"[General]", line};
+        file.lines = {{"[General]", file.lineEnd}, {line, file.lineEnd}};
     else
-        file.lines.insert(newSettingLine(file), line);
+        file.lines.insert(newSettingLine(file), {line, file.lineEnd});
     return writeSettingsFile(file);
 }
 

@@ -62,11 +62,20 @@ private slots:
             QCOMPARE(cash.readText(total), QString("0"));
     }
 
+    void aStorePasswordWithACommaKeysTheNewStore_data()
+    {
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CRLF") << QByteArray("\r\n");
+        QTest::newRow("CR alone") << QByteArray("\r");
+    }
+
     void aStorePasswordWithACommaKeysTheNewStore()
     {
+        QFETCH(QByteArray, lineEnd);
         TestWorld world;
         QFile::remove(store::storePath());
-        const QByteArray settingsFile = "[General]\nstoreDatabasePassword=Shop,2024\n";
+        const QByteArray settingsFile = "[General]" + lineEnd + "storeDatabasePassword=Shop,2024" + lineEnd;
         writeFile(settings::settingsPath(), settingsFile);
         world.modal->handler = [](QDialog* dialog) { return fillSetup(dialog, "张三", "开门", "开门"); };
         QVERIFY(prepareStore());
@@ -76,7 +85,7 @@ private slots:
         StoreTable users;
         QVERIFY(users.openStoreTable(users::table));
         QCOMPARE(users.recordCount(), 1);
-        QCOMPARE(readFile(settings::settingsPath()), settingsFile + "shopName=蓝麓商店\n");
+        QCOMPARE(readFile(settings::settingsPath()), settingsFile + "shopName=蓝麓商店" + lineEnd);
     }
 
     // A password the reader would not see must not leave the new store unencrypted.
@@ -91,6 +100,16 @@ private slots:
         QTest::newRow("key in another case")
             << QByteArray("[General]\nStoreDatabasePassword=Secret1\n")
             << "第 2 行的键“StoreDatabasePassword”应写作“storeDatabasePassword”（键名区分大小写）";
+        QTest::newRow("no-break space before the key")
+            << QByteArray("[General]\n\u00A0storeDatabasePassword=Secret1\n")
+            << "第 2 行的键“storeDatabasePassword”中有空白或不可见的字符，应只写作“storeDatabasePassword”";
+        QTest::newRow("zero-width space inside the key")
+            << QByteArray("[General]\nstore\u200BDatabasePassword=Secret1\n")
+            << "第 2 行的键“storeDatabasePassword”中有空白或不可见的字符，应只写作“storeDatabasePassword”";
+        QTest::newRow("full-width equals") << QByteArray("[General]\nstoreDatabasePassword＝Secret1\n")
+                                           << "第 2 行的“storeDatabasePassword”后应写“=”，不是“＝”";
+        QTest::newRow("colon") << QByteArray("[General]\nstoreDatabasePassword:Secret1\n")
+                               << "第 2 行的“storeDatabasePassword”后应写“=”，不是“:”";
     }
 
     void aMisplacedStorePasswordStopsTheFirstRun()

@@ -123,6 +123,37 @@ private slots:
         QCOMPARE(readFile(settings::settingsPath()), QByteArray("shopName=一\nshopName=三\n[Other]\nx=1\n"));
     }
 
+    // Lines end at LF, CRLF or a CR alone; each keeps its end, and an added line takes the first one found.
+    void lineEndsAreKeptAsFound_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("LF") << QByteArray("[General]\nstoreDatabasePassword=old\n[Other]\nx=1\n")
+                            << QByteArray("[General]\nstoreDatabasePassword=新\nshopName=店\n[Other]\nx=1\n");
+        QTest::newRow("CRLF") << QByteArray("[General]\r\nstoreDatabasePassword=old\r\n[Other]\r\nx=1\r\n")
+                              << QByteArray("[General]\r\nstoreDatabasePassword=新\r\nshopName=店\r\n[Other]\r\nx=1\r\n");
+        QTest::newRow("CR alone") << QByteArray("[General]\rstoreDatabasePassword=old\r\r[Other]\rx=1\r")
+                                  << QByteArray("[General]\rstoreDatabasePassword=新\rshopName=店\r\r[Other]\rx=1\r");
+        QTest::newRow("CR alone, none at the end") << QByteArray("[General]\rstoreDatabasePassword=old")
+                                                   << QByteArray("[General]\rstoreDatabasePassword=新\rshopName=店\r");
+        QTest::newRow("mixed") << QByteArray("[General]\r\nstoreDatabasePassword=old\n[Other]\rx=1\n")
+                               << QByteArray("[General]\r\nstoreDatabasePassword=新\nshopName=店\r\n[Other]\rx=1\n");
+    }
+
+    void lineEndsAreKeptAsFound()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, written);
+        TestWorld world;
+        writeFile(settings::settingsPath(), content);
+        QCOMPARE(settings::readProblem(), QString());
+        QCOMPARE(settings::storeDatabasePassword(), QString("old"));
+        QVERIFY(settings::setValue("storeDatabasePassword", "新"));
+        QVERIFY(settings::setValue("shopName", "店"));
+        QCOMPARE(readFile(settings::settingsPath()), written);
+        QCOMPARE(settings::storeDatabasePassword(), QString("新"));
+    }
+
     void aFileThatCannotBeReadIsNeverRewritten_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -141,6 +172,31 @@ private slots:
                                              << "第 2 行的键“StoreDatabasePassword”应写作“storeDatabasePassword”（键名区分大小写）";
         QTest::newRow("key in another case under [Other]") << QByteArray("shopName=x\n[Other]\nSHOPNAME = y\n")
                                                            << "第 3 行的键“SHOPNAME”应写作“shopName”（键名区分大小写）";
+        QTest::newRow("no-break space before the key")
+            << QByteArray("[General]\n\u00A0storeDatabasePassword=Secret1\n")
+            << "第 2 行的键“storeDatabasePassword”中有空白或不可见的字符，应只写作“storeDatabasePassword”";
+        QTest::newRow("zero-width space inside the key")
+            << QByteArray("storeDatabase\u200BPassword=Secret1\n")
+            << "第 1 行的键“storeDatabasePassword”中有空白或不可见的字符，应只写作“storeDatabasePassword”";
+        QTest::newRow("ideographic space and BOM after the key")
+            << QByteArray("shopName=x\nstoreDatabasePassword\u3000\uFEFF = Secret1\n")
+            << "第 2 行的键“storeDatabasePassword”中有空白或不可见的字符，应只写作“storeDatabasePassword”";
+        QTest::newRow("blank inside the key") << QByteArray("shop Name = x\n")
+                                              << "第 1 行的键“shopName”中有空白或不可见的字符，应只写作“shopName”";
+        QTest::newRow("hidden space and another case")
+            << QByteArray("Store\u00A0DatabasePassword=Secret1\n")
+            << "第 1 行的键“StoreDatabasePassword”中有空白或不可见的字符，应只写作“storeDatabasePassword”";
+        QTest::newRow("hidden space under [Other]") << QByteArray("shopName=x\n[Other]\n\u2060shopName=y\n")
+                                                    << "第 3 行的键“shopName”中有空白或不可见的字符，应只写作“shopName”";
+        QTest::newRow("full-width equals") << QByteArray("[General]\nstoreDatabasePassword＝Secret1\n")
+                                           << "第 2 行的“storeDatabasePassword”后应写“=”，不是“＝”";
+        QTest::newRow("colon") << QByteArray("storeDatabasePassword: Secret1\n")
+                               << "第 1 行的“storeDatabasePassword”后应写“=”，不是“:”";
+        QTest::newRow("colon before an equals sign") << QByteArray("storeDatabasePassword:Secret=1\n")
+                                                     << "第 1 行的“storeDatabasePassword”后应写“=”，不是“:”";
+        QTest::newRow("full-width equals after a hidden space")
+            << QByteArray("\u00A0storeDatabasePassword ＝ Secret1\n")
+            << "第 1 行的“storeDatabasePassword”后应写“=”，不是“＝”";
     }
 
     void aFileThatCannotBeReadIsNeverRewritten()
@@ -163,6 +219,10 @@ private slots:
         QTest::newRow("section that only begins like General") << QByteArray("[Generals]\nnote=1\n[general2]\nx=2\n");
         QTest::newRow("[general] without settings") << QByteArray("[general]\n; shopName=x\n\n[Other]\nx=1\n");
         QTest::newRow("our key as a value elsewhere") << QByteArray("[Other]\nname=shopName\nnote=[General]\n");
+        QTest::newRow("colons and full-width equals in values")
+            << QByteArray("updateServerHost=ftp.example:2121\nshopName=分店＝一\n");
+        QTest::newRow("commented-out settings") << QByteArray("; storeDatabasePassword＝x\n#\u00A0shop Name: y\n");
+        QTest::newRow("hidden characters in other keys") << QByteArray("\u00A0note=1\nmy shopName=2\n[Other]\nshopNames: 3\n");
     }
 
     void otherSectionsAndKeysStayAllowed()
