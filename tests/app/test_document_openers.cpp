@@ -1,4 +1,5 @@
-// The main window's menu items embed the document windows; "返回" gives the menus back.
+// The main window's menu items embed the document windows; "返回" gives the menus back. A window
+// embedded last covers the ones below it.
 #include "TestSupport.h"
 #include "app/MainWindow.h"
 #include "forms/Picker.h"
@@ -131,6 +132,28 @@ private slots:
         QCOMPARE(world.messages->texts(), QStringList());
         QCOMPARE(world.modal->opened, QStringList({"DateRangeDialog", "DateRangeDialog", "GoodsCategoryDialog",
                                                    "GoodsPicker", "GoodsPicker"}));
+    }
+
+    // Where the counter has no control of its own, none of the purchase window below shows:
+    // what is seen of the counter's area is the same with the purchase window hidden.
+    void theWindowEmbeddedLastHidesTheOneBelowWhole()
+    {
+        TestWorld world;
+        MainWindow main;
+        actAsAdministrator(main);
+        main.resize(1000, 700);
+        main.show();
+        main.menuAction("进货入库")->trigger();
+        main.trayAction("进入销售")->trigger();
+        QWidget* counter = windowRegistry::find(windowName::sales);
+        QWidget* purchases = windowRegistry::find(windowName::purchase);
+        QVERIFY(counter && purchases);
+        // Painted once first, as the user sees it: an icon's first painting differs by a few pixels.
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QCoreApplication::processEvents();
+        const QImage seen = main.grab(counter->geometry()).toImage();
+        purchases->hide();
+        QCOMPARE(seen, main.grab(counter->geometry()).toImage());
     }
 };
 
