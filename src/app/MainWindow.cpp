@@ -47,6 +47,15 @@ QIcon programIcon()
     painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("蓝"));
     return QIcon(picture);
 }
+
+// The working window loaded under name, or a new one: each is loaded at most once, and one that
+// is loaded keeps what its creation gave it.
+template <typename Window>
+QWidget* loadedOrNew(const QString& name)
+{
+    QWidget* loaded = windowRegistry::find(name);
+    return loaded ? loaded : new Window;
+}
 } // namespace
 
 const QString MainWindow::programName = QStringLiteral("蓝麓商店管理系统");
@@ -216,7 +225,8 @@ void MainWindow::setMenusShown(bool shown)
 
 void MainWindow::embedWorkingWindow(QWidget* window)
 {
-    window->setParent(this, Qt::Widget);
+    if (window->parentWidget() != this)
+        window->setParent(this, Qt::Widget);
     setMenusShown(false);
     window->setGeometry(0, 0, width(), height() - 28);
     window->show();
@@ -327,23 +337,23 @@ void MainWindow::onTrayEvent(QSystemTrayIcon::ActivationReason reason)
         tray->popup(QCursor::pos());
 }
 
-// Each of these embeds or opens its window once that window's module provides it.
-void MainWindow::openSupplierWindow() { embedWorkingWindow(new SupplierWindow); }
-void MainWindow::openCustomerWindow() { embedWorkingWindow(new CustomerWindow); }
-void MainWindow::openGoodsWindow() { embedWorkingWindow(new GoodsWindow); }
-void MainWindow::openStockWindow() { embedWorkingWindow(new StockWindow); }
+// The working windows are embedded, the one loaded if there is one; the others open modal.
+void MainWindow::openSupplierWindow() { embedWorkingWindow(loadedOrNew<SupplierWindow>(windowName::supplier)); }
+void MainWindow::openCustomerWindow() { embedWorkingWindow(loadedOrNew<CustomerWindow>(windowName::customer)); }
+void MainWindow::openGoodsWindow() { embedWorkingWindow(loadedOrNew<GoodsWindow>(windowName::goods)); }
+void MainWindow::openStockWindow() { embedWorkingWindow(loadedOrNew<StockWindow>(windowName::stock)); }
 void MainWindow::openCashAccountWindow()
 {
     CashAccountWindow window(this);
     services::openModal(&window);
 }
-void MainWindow::openPurchaseWindow() { embedWorkingWindow(new PurchaseWindow); }
-void MainWindow::openSupplierReturnWindow() { embedWorkingWindow(new SupplierReturnWindow); }
-void MainWindow::openSalesWindow() { embedWorkingWindow(new SalesWindow); }
-void MainWindow::openCustomerReturnWindow() { embedWorkingWindow(new CustomerReturnWindow); }
-void MainWindow::openSupplierPaymentWindow() { embedWorkingWindow(new SupplierPaymentWindow); }
-void MainWindow::openCustomerReceiptWindow() { embedWorkingWindow(new CustomerReceiptWindow); }
-void MainWindow::openReportWindow() { embedWorkingWindow(new ComprehensiveReportWindow); }
+void MainWindow::openPurchaseWindow() { embedWorkingWindow(loadedOrNew<PurchaseWindow>(windowName::purchase)); }
+void MainWindow::openSupplierReturnWindow() { embedWorkingWindow(loadedOrNew<SupplierReturnWindow>(windowName::supplierReturn)); }
+void MainWindow::openSalesWindow() { embedWorkingWindow(loadedOrNew<SalesWindow>(windowName::sales)); }
+void MainWindow::openCustomerReturnWindow() { embedWorkingWindow(loadedOrNew<CustomerReturnWindow>(windowName::customerReturn)); }
+void MainWindow::openSupplierPaymentWindow() { embedWorkingWindow(loadedOrNew<SupplierPaymentWindow>(windowName::supplierPayment)); }
+void MainWindow::openCustomerReceiptWindow() { embedWorkingWindow(loadedOrNew<CustomerReceiptWindow>(windowName::customerReceipt)); }
+void MainWindow::openReportWindow() { embedWorkingWindow(loadedOrNew<ComprehensiveReportWindow>(windowName::report)); }
 void MainWindow::openPermissions()
 {
     PermissionsWindow window(this);

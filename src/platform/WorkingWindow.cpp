@@ -36,9 +36,9 @@ WorkingWindow::WorkingWindow(const QString& className, const QString& caption)
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidget(page);
-    // What lies behind the window shows through, as it does without the scroll area.
-    page->setAutoFillBackground(false);
-    scroller->viewport()->setAutoFillBackground(false);
+    // A window embedded over another hides it whole, its status bar and the gaps between its
+    // controls included.
+    setAutoFillBackground(true);
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
     frame->setSpacing(0);

@@ -1,5 +1,6 @@
-// The main window's menu items embed the document windows; "返回" gives the menus back.
-#include "TestSupport.h"
+// The main window's menu items embed the document windows; "返回" gives the menus back. A window
+// embedded last covers the ones below it, and one that is loaded is brought in front, not loaded again.
+#include "AccountsTestSupport.h"
 #include "app/MainWindow.h"
 #include "forms/Picker.h"
 #include "platform/StatusParts.h"
@@ -7,8 +8,11 @@
 #include "platform/WindowRegistry.h"
 #include "purchasing/PurchaseWindow.h"
 #include "sales/SalesGlobals.h"
+#include "sales/SalesWindow.h"
+#include "store/Passwords.h"
 #include "store/Tables.h"
 
+#include <QPointer>
 #include <QTreeView>
 #include <QtTest>
 
@@ -25,6 +29,17 @@ std::function<int(QDialog*)> choosingFirstRowNoting(QStringList& prices)
         return choosingRow(0)(dialog);
     };
 }
+
+// The embedded window that a click in the middle of the main window's working area reaches.
+QWidget* windowInFront(MainWindow& main)
+{
+    QWidget* hit = main.childAt(main.width() / 2, (main.height() - 28) / 2);
+    while (hit && hit->parentWidget() != &main)
+        hit = hit->parentWidget();
+    return hit;
+}
+
+QString counterStatus(QWidget* counter, int part) { return counter->findChild<StatusParts*>()->partText(part); }
 
 } // namespace
 
@@ -131,6 +146,90 @@ private slots:
         QCOMPARE(world.messages->texts(), QStringList());
         QCOMPARE(world.modal->opened, QStringList({"DateRangeDialog", "DateRangeDialog", "GoodsCategoryDialog",
                                                    "GoodsPicker", "GoodsPicker"}));
+    }
+
+    // Where the counter has no control of its own, none of the purchase window below shows:
+    // what is seen of the counter's area is the same with the purchase window hidden.
+    void theWindowEmbeddedLastHidesTheOneBelowWhole()
+    {
+        TestWorld world;
+        MainWindow main;
+        actAsAdministrator(main);
+        main.resize(1000, 700);
+        main.show();
+        main.menuAction("进货入库")->trigger();
+        main.trayAction("进入销售")->trigger();
+        QWidget* counter = windowRegistry::find(windowName::sales);
+        QWidget* purchases = windowRegistry::find(windowName::purchase);
+        QVERIFY(counter && purchases);
+        // Painted once first, as the user sees it: an icon's first painting differs by a few pixels.
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QCoreApplication::processEvents();
+        const QImage seen = main.grab(counter->geometry()).toImage();
+        purchases->hide();
+        QCOMPARE(seen, main.grab(counter->geometry()).toImage());
+    }
+
+    // With the counter embedded, a purchase window over it and a goods window left (so the menus
+    // show), each way to the counter brings that same counter in front, as the user filled it.
+    void aLoadedCounterComesInFrontAndIsNotLoadedAgain_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("tray 进入销售") << "进入销售";
+        QTest::newRow("menu 销售 after another window is left") << "销售";
+        QTest::newRow("更换用户 then 销售前台") << "更换用户";
+    }
+    void aLoadedCounterComesInFrontAndIsNotLoadedAgain()
+    {
+        QFETCH(QString, way);
+        TestWorld world;
+        accounts::addUser("收银员", hashPassword("1234"), "小李");
+        auto main = accounts::mainWindow();
+        QVERIFY(accounts::logIn(world, tables::users::administrator, TestWorld::adminPassword));
+        main->resize(1000, 700);
+        main->show();
+        main->menuAction("销售")->trigger();
+        QPointer<QWidget> counter = windowRegistry::find(windowName::sales);
+        ui::box(counter, "编辑框6")->setText("3");
+        const QStringList operatorTexts = {counterStatus(counter, 1), counterStatus(counter, 2)};
+        QCOMPARE(operatorTexts.first(), QString("用户名：  管理员"));
+        main->menuAction("进货入库")->trigger();
+        main->menuAction("商品资料")->trigger();
+        ui::press(windowRegistry::find(windowName::goods), "超级按钮5");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(main->menusShown());
+        QCOMPARE(windowInFront(*main), windowRegistry::find(windowName::purchase));
+
+        if (way == "更换用户") {
+            world.modal->handler = [](QDialog* dialog) {
+                if (dialog->objectName() == "LoginWindow") {
+                    accounts::type(dialog, "编辑框1", "收银员");
+                    accounts::type(dialog, "编辑框2", "1234");
+                    ui::press(dialog, "登录");
+                } else if (dialog->objectName() == "FrontBackChooser") {
+                    ui::press(dialog, "销售前台");
+                }
+                return dialog->result();
+            };
+            main->menuAction("更换用户")->trigger();
+            QCOMPARE(world.modal->opened.mid(world.modal->opened.size() - 2),
+                     QStringList({"LoginWindow", "FrontBackChooser"}));
+            QCOMPARE(main->status()->partText(1), QString("用户名：  收银员"));
+        } else if (way == "进入销售") {
+            main->trayAction(way)->trigger();
+        } else {
+            main->menuAction(way)->trigger();
+        }
+
+        QVERIFY(counter);
+        QCOMPARE(main->findChildren<SalesWindow*>(Qt::FindDirectChildrenOnly).size(), 1);
+        QCOMPARE(windowRegistry::find(windowName::sales), counter.data());
+        QCOMPARE(windowInFront(*main), counter.data());
+        QCOMPARE(counter->geometry(), QRect(0, 0, 1000, 672));
+        QVERIFY(!main->menusShown());
+        QVERIFY(!main->status()->isVisibleTo(main.get()));
+        QCOMPARE(ui::box(counter, "编辑框6")->text(), QString("3"));
+        QCOMPARE(QStringList({counterStatus(counter, 1), counterStatus(counter, 2)}), operatorTexts);
     }
 };
 
