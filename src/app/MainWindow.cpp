@@ -348,11 +348,23 @@ void MainWindow::openCashAccountWindow()
     services::openModal(&window);
 }
 void MainWindow::openPurchaseWindow() { embedWorkingWindow(loadedOrNew<PurchaseWindow>(windowName::purchase)); }
-void MainWindow::openSupplierReturnWindow() { embedWorkingWindow(loadedOrNew<SupplierReturnWindow>(windowName::supplierReturn)); }
+void MainWindow::openSupplierReturnWindow()
+{
+    embedWorkingWindow(loadedOrNew<SupplierReturnWindow>(windowName::supplierReturn));
+}
 void MainWindow::openSalesWindow() { embedWorkingWindow(loadedOrNew<SalesWindow>(windowName::sales)); }
-void MainWindow::openCustomerReturnWindow() { embedWorkingWindow(loadedOrNew<CustomerReturnWindow>(windowName::customerReturn)); }
-void MainWindow::openSupplierPaymentWindow() { embedWorkingWindow(loadedOrNew<SupplierPaymentWindow>(windowName::supplierPayment)); }
-void MainWindow::openCustomerReceiptWindow() { embedWorkingWindow(loadedOrNew<CustomerReceiptWindow>(windowName::customerReceipt)); }
+void MainWindow::openCustomerReturnWindow()
+{
+    embedWorkingWindow(loadedOrNew<CustomerReturnWindow>(windowName::customerReturn));
+}
+void MainWindow::openSupplierPaymentWindow()
+{
+    embedWorkingWindow(loadedOrNew<SupplierPaymentWindow>(windowName::supplierPayment));
+}
+void MainWindow::openCustomerReceiptWindow()
+{
+    embedWorkingWindow(loadedOrNew<CustomerReceiptWindow>(windowName::customerReceipt));
+}
 void MainWindow::openReportWindow() { embedWorkingWindow(loadedOrNew<ComprehensiveReportWindow>(windowName::report)); }
 void MainWindow::openPermissions()
 {
