@@ -10,6 +10,7 @@ namespace {
 
 namespace sales = tables::sales;
 namespace receipts = tables::receipts;
+namespace codePrefixes = tables::codePrefixes;
 
 struct PreviousCode {
     QString code;  // empty: none
@@ -72,7 +73,7 @@ MadeCode makeSaleCode(double now)
 {
     const LastRecord last = readLastSaleLine();
     const PreviousCode previous = isOfToday(last, now) ? PreviousCode{last.code, last.date} : lastOpenLine();
-    return nextCode(QStringLiteral("XS"), previous, now, last);
+    return nextCode(codePrefixes::saleLine.prefix, previous, now, last);
 }
 
 MadeCode makeSettlementCode(double now)
@@ -89,14 +90,14 @@ MadeCode makeSettlementCode(double now)
                 break;
             }
     }
-    return nextCode(QStringLiteral("JS"), previous, now);
+    return nextCode(codePrefixes::settlement.prefix, previous, now);
 }
 
 MadeCode makeSaleReceiptCode(double now)
 {
     const LastRecord last = readLastReceipt();
     const PreviousCode previous = isOfToday(last, now) ? PreviousCode{last.code, last.date} : PreviousCode{};
-    return nextCode(QStringLiteral("SK"), previous, now, last);
+    return nextCode(codePrefixes::receipt.prefix, previous, now, last);
 }
 
 } // namespace ledger

@@ -216,7 +216,8 @@ Result postSaleLine(const SaleLineEntry& entry, SaleLinePosted* posted)
             throw Refusal(QStringLiteral("库存数量不足"));
         made.stockAfter = moveStock(stockRow, inStock, -qint64(entry.quantity));
 
-        const QString code = entry.code.isEmpty() || documentCodeInUse(QStringLiteral("XS"), entry.code)
+        const QString& linePrefix = tables::codePrefixes::saleLine.prefix;
+        const QString code = entry.code.isEmpty() || documentCodeInUse(linePrefix, entry.code)
                                  ? makeSaleCode(entry.now).code
                                  : entry.code;
         StoreTable line;

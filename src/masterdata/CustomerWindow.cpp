@@ -28,7 +28,7 @@ RecordListWindow::Member customerMember()
     member.listFields = {customers::code,  customers::date,    customers::category,   customers::customerName,
                          customers::contact, customers::phone, customers::address,    customers::receivable,
                          customers::openingReceivable};
-    member.codePrefix = QStringLiteral("KH");
+    member.codePrefix = tables::codePrefixes::customer.prefix;
     member.existsMessage = QStringLiteral("此客户已存在");
     member.continueQuestion = QStringLiteral("你是否继续增加下一条客户数据");
     member.questionColumns = {3};

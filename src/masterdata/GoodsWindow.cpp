@@ -32,7 +32,7 @@ RecordListWindow::Member goodsMember()
     m.listFields = {goods::goodsCode, goods::date,          goods::goodsName,   goods::model,
                     goods::unit,      goods::purchasePrice, goods::retailPrice, goods::wholesalePrice};
     m.captions = m.listFields;  // the columns are captioned by their fields' names
-    m.codePrefix = QStringLiteral("SPMC");
+    m.codePrefix = tables::codePrefixes::goodsItem.prefix;
     m.existsMessage = QStringLiteral("此商品已存在");
     m.continueQuestion = QStringLiteral("你是否继续增加下一条商品数据");
     m.questionEnd = QStringLiteral("’的商品信息吗？");

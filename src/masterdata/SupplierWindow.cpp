@@ -19,7 +19,7 @@ RecordListWindow::Member supplierMember()
     member.captions = {"编码", "日期", "供货商名称", "联系人", "电话", "地址", "应付款"};
     member.listFields = {suppliers::code,    suppliers::date,    suppliers::supplierName, suppliers::contact,
                          suppliers::phone,   suppliers::address, suppliers::payable,      suppliers::openingPayable};
-    member.codePrefix = QStringLiteral("GHS");
+    member.codePrefix = tables::codePrefixes::supplier.prefix;
     member.existsMessage = QStringLiteral("此供货商已存在");
     member.continueQuestion = QStringLiteral("你是否继续增加下一条供货商数据");
     member.questionColumns = {2};

@@ -3,9 +3,6 @@
 #include "store/StoreTable.h"
 #include "store/Tables.h"
 
-#include <QHash>
-#include <QList>
-#include <QPair>
 #include <optional>
 
 namespace {
@@ -23,44 +20,20 @@ qint64 codeNumber(const QString& code, qsizetype at)
     return number;
 }
 
-using FieldUse = QPair<QString, QString>;  // table, field
-
-QList<FieldUse> masterCodeUses(const QString& prefix)
+// The fields that hold codes of prefix, as its statement among stated names them; none without one.
+QList<tables::CodeField> fieldsOf(const QList<const tables::CodePrefix*>& stated, const QString& prefix)
 {
-    using namespace tables;
-    if (prefix == u"SPMC")
-        return {{goods::table, goods::goodsCode},           {stock::table, stock::goodsCode},
-                {purchases::table, purchases::goodsCode},   {supplierReturns::table, supplierReturns::goodsCode},
-                {sales::table, sales::goodsCode},           {customerReturns::table, customerReturns::goodsCode}};
-    if (prefix == u"GHS")
-        return {{suppliers::table, suppliers::code}, {purchases::table, purchases::supplierCode},
-                {supplierReturns::table, supplierReturns::supplierCode}, {payments::table, payments::supplierCode}};
-    if (prefix == u"KH")
-        return {{customers::table, customers::code}, {sales::table, sales::customerCode},
-                {receipts::table, receipts::customerCode}, {customerReturns::table, customerReturns::customerCode}};
+    for (const tables::CodePrefix* kind : stated)
+        if (kind->prefix == prefix)
+            return kind->fields;
     return {};
 }
 
-QList<FieldUse> documentCodeUses(const QString& prefix)
+bool storedInAny(const QList<tables::CodeField>& fields, const QString& code)
 {
-    using namespace tables;
-    static const QHash<QString, QList<FieldUse>> uses = {
-        {"XS", {{sales::table, sales::code}}},
-        {"JS", {{sales::table, sales::settlementCode}, {receipts::table, receipts::settlementCode}}},
-        {"SK", {{receipts::table, receipts::code}}},
-        {"KHT", {{customerReturns::table, customerReturns::code}}},
-        {"JH", {{purchases::table, purchases::code}}},
-        {"TH", {{supplierReturns::table, supplierReturns::code}}},
-        {"FK", {{payments::table, payments::code}}},
-    };
-    return uses.value(prefix);
-}
-
-bool storedInAny(const QList<FieldUse>& uses, const QString& code)
-{
-    for (const FieldUse& use : uses) {
+    for (const tables::CodeField& holder : fields) {
         StoreTable table;
-        if (table.openStoreTable(use.first) && table.find(equalsCondition(use.second, code)))
+        if (table.openStoreTable(holder.table) && table.find(equalsCondition(holder.field, code)))
             return true;
     }
     return false;
@@ -95,7 +68,10 @@ RecordCode nextRecordCode(const QString& lastCode, const QString& prefix,
     return {recordCodeText(prefix, number), QString::number(number)};
 }
 
-bool masterCodeInUse(const QString& prefix, const QString& code) { return storedInAny(masterCodeUses(prefix), code); }
+bool masterCodeInUse(const QString& prefix, const QString& code)
+{
+    return storedInAny(fieldsOf(tables::codePrefixes::masters, prefix), code);
+}
 
 QString documentDateText(const QDate& day)
 {
@@ -114,10 +90,13 @@ DocumentCode nextDocumentCode(const QString& prefix, const QDate& today, const Q
 
 DocumentCode freeDocumentCode(DocumentCode code)
 {
-    const QList<FieldUse> uses = documentCodeUses(code.prefix);
-    while (storedInAny(uses, code.text()))
+    const QList<tables::CodeField> fields = fieldsOf(tables::codePrefixes::documents, code.prefix);
+    while (storedInAny(fields, code.text()))
         ++code.sequence;
     return code;
 }
 
-bool documentCodeInUse(const QString& prefix, const QString& code) { return storedInAny(documentCodeUses(prefix), code); }
+bool documentCodeInUse(const QString& prefix, const QString& code)
+{
+    return storedInAny(fieldsOf(tables::codePrefixes::documents, prefix), code);
+}

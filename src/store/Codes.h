@@ -3,8 +3,9 @@
 #include <QString>
 #include <functional>
 
-// Master record codes: a prefix ("SPMC" goods, "GHS" suppliers, "KH" customers) and a sequence
-// number padded to three digits ("00" before one digit, "0" before two, nothing before more).
+// Master record codes: a prefix of tables::codePrefixes ("SPMC" goods, "GHS" suppliers, "KH"
+// customers) and a sequence number padded to three digits ("00" before one digit, "0" before two,
+// nothing before more).
 struct RecordCode {
     QString code;    // "SPMC010"
     QString number;  // "10", kept by the window in newCodeNumber
@@ -19,14 +20,15 @@ QString recordCodeText(const QString& prefix, qint64 number);
 RecordCode nextRecordCode(const QString& lastCode, const QString& prefix,
                           const std::function<bool(const QString&)>& inUse);
 
-// Whether a master code is stored in its own table, the stock table or any document
-// that refers to records of that prefix.
+// Whether a master code is stored in any field that its prefix's statement names: its own
+// table's, the stock table's or a document's that refers to records of that prefix.
 bool masterCodeInUse(const QString& prefix, const QString& code);
 
-// Document codes: a prefix ("XS" sale lines, "JS" settlements, "SK" receipts, "KHT" customer
-// returns, "JH" purchases, "TH" supplier returns, "FK" supplier payments), the date text of the
-// day the code is made, and its sequence within that day padded as the master codes are:
-// XS251219001 is the first sale line of 2025-12-19, XS2615012 the twelfth of 2026-01-05.
+// Document codes: a prefix of tables::codePrefixes ("XS" sale lines, "JS" settlements, "SK"
+// receipts, "KHT" customer returns, "JH" purchases, "TH" supplier returns, "FK" supplier
+// payments), the date text of the day the code is made, and its sequence within that day padded
+// as the master codes are: XS251219001 is the first sale line of 2025-12-19, XS2615012 the
+// twelfth of 2026-01-05.
 struct DocumentCode {
     QString prefix;
     QDate day;

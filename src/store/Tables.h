@@ -1,10 +1,12 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 // The fourteen tables of the store, each stated once: its name, its stored-order key, its fields
-// and the fixed texts it holds. Schema.cpp makes the tables from these names; every other file
-// names tables and fields through them.
+// and the fixed texts it holds; after them, the prefix of each kind of code they hold. Schema.cpp
+// makes the tables from these names; every other file names tables, fields and code prefixes
+// through them.
 namespace tables {
 
 // The INTEGER PRIMARY KEY that defines stored order, on every table but 现金账户表.
@@ -188,7 +190,9 @@ inline const QString change = QStringLiteral("找零");
 // 结算: a line of the open ticket, or of a settled one.
 inline const QString open = QStringLiteral("未结算");
 inline const QString closed = QStringLiteral("已结算");
-// 结算编码 of an open line: a placeholder until its ticket is settled.
+// 结算编码 of an open line: a placeholder until its ticket is settled. A fixed text of its own that
+// stored lines hold: the settlement prefix (codePrefixes::settlement) bare, which no settlement
+// code equals.
 inline const QString openSettlementCode = QStringLiteral("JS");
 // 收款方式: paid at the counter, or owed.
 inline const QString cashMode = QStringLiteral("现金收款");
@@ -222,5 +226,56 @@ inline const QString price = QStringLiteral("退货单价");
 inline const QString amount = QStringLiteral("应退款");
 inline const QString customerName = QStringLiteral("客户名称");
 } // namespace customerReturns
+
+// A field that holds codes: its table and its name.
+struct CodeField {
+    QString table;
+    QString field;
+};
+
+// The prefix of one kind of code and every field that holds codes of that prefix, the field of
+// the records that the codes name first.
+struct CodePrefix {
+    QString prefix;
+    QList<CodeField> fields;
+};
+
+// Each code prefix, stated once with the fields that hold its codes. They follow the tables, as a
+// master code is held by the documents that refer to its record too.
+namespace codePrefixes {
+// Master records: the prefix and a number (store/Codes.h).
+inline const CodePrefix goodsItem{QStringLiteral("SPMC"),
+                                  {{goods::table, goods::goodsCode},
+                                   {stock::table, stock::goodsCode},
+                                   {purchases::table, purchases::goodsCode},
+                                   {supplierReturns::table, supplierReturns::goodsCode},
+                                   {sales::table, sales::goodsCode},
+                                   {customerReturns::table, customerReturns::goodsCode}}};
+inline const CodePrefix supplier{QStringLiteral("GHS"),
+                                 {{suppliers::table, suppliers::code},
+                                  {purchases::table, purchases::supplierCode},
+                                  {supplierReturns::table, supplierReturns::supplierCode},
+                                  {payments::table, payments::supplierCode}}};
+inline const CodePrefix customer{QStringLiteral("KH"),
+                                 {{customers::table, customers::code},
+                                  {sales::table, sales::customerCode},
+                                  {receipts::table, receipts::customerCode},
+                                  {customerReturns::table, customerReturns::customerCode}}};
+inline const QList<const CodePrefix*> masters{&goodsItem, &supplier, &customer};
+
+// Documents: the prefix, the day and a sequence within it (store/Codes.h).
+inline const CodePrefix purchase{QStringLiteral("JH"), {{purchases::table, purchases::code}}};
+inline const CodePrefix supplierReturn{QStringLiteral("TH"), {{supplierReturns::table, supplierReturns::code}}};
+inline const CodePrefix supplierPayment{QStringLiteral("FK"), {{payments::table, payments::code}}};
+inline const CodePrefix saleLine{QStringLiteral("XS"), {{sales::table, sales::code}}};
+// A settled ticket: its lines and its receipt. An open line's 结算编码 is sales::openSettlementCode.
+inline const CodePrefix settlement{QStringLiteral("JS"),
+                                   {{sales::table, sales::settlementCode},
+                                    {receipts::table, receipts::settlementCode}}};
+inline const CodePrefix receipt{QStringLiteral("SK"), {{receipts::table, receipts::code}}};
+inline const CodePrefix customerReturn{QStringLiteral("KHT"), {{customerReturns::table, customerReturns::code}}};
+inline const QList<const CodePrefix*> documents{&purchase,  &supplierReturn, &supplierPayment, &saleLine,
+                                                &settlement, &receipt,        &customerReturn};
+} // namespace codePrefixes
 
 } // namespace tables

@@ -68,6 +68,65 @@ const QList<Spelled>& spelledTables()
     return all;
 }
 
+// The code prefixes as the program's documents name them, each with the fields that hold its
+// codes as "table.field", the field of the records that the codes name first.
+struct SpelledCodes {
+    const tables::CodePrefix* stated;
+    const char* prefix;
+    QStringList fields;
+};
+
+const QList<SpelledCodes>& spelledMasterCodes()
+{
+    using namespace tables;
+    static const QList<SpelledCodes> all = {
+        {&codePrefixes::goodsItem, "SPMC",
+         {"商品资料表.商品编码", "仓库资料表.商品编码", "进货入库表.商品编码", "退货表.商品编码", "销售表.商品编码",
+          "客户退货表.商品编码"}},
+        {&codePrefixes::supplier, "GHS", {"供货商资料表.编码", "进货入库表.供货商编码", "退货表.供货商编码", "增加付款表.供货商编码"}},
+        {&codePrefixes::customer, "KH", {"客户资料表.编码", "销售表.客户编码", "增加收款表.客户编码", "客户退货表.客户编码"}},
+    };
+    return all;
+}
+
+const QList<SpelledCodes>& spelledDocumentCodes()
+{
+    using namespace tables;
+    static const QList<SpelledCodes> all = {
+        {&codePrefixes::purchase, "JH", {"进货入库表.编码"}},
+        {&codePrefixes::supplierReturn, "TH", {"退货表.编码"}},
+        {&codePrefixes::supplierPayment, "FK", {"增加付款表.编码"}},
+        {&codePrefixes::saleLine, "XS", {"销售表.编码"}},
+        {&codePrefixes::settlement, "JS", {"销售表.结算编码", "增加收款表.结算编码"}},
+        {&codePrefixes::receipt, "SK", {"增加收款表.编码"}},
+        {&codePrefixes::customerReturn, "KHT", {"客户退货表.编码"}},
+    };
+    return all;
+}
+
+QStringList statedFields(const tables::CodePrefix& codes)
+{
+    QStringList fields;
+    for (const tables::CodeField& holder : codes.fields)
+        fields << holder.table + '.' + holder.field;
+    return fields;
+}
+
+// Each spelled prefix against its statement, and the stated list holding exactly those.
+void compareCodes(const QList<const tables::CodePrefix*>& statedList, const QList<SpelledCodes>& spelledList)
+{
+    QStringList spelledPrefixes;
+    for (const SpelledCodes& spelled : spelledList) {
+        QCOMPARE(spelled.stated->prefix, QString(spelled.prefix));
+        QCOMPARE(statedFields(*spelled.stated), spelled.fields);
+        spelledPrefixes << spelled.prefix;
+    }
+    QStringList listedPrefixes;
+    for (const tables::CodePrefix* stated : statedList)
+        listedPrefixes << stated->prefix;
+    QCOMPARE(listedPrefixes, spelledPrefixes);
+}
+
 QString kindLetter(FieldKind kind)
 {
     switch (kind) {
@@ -116,6 +175,14 @@ private slots:
             QCOMPARE(stated.keyColumn, QString(spelled.key));
             QCOMPARE(statedFields(stated), spelled.fields);
         }
+    }
+
+    void theStatementHoldsTheCodePrefixesAsTheyAreSpelled()
+    {
+        compareCodes(tables::codePrefixes::masters, spelledMasterCodes());
+        if (QTest::currentTestFailed())
+            return;
+        compareCodes(tables::codePrefixes::documents, spelledDocumentCodes());
     }
 
     void aNewStoreHasTheStatedColumns()
