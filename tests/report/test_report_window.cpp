@@ -24,7 +24,6 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
-#include <sqlcipher/sqlite3.h>
 
 using namespace reportRecords;
 
@@ -50,17 +49,6 @@ OpenedReport openReport(const QSize& mainSize = {1024, 728})
     if (!opened.window)
         qFatal("the report did not open");
     return opened;
-}
-
-// What another copy of the program on the same store writes, through a connection of its own.
-void writeAsAnotherCopy(const QString& sql)
-{
-    sqlite3* db = nullptr;
-    QCOMPARE(sqlite3_open_v2(QFile::encodeName(store::storePath()).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
-             SQLITE_OK);
-    sqlite3_busy_timeout(db, 5000);
-    QCOMPARE(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
 }
 
 // The last stored purchase of apples: copied as another copy's new purchase, or deleted.

@@ -13,7 +13,6 @@
 #include <QtTest>
 #include <cmath>
 #include <limits>
-#include <sqlcipher/sqlite3.h>
 
 using namespace tables;
 
@@ -24,17 +23,6 @@ void addUnit(StoreTable& table, const QString& unit)
     table.writeText(units::unit, unit);
     QVERIFY(table.update());
 }
-// What another copy of the program on the same store writes, through a connection of its own.
-void writeAsAnotherCopy(const QString& sql)
-{
-    sqlite3* db = nullptr;
-    QCOMPARE(sqlite3_open_v2(QFile::encodeName(store::storePath()).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
-             SQLITE_OK);
-    sqlite3_busy_timeout(db, 5000);
-    QCOMPARE(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
-}
-
 QString unitsWhere(const QString& unit)
 {
     return quotedName(units::table) + " WHERE " + quotedName(units::unit) + " = '" + unit + "'";
@@ -113,62 +101,23 @@ private slots:
         QCOMPARE(reader.readText(stock::goodsCode), QString());
     }
 
-    // A walk reads records ahead of the current one; what another table changes there in the
-    // meantime is what the next moves meet.
+    // A walk reads records ahead of the current one, and a table keeps the record it stands on;
+    // what another table or another copy of the program changes meanwhile is what the next reads
+    // meet (another copy's commits at the latest a millisecond after the store was last asked).
     void aWalkMeetsWhatAnotherTableChangedAheadOfIt_data()
     {
         QTest::addColumn<bool>("forward");
-        QTest::newRow("forward") << true;
-        QTest::newRow("backward") << false;
+        QTest::addColumn<bool>("anotherCopy");
+        QTest::newRow("forward") << true << false;
+        QTest::newRow("backward") << false << false;
+        QTest::newRow("forward, another copy") << true << true;
+        QTest::newRow("backward, another copy") << false << true;
     }
 
     void aWalkMeetsWhatAnotherTableChangedAheadOfIt()
     {
         QFETCH(bool, forward);
-        TestWorld world;
-        StoreTable writer, walker;
-        writer.openStoreTable(units::table);
-        walker.openStoreTable(units::table);
-        constexpr int count = 40;
-        for (int i = 1; i <= count; ++i)
-            addUnit(writer, QString::number(i));
-        const auto step = [&] { forward ? walker.moveNext() : walker.movePrevious(); };
-        const auto unitAt = [&](int steps) { return QString::number(forward ? 1 + steps : count - steps); };
-        forward ? walker.moveFirst() : walker.moveLast();
-        step();
-        QCOMPARE(walker.readText(units::unit), unitAt(1));
-
-        writer.moveFirst();
-        QVERIFY(writer.find(equalsCondition(units::unit, unitAt(2))));
-        QVERIFY(writer.deleteCurrent());
-        writer.moveFirst();
-        QVERIFY(writer.find(equalsCondition(units::unit, unitAt(3))));
-        writer.writeText(units::unit, "改");
-        QVERIFY(writer.update());
-        step();
-        QCOMPARE(walker.readText(units::unit), QString("改"));
-
-        writer.moveFirst();
-        QVERIFY(writer.find(equalsCondition(units::unit, unitAt(count - 1))));
-        QVERIFY(writer.deleteCurrent());
-        int rest = 0;
-        for (step(); walker.atRecord(); step())
-            ++rest;
-        QCOMPARE(rest, count - 5);
-    }
-
-    // Another copy's commits are seen by the row a table stands on and by a walk's next moves,
-    // at the latest a millisecond after the store was last asked.
-    void anotherCopysCommitsAreSeenByTheRowAndTheWalk_data()
-    {
-        QTest::addColumn<bool>("forward");
-        QTest::newRow("forward") << true;
-        QTest::newRow("backward") << false;
-    }
-
-    void anotherCopysCommitsAreSeenByTheRowAndTheWalk()
-    {
-        QFETCH(bool, forward);
+        QFETCH(bool, anotherCopy);
         TestWorld world;
         StoreTable writer, walker, resting;
         writer.openStoreTable(units::table);
@@ -179,23 +128,47 @@ private slots:
             addUnit(writer, QString::number(i));
         const auto step = [&] { forward ? walker.moveNext() : walker.movePrevious(); };
         const auto unitAt = [&](int steps) { return QString::number(forward ? 1 + steps : count - steps); };
+        const auto remove = [&](const QString& unit) {
+            if (anotherCopy)
+                return writeAsAnotherCopy("DELETE FROM " + unitsWhere(unit));
+            writer.moveFirst();
+            QVERIFY(writer.find(equalsCondition(units::unit, unit)));
+            QVERIFY(writer.deleteCurrent());
+        };
+        const auto rename = [&](const QString& unit, const QString& to) {
+            if (anotherCopy)
+                return writeAsAnotherCopy("UPDATE " + quotedName(units::table) + " SET " + quotedName(units::unit)
+                                          + " = '" + to + "' WHERE " + quotedName(units::unit) + " = '" + unit
+                                          + "'");
+            writer.moveFirst();
+            QVERIFY(writer.find(equalsCondition(units::unit, unit)));
+            writer.writeText(units::unit, to);
+            QVERIFY(writer.update());
+        };
+        const auto afterAWhile = [&] {
+            if (anotherCopy)
+                QThread::msleep(2);
+        };
         forward ? walker.moveFirst() : walker.moveLast();
         step();
         QCOMPARE(walker.readText(units::unit), unitAt(1));
         resting.moveFirst();
-        QCOMPARE(resting.readText(units::unit), QString("1"));
+        QVERIFY(resting.find(equalsCondition(units::unit, "20")));
 
-        writeAsAnotherCopy("DELETE FROM " + unitsWhere(unitAt(2)));
-        writeAsAnotherCopy("UPDATE " + quotedName(units::table) + " SET " + quotedName(units::unit) + " = '改' WHERE "
-                           + quotedName(units::unit) + " IN ('" + unitAt(3) + "', '1')");
-        QThread::msleep(2);
-        QCOMPARE(resting.readText(units::unit), QString("改"));
+        remove(unitAt(2));
+        rename(unitAt(3), "改");
+        rename("20", "中");
+        afterAWhile();
+        QCOMPARE(resting.readText(units::unit), QString("中"));
         step();
         QCOMPARE(walker.readText(units::unit), QString("改"));
+
+        remove(unitAt(count - 1));
+        afterAWhile();
         int rest = 0;
         for (step(); walker.atRecord(); step())
             ++rest;
-        QCOMPARE(rest, count - 4);
+        QCOMPARE(rest, count - 5);
     }
 
     void aWriteToARecordDeletedElsewhereFails()

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
+#include <sqlcipher/sqlite3.h>
 
 QStringList FakeMessages::texts() const
 {
@@ -45,6 +46,17 @@ QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAsAnotherCopy(const QString& sql)
+{
+    sqlite3* db = nullptr;
+    const bool opened = sqlite3_open_v2(QFile::encodeName(store::storePath()).constData(), &db,
+                                        SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    sqlite3_busy_timeout(db, 5000);
+    const bool written = opened && sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    QVERIFY2(written, qPrintable(sql));
 }
 
 QString pdfText(const QString& path)

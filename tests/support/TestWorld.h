@@ -101,6 +101,10 @@ public:
 void writeFile(const QString& path, const QByteArray& content);
 QByteArray readFile(const QString& path);
 
+// Runs sql as another copy of the program on the same store would, on a connection of its own;
+// fails the test when it cannot.
+void writeAsAnotherCopy(const QString& sql);
+
 // Text of a PDF, read with pdftotext, in compatibility-normalised form.
 QString pdfText(const QString& path);
 
