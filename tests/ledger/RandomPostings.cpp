@@ -745,8 +745,8 @@ ledger::MoneyDocumentEntry Operations::receiptEntry(const ledger::MoneyDocumentK
 }
 
 // The receipt of the selected row rewritten, settlement receipts included: mostly its item and
-// customer kept (the customer is then tied already), now and then either changed, which ties the
-// receipt anew.
+// customer kept (the customer is then tied already), now and then either or the name changed, which
+// ties the receipt anew.
 ledger::MoneyDocumentEntry Operations::modifiedReceiptEntry(const ledger::MoneyDocumentKind& kind,
                                                             const Fields& stored, Operation& op)
 {
@@ -762,8 +762,10 @@ ledger::MoneyDocumentEntry Operations::modifiedReceiptEntry(const ledger::MoneyD
         if (op.expect == Expect::Done && chance(30))
             entry.amount = stored.value(kind.amount), entry.discount = stored.value(kind.discount);
     }
-    // The customer is tied only when the receipt posts to another account than the stored one.
-    if (op.refusal == QStringLiteral("请选择客户") && sameAccount(kind, stored, entry))
+    // The customer is tied only when the receipt posts to another account than the stored one, or
+    // names another than the stored 客户名称.
+    if (op.refusal == QStringLiteral("请选择客户") && sameAccount(kind, stored, entry)
+        && entry.partnerName == stored.value(kind.partnerName))
         op.expect = Expect::Done, op.refusal.clear();
     return entry;
 }
