@@ -42,7 +42,6 @@ ledger::GoodsDocumentEntry returnEntry(const shop::Plan& plan, int number, int q
     return entries::goodsEntry(ledger::customerReturn(),
                                {.partnerCode = shop::customerCode(customer),
                                 .quantity = quantity,
-                                .amount = ledger::goodsAmountText("12.5", QString::number(quantity)),
                                 .goodsCode = shop::goodsCode(shop::goodsOf(plan, number)),
                                 .price = "12.5",
                                 .partnerName = shop::identity(customer)});

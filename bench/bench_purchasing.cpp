@@ -44,7 +44,6 @@ ledger::GoodsDocumentEntry goodsEntry(const ledger::GoodsDocumentKind& kind, con
 {
     return entries::goodsEntry(kind, {.partnerCode = shop::supplierCode(shop::partnerOf(plan, number, plan.suppliers)),
                                       .quantity = quantity,
-                                      .amount = ledger::goodsAmountText("12.5", QString::number(quantity)),
                                       .goodsCode = shop::goodsCode(shop::goodsOf(plan, number)),
                                       .price = "12.5",
                                       .partnerName = shop::supplierName(shop::partnerOf(plan, number,

@@ -183,7 +183,6 @@ GoodsDocumentForm::Entry GoodsDocumentForm::entry() const
     entry.unit = unit->text();
     entry.price = price->text();
     entry.quantity = typedQuantity;
-    entry.amount = amount->text();
     entry.partnerName = partner->text();
     entry.category = category->text();
     return entry;

@@ -47,13 +47,15 @@ GoodsPosted postedBy(const GoodsDocumentKind& kind, const StoreTable& stored)
             stored.readText(kind.partnerCode), amountIn(stored.readText(kind.amount))};
 }
 
+// The entry's amount is its price × its quantity, as its form shows it and as it is stored.
 GoodsPosted postedBy(const GoodsDocumentKind& kind, const GoodsDocumentEntry& entry)
 {
-    const Decimal price = enteredAmount(entry.price, kind.priceName);
+    enteredAmount(entry.price, kind.priceName);
     checkEnteredQuantity(entry.quantity, kind.quantityName);
-    if (!isAmountInRange(goodsAmount(price, Decimal(entry.quantity))))
+    const QString amount = goodsAmountText(entry.price, QString::number(entry.quantity));
+    if (!isAmountTextInRange(amount))
         throw Refusal(kind.amountName + QStringLiteral("超出范围"));
-    return {entry.goodsCode, entry.quantity, entry.partnerCode, enteredAmount(entry.amount, kind.amountName)};
+    return {entry.goodsCode, entry.quantity, entry.partnerCode, Decimal::of(amount)};
 }
 
 MoneyPosted postedBy(const MoneyDocumentKind& kind, const StoreTable& stored)
@@ -145,9 +147,10 @@ void checkRemoving(const MoneyDocumentKind&, const MoneyPosted&) {}
 bool checksEntryFirst(const GoodsDocumentKind&) { return true; }
 bool checksEntryFirst(const MoneyDocumentKind& kind) { return !kind.tied; }
 
-// Every field of the entry but 编码; old is the stored document when it is modified.
+// Every field of the entry but 编码, and the amount it posts; old is the stored document when it
+// is modified.
 void writeDocument(const GoodsDocumentKind& kind, StoreTable& record, const GoodsDocumentEntry& entry,
-                   const GoodsPosted&, const GoodsPosted*)
+                   const GoodsPosted& now, const GoodsPosted*)
 {
     record.writeText(goodsFields::goodsCode, entry.goodsCode);
     record.writeText(kind.partnerCode, entry.partnerCode);
@@ -157,7 +160,7 @@ void writeDocument(const GoodsDocumentKind& kind, StoreTable& record, const Good
     record.writeText(goodsFields::unit, entry.unit);
     record.writeText(kind.price, entry.price);
     record.writeInteger(goodsFields::quantity, entry.quantity);
-    record.writeText(kind.amount, entry.amount);
+    record.writeText(kind.amount, amountText(now.amount));
     record.writeText(kind.partnerName, entry.partnerName);
     record.writeText(goodsFields::category, entry.category);
     record.writeText(goodsFields::note, entry.note);
@@ -291,11 +294,9 @@ Result removeOf(const Kind& kind, qint64 id)
 
 } // namespace
 
-Decimal goodsAmount(const Decimal& price, const Decimal& quantity) { return price * quantity; }
-
 QString goodsAmountText(const QString& price, const QString& quantity)
 {
-    return amountText(goodsAmount(Decimal::of(price), Decimal::of(quantity)));
+    return amountText(Decimal::of(price) * Decimal::of(quantity));
 }
 
 Result addDocument(const GoodsDocumentKind& kind, const GoodsDocumentEntry& entry, StoredDocument* stored)

@@ -22,7 +22,8 @@ struct StoredDocument {
     QString code;
 };
 
-// A goods document as its form holds it. The partner is the supplier or the customer.
+// A goods document as its form holds it. The partner is the supplier or the customer. Its amount
+// (应付款, 应退款) is its price × its quantity (goodsAmountText), which the posting stores.
 struct GoodsDocumentEntry {
     DocumentCode code;     // 编码 as the form proposes it (adding only)
     QString goodsCode;     // 商品编码
@@ -33,7 +34,6 @@ struct GoodsDocumentEntry {
     QString unit;          // 单位
     QString price;         // 进货单价, 退货单价
     int quantity = 0;      // 数量
-    QString amount;        // 应付款, 应退款
     QString partnerName;   // 供货商名称, 客户名称 (the customer's identity text)
     QString category;      // 类别 of the goods
     QString note;          // 备注
@@ -56,16 +56,14 @@ struct MoneyDocumentEntry {
     QString operatorText;  // 操作员
 };
 
-// A goods document's amount: its price × its quantity, exactly.
-Decimal goodsAmount(const Decimal& price, const Decimal& quantity);
 // The amount as a goods document's form shows it beside its price and quantity: the number in
 // each box (0 when empty), multiplied, unrounded.
 QString goodsAmountText(const QString& price, const QString& quantity);
 
 // Adds the document under the code the entry proposes, or the next free one of its day, and
-// writes every field of the entry. A price, quantity, amount or discount that the form refuses is
-// refused with the form's message; a price × quantity out of range with the amount's name +
-// "超出范围".
+// writes every field of the entry (a goods document's amount as its price × its quantity). A
+// price, quantity, amount or discount that the form refuses is refused with the form's message; a
+// price × quantity out of range with the amount's name + "超出范围".
 Result addDocument(const GoodsDocumentKind& kind, const GoodsDocumentEntry& entry, StoredDocument* stored = nullptr);
 Result addDocument(const MoneyDocumentKind& kind, const MoneyDocumentEntry& entry, StoredDocument* stored = nullptr);
 // Rewrites every field but 编码 of the document of this stored id, as its kind keeps them. Moved

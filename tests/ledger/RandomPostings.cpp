@@ -411,7 +411,8 @@ Fields documentFields(const ledger::GoodsDocumentKind& kind, const ledger::Goods
 {
     return {{goodsDocument::goodsCode, entry.goodsCode}, {kind.partnerCode, entry.partnerCode},
             {kind.partnerName, entry.partnerName},       {kind.price, entry.price},
-            {goodsDocument::quantity, QString::number(entry.quantity)}, {kind.amount, entry.amount},
+            {goodsDocument::quantity, QString::number(entry.quantity)},
+            {kind.amount, lineAmount(entry.price, entry.quantity)},
             {goodsDocument::note, entry.note}};
 }
 
@@ -451,14 +452,13 @@ void expectStockRange(Operation& op, ledger::GoodsDocumentEntry& entry, qint64 c
         op.refusal = QStringLiteral("库存数量超出范围");
     } else {
         entry.quantity = 1;
-        entry.amount = lineAmount(entry.price, entry.quantity);
     }
 }
 
 } // namespace
 
 // A price the form refuses, badPrice times in 100, else now and then a quantity below 0 where
-// asked; the amount is the price × the quantity.
+// asked.
 void Operations::spoilNowAndThen(const ledger::GoodsDocumentKind& kind, ledger::GoodsDocumentEntry& entry,
                                  Operation& op, int badPrice, bool badQuantity)
 {
@@ -471,12 +471,11 @@ void Operations::spoilNowAndThen(const ledger::GoodsDocumentKind& kind, ledger::
         op.expect = Expect::Refused;
         op.refusal = kind.quantityName + QStringLiteral("必须是数字");
     }
-    entry.amount = lineAmount(entry.price, entry.quantity);
 }
 
 // A receipt or return as the form gives it: goods and supplier picked (now and then ones that
-// are no longer stored), the amount price × quantity; or, now and then, a price or a quantity
-// that the form should have refused.
+// are no longer stored), a price and a quantity; or, now and then, a price or a quantity that the
+// form should have refused.
 ledger::GoodsDocumentEntry Operations::supplierGoodsEntry(const ledger::GoodsDocumentKind& kind, Operation& op)
 {
     const QList<Goods> items = storedGoods();
@@ -513,7 +512,7 @@ ledger::GoodsDocumentEntry Operations::modifiedSupplierGoodsEntry(const ledger::
 }
 
 // A customer's return as its form gives it: goods and customer picked (now and then goods with no
-// stock row, which the return leaves alone), the refund price × quantity; or, now and then, a
+// stock row, which the return leaves alone), a refund price and a quantity; or, now and then, a
 // price or quantity the form refuses, or a quantity that may take the stock beyond its range.
 ledger::GoodsDocumentEntry Operations::customerGoodsEntry(const ledger::GoodsDocumentKind& kind, Operation& op)
 {
@@ -546,7 +545,6 @@ ledger::GoodsDocumentEntry Operations::modifiedCustomerGoodsEntry(const ledger::
         entry.partnerName = stored.value(kind.partnerName);
         if (op.expect == Expect::Done && chance(30))
             entry.price = stored.value(kind.price);
-        entry.amount = lineAmount(entry.price, entry.quantity);
     }
     return entry;
 }
@@ -578,7 +576,7 @@ Operation Operations::modifyDocument(const ledger::GoodsDocumentKind& kind)
     if (op.expect == Expect::Done && (stored.isEmpty() || partnerGone)) {
         op.expect = Expect::Missing;
         if (entry.quantity == std::numeric_limits<int>::max())
-            entry.quantity = 1, entry.amount = lineAmount(entry.price, 1);
+            entry.quantity = 1;
     }
     const bool sameGoods = stored.value(goodsDocument::goodsCode) == entry.goodsCode;
     const qint64 storedQuantity = sameGoods ? stored.value(goodsDocument::quantity).toLongLong() : 0;
@@ -745,8 +743,8 @@ ledger::MoneyDocumentEntry Operations::receiptEntry(const ledger::MoneyDocumentK
 }
 
 // The receipt of the selected row rewritten, settlement receipts included: mostly its item and
-// customer kept (the customer is then tied already), now and then either changed, which ties the
-// receipt anew.
+// customer kept (the customer is then tied already), now and then either or the name changed, which
+// ties the receipt anew.
 ledger::MoneyDocumentEntry Operations::modifiedReceiptEntry(const ledger::MoneyDocumentKind& kind,
                                                             const Fields& stored, Operation& op)
 {
@@ -762,8 +760,10 @@ ledger::MoneyDocumentEntry Operations::modifiedReceiptEntry(const ledger::MoneyD
         if (op.expect == Expect::Done && chance(30))
             entry.amount = stored.value(kind.amount), entry.discount = stored.value(kind.discount);
     }
-    // The customer is tied only when the receipt posts to another account than the stored one.
-    if (op.refusal == QStringLiteral("请选择客户") && sameAccount(kind, stored, entry))
+    // The customer is tied only when the receipt posts to another account than the stored one, or
+    // names another than the stored 客户名称.
+    if (op.refusal == QStringLiteral("请选择客户") && sameAccount(kind, stored, entry)
+        && entry.partnerName == stored.value(kind.partnerName))
         op.expect = Expect::Done, op.refusal.clear();
     return entry;
 }

@@ -20,13 +20,12 @@ namespace {
 
 constexpr double now = 46377.5;  // 2026-12-21 at noon
 
-ledger::GoodsDocumentEntry goodsBack(const QString& goodsCode, int quantity, const QString& amount)
+ledger::GoodsDocumentEntry goodsBack(const QString& goodsCode, int quantity, const QString& price)
 {
     return entries::goodsEntry(ledger::customerReturn(), {.partnerCode = "KH001",
                                                           .quantity = quantity,
-                                                          .amount = amount,
                                                           .goodsCode = goodsCode,
-                                                          .price = {},
+                                                          .price = price,
                                                           .partnerName = "零售：张三"});
 }
 
@@ -74,9 +73,9 @@ private slots:
         changeRecord(cash::table, {}, {{cash::account, "5000"}, {cash::injected, "5000"}, {cash::discount, "0"}});
 
         invariants::followSteps({
-            {"return 1", [] { return addDocument(customerReturn(), goodsBack("SPMC001", 3, "37.5")); }, Kind::Done},
-            {"return 2", [] { return addDocument(customerReturn(), goodsBack("SPMC002", 2, "16")); }, Kind::Done},
-            {"return 1 to 5", [] { return modifyDocument(customerReturn(), 1, goodsBack("SPMC001", 5, "62.5")); },
+            {"return 1", [] { return addDocument(customerReturn(), goodsBack("SPMC001", 3, "12.5")); }, Kind::Done},
+            {"return 2", [] { return addDocument(customerReturn(), goodsBack("SPMC002", 2, "8")); }, Kind::Done},
+            {"return 1 to 5", [] { return modifyDocument(customerReturn(), 1, goodsBack("SPMC001", 5, "12.5")); },
              Kind::Done},
             {"return 2 to other goods",
              [] { return modifyDocument(customerReturn(), 2, goodsBack("SPMC001", 1, "12.5")); },

@@ -22,10 +22,9 @@ namespace {
 constexpr double day = 46010;  // 2025-12-19
 
 // 3 at 12.5 of the goods item from or back to the partner; what a document of stored id 1 holds.
-entries::GoodsLine goodsLine(const QString& goodsCode, const QString& partnerCode, int quantity = 3,
-                             const QString& amount = "37.5")
+entries::GoodsLine goodsLine(const QString& goodsCode, const QString& partnerCode, int quantity = 3)
 {
-    return {.partnerCode = partnerCode, .quantity = quantity, .amount = amount, .goodsCode = goodsCode};
+    return {.partnerCode = partnerCode, .quantity = quantity, .goodsCode = goodsCode};
 }
 entries::MoneyLine moneyLine(const QString& item, const QString& partnerCode, const QString& amount,
                              const QString& discount, const QString& name = {})
@@ -50,13 +49,13 @@ void addShop()
     addRecord(capital::table, {{capital::amount, "50"}});
     changeRecord(cash::table, {}, {{cash::injected, "50"}, {cash::account, "50"}});
     addRecord(purchases::table,
-              entries::storedGoodsDocument(purchase(), "JH251219001", goodsLine("SPMC001", "GHS001", 2, "25")));
+              entries::storedGoodsDocument(purchase(), "JH251219001", goodsLine("SPMC001", "GHS001", 2)));
     addRecord(supplierReturns::table,
-              entries::storedGoodsDocument(supplierReturn(), "TH251219001", goodsLine("SPMC001", "GHS001", 1, "12.5")));
+              entries::storedGoodsDocument(supplierReturn(), "TH251219001", goodsLine("SPMC001", "GHS001", 1)));
     addRecord(payments::table, entries::storedMoneyDocument(supplierPayment(), "FK251219001",
                                                             moneyLine(payments::supplierItem, "GHS001", "10", "1")));
     addRecord(customerReturns::table,
-              entries::storedGoodsDocument(customerReturn(), "KHT251219001", goodsLine("SPMC001", "KH001", 1, "12.5")));
+              entries::storedGoodsDocument(customerReturn(), "KHT251219001", goodsLine("SPMC001", "KH001", 1)));
     addRecord(receipts::table, entries::storedMoneyDocument(customerReceipt(), "SK251219001",
                                                             moneyLine(receipts::customerItem, "KH001", "10", "1")));
     for (const char* code : {"XS251219001", "XS251219002"})

@@ -18,9 +18,8 @@ namespace {
 void addBalancedStore()
 {
     using namespace ledger;
-    const auto goodsMoved = [](const QString& partnerCode, int quantity, const QString& price, const QString& amount) {
-        return entries::GoodsLine{
-            .partnerCode = partnerCode, .quantity = quantity, .amount = amount, .goodsCode = "SPMC001", .price = price};
+    const auto goodsMoved = [](const QString& partnerCode, int quantity, const QString& price) {
+        return entries::GoodsLine{.partnerCode = partnerCode, .quantity = quantity, .goodsCode = "SPMC001", .price = price};
     };
     const auto money = [](const QString& item, const QString& partnerCode, const QString& amount,
                           const QString& discount) {
@@ -35,9 +34,9 @@ void addBalancedStore()
               {{customers::code, "KH001"}, {customers::receivable, "13"}, {customers::openingReceivable, "1000"}});
     addRecord(customers::table, {{customers::code, "KH002"}, {customers::receivable, "0"}});
     addRecord(purchases::table,
-              entries::storedGoodsDocument(purchase(), "JH251219001", goodsMoved("GHS001", 5, "12.5", "62.5")));
+              entries::storedGoodsDocument(purchase(), "JH251219001", goodsMoved("GHS001", 5, "12.5")));
     addRecord(supplierReturns::table,
-              entries::storedGoodsDocument(supplierReturn(), "TH251219001", goodsMoved("GHS001", 2, "12.5", "25")));
+              entries::storedGoodsDocument(supplierReturn(), "TH251219001", goodsMoved("GHS001", 2, "12.5")));
     addRecord(payments::table, entries::storedMoneyDocument(supplierPayment(), "FK251219001",
                                                             money(payments::supplierItem, "GHS001", "30", "5")));
     addRecord(payments::table, entries::storedMoneyDocument(supplierPayment(), "FK251219002",
@@ -58,7 +57,7 @@ void addBalancedStore()
     addRecord(receipts::table, entries::storedMoneyDocument(customerReceipt(), "SK251219003",
                                                             money(receipts::otherItem, "KH002", "5", "")));
     addRecord(customerReturns::table,
-              entries::storedGoodsDocument(customerReturn(), "KHT251219001", goodsMoved("KH002", 1, "20", "20")));
+              entries::storedGoodsDocument(customerReturn(), "KHT251219001", goodsMoved("KH002", 1, "20")));
     addRecord(capital::table, {{capital::amount, "100"}});
     changeRecord(cash::table, {},
                  {{cash::injected, "100"}, {cash::discount, "2"}, {cash::rebate, "5"}, {cash::account, "73"}});

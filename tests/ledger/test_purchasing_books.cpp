@@ -17,11 +17,10 @@ using Kind = ledger::Result::Kind;
 namespace {
 
 ledger::GoodsDocumentEntry goodsOf(const ledger::GoodsDocumentKind& kind, const QString& goodsCode,
-                                 const QString& supplierCode, int quantity, const QString& amount)
+                                 const QString& supplierCode, int quantity, const QString& price)
 {
     return entries::goodsEntry(
-        kind,
-        {.partnerCode = supplierCode, .quantity = quantity, .amount = amount, .goodsCode = goodsCode, .price = {}});
+        kind, {.partnerCode = supplierCode, .quantity = quantity, .goodsCode = goodsCode, .price = price});
 }
 
 ledger::MoneyDocumentEntry payment(const QString& item, const QString& supplierCode, const QString& paid,
@@ -49,15 +48,15 @@ private slots:
         const QString& toSupplier = payments::supplierItem;
         const QString& toAnyone = payments::otherItem;
         invariants::followSteps({
-            {"receipt 1", [] { return addDocument(purchase(), goodsOf(purchase(), "SPMC001", "GHS001", 3, "37.5")); },
+            {"receipt 1", [] { return addDocument(purchase(), goodsOf(purchase(), "SPMC001", "GHS001", 3, "12.5")); },
              Kind::Done},
-            {"receipt 2", [] { return addDocument(purchase(), goodsOf(purchase(), "SPMC002", "GHS002", 5, "50")); },
+            {"receipt 2", [] { return addDocument(purchase(), goodsOf(purchase(), "SPMC002", "GHS002", 5, "10")); },
              Kind::Done},
             {"return 1",
-             [] { return addDocument(supplierReturn(), goodsOf(supplierReturn(), "SPMC001", "GHS001", 2, "25")); },
+             [] { return addDocument(supplierReturn(), goodsOf(supplierReturn(), "SPMC001", "GHS001", 2, "12.5")); },
              Kind::Done},
             {"receipt 1 to 5",
-             [] { return modifyDocument(purchase(), 1, goodsOf(purchase(), "SPMC001", "GHS001", 5, "62.5")); },
+             [] { return modifyDocument(purchase(), 1, goodsOf(purchase(), "SPMC001", "GHS001", 5, "12.5")); },
              Kind::Done},
             {"payment 1 pays GHS002",
              [&] { return addDocument(supplierPayment(), payment(toSupplier, "GHS002", "50", "")); }, Kind::Done},
@@ -88,7 +87,7 @@ private slots:
              Kind::Failed},
             {"return 1 to other goods",
              [] {
-                 return modifyDocument(supplierReturn(), 1, goodsOf(supplierReturn(), "SPMC002", "GHS002", 4, "40"));
+                 return modifyDocument(supplierReturn(), 1, goodsOf(supplierReturn(), "SPMC002", "GHS002", 4, "10"));
              },
              Kind::Done},
             {"return 1 deleted", [] { return removeDocument(supplierReturn(), 1); }, Kind::Done},

@@ -378,6 +378,25 @@ private slots:
         QCOMPARE(stockOf("SPMC001"), QString("10"));
     }
 
+    // A document stored at 40 for 3 at 12.5 shows 40; saved unchanged, it is stored and posted at
+    // 37.5, what it stored taken back.
+    void aModifyStoresThePriceTimesTheQuantity()
+    {
+        const GoodsDocuments& kind = documents();
+        TestWorld world;
+        shop::open();
+        kind.store(todaysCode(kind, "001"), day(2026, 12, 21), 3, "40");
+        const auto window = kind.open();
+        window->grid()->setCursorRow(1);
+        QCOMPARE(box(window.get(), "编辑框7")->text(), QString("40"));
+        press(window.get(), "超级按钮2");
+        press(window.get(), "超级按钮6");
+        QVERIFY(world.messages->shown.isEmpty());
+        QCOMPARE(kind.stored(todaysCode(kind, "001"), {kind.books.amount}), Fields({{kind.books.amount, "37.5"}}));
+        QCOMPARE(payableOf("GHS001"), kind.payableAfter("-2.5"));
+        QCOMPARE(gridColumn(window->grid(), 7), QStringList({"37.5"}));
+    }
+
     // What the form holds after other steps is never what a delete or a modify takes back.
     void stalePostingsMoveByStoredValues()
     {

@@ -24,7 +24,6 @@ ledger::GoodsDocumentEntry goodsEntry(const ledger::GoodsDocumentKind& kind, con
     entry.unit = QStringLiteral("把");
     entry.price = line.price;
     entry.quantity = line.quantity;
-    entry.amount = line.amount;
     entry.partnerName = line.partnerName;
     entry.category = QStringLiteral("工具");
     entry.note = QStringLiteral("首批");
@@ -52,9 +51,14 @@ ledger::MoneyDocumentEntry moneyEntry(const ledger::MoneyDocumentKind& kind, con
 records::Fields storedGoodsDocument(const ledger::GoodsDocumentKind& kind, const QString& code, const GoodsLine& line)
 {
     namespace fields = tables::goodsDocument;
-    return {{fields::code, code},       {fields::goodsCode, line.goodsCode},  {kind.partnerCode, line.partnerCode},
-            {kind.price, line.price},   {fields::quantity, QString::number(line.quantity)},
-            {kind.amount, line.amount}, {kind.partnerName, line.partnerName}};
+    const QString quantity = QString::number(line.quantity);
+    return {{fields::code, code},
+            {fields::goodsCode, line.goodsCode},
+            {kind.partnerCode, line.partnerCode},
+            {kind.price, line.price},
+            {fields::quantity, quantity},
+            {kind.amount, ledger::goodsAmountText(line.price, quantity)},
+            {kind.partnerName, line.partnerName}};
 }
 
 records::Fields storedMoneyDocument(const ledger::MoneyDocumentKind& kind, const QString& code, const MoneyLine& line)

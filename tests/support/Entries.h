@@ -17,7 +17,6 @@ inline const QDate entryDay(2026, 12, 21);
 struct GoodsLine {
     QString partnerCode = {};
     int quantity = 0;
-    QString amount = {};
     QString goodsCode = QStringLiteral("SPMC001");
     QString price = QStringLiteral("12.5");
     QString partnerName = QStringLiteral("湖光");
@@ -38,7 +37,8 @@ struct MoneyLine {
 // A money document of the kind under the second code of entryDay, noted "货款" by 老王.
 ledger::MoneyDocumentEntry moneyEntry(const ledger::MoneyDocumentKind& kind, const MoneyLine& line);
 
-// A document of the kind as another window stored it: the fields that the postings read.
+// A document of the kind as another window stored it: the fields that the postings read, a goods
+// document's amount its price × its quantity.
 records::Fields storedGoodsDocument(const ledger::GoodsDocumentKind& kind, const QString& code, const GoodsLine& line);
 records::Fields storedMoneyDocument(const ledger::MoneyDocumentKind& kind, const QString& code, const MoneyLine& line);
 
